@@ -1,0 +1,22 @@
+#pragma once
+// Everything the game uses from the engine.
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefMap.h"
+#include "engine/base/Value.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/director/Transition.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/Platform.h"
+#include "engine/scheduler/Scheduler.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"

@@ -1,0 +1,90 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/actions/Action.h"
+#include "engine/nodes/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    action->retain();
+    target->retain();
+    entries_.push_back({target, action, paused});
+    action->startWithTarget(target);
+}
+
+void ActionManager::drop(Entry& e) {
+    if (e.removed) return;
+    e.removed = true;
+    if (e.action->getTarget()) e.action->stop();
+    e.action->autorelease();
+    e.target->autorelease();
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (auto& e : entries_)
+        if (e.action == action) drop(e);
+    if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    for (auto& e : entries_)
+        if (e.target == target) drop(e);
+    if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    for (auto& e : entries_)
+        if (!e.removed && e.target == target && e.action->getTag() == tag) {
+            drop(e);
+            break;
+        }
+    if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
+}
+
+void ActionManager::removeAllActions() {
+    for (auto& e : entries_) drop(e);
+    if (!updating_) entries_.clear();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (auto& e : entries_)
+        if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action;
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    return size_t(std::count_if(entries_.begin(), entries_.end(),
+                                [&](auto& e) { return !e.removed && e.target == target; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    for (auto& e : entries_)
+        if (e.target == target) e.paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    for (auto& e : entries_)
+        if (e.target == target) e.paused = false;
+}
+
+void ActionManager::update(float dt) {
+    updating_ = true;
+    // Actions added while stepping start next frame.
+    size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (entries_[i].removed || entries_[i].paused) continue;
+        Action* action = entries_[i].action;
+        action->step(dt);
+        // The vector may have grown during the step; index again.
+        if (!entries_[i].removed && action->isDone()) drop(entries_[i]);
+    }
+    updating_ = false;
+    std::erase_if(entries_, [](auto& e) { return e.removed; });
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/base/Ref.h"
+
+#include "engine/base/AutoreleasePool.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+int64_t gLive = 0;
+}
+
+Ref::Ref() { ++gLive; }
+
+Ref::~Ref() { --gLive; }
+
+void Ref::retain() {
+    assert(refCount_ > 0 && "retain on a released object");
+    ++refCount_;
+}
+
+void Ref::release() {
+    assert(refCount_ > 0 && "release of an object with no references left");
+    if (--refCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::current().addObject(this);
+    return this;
+}
+
+int64_t Ref::liveCount() { return gLive; }
+
+AutoreleasePool& AutoreleasePool::current() {
+    // Never destroyed: objects may still be released while statics go away.
+    static auto* pool = new AutoreleasePool;
+    return *pool;
+}
+
+void AutoreleasePool::addObject(Ref* obj) { objects_.push_back(obj); }
+
+void AutoreleasePool::clear() {
+    std::vector<Ref*> draining;
+    draining.swap(objects_);
+    for (Ref* obj : draining) obj->release();
+}
+
+bool AutoreleasePool::contains(const Ref* obj) const {
+    return std::find(objects_.begin(), objects_.end(), obj) != objects_.end();
+}
+
+} // namespace engine

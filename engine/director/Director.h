@@ -1,0 +1,94 @@
+#pragma once
+// Runs the frame loop and the scene stack: run, replace, push and pop, with
+// optional transitions that keep both scenes for their duration and block
+// input meanwhile. One director per process.
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefMap.h"
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class GLView;
+class Renderer;
+class Scene;
+class Scheduler;
+
+class Director {
+public:
+    static Director* getInstance();
+    // True once getInstance() has been called (nodes use it during teardown).
+    static bool exists();
+
+    // ---- View and geometry ----
+    GLView* getOpenGLView() const { return view_; }
+    void setOpenGLView(GLView* view);
+    // Always the design size once the design resolution is set (640 x 1136).
+    Size getWinSize() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double getAnimationInterval() const { return interval_; }
+
+    // ---- Scenes ----
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    Scene* getRunningScene() const { return running_; }
+    // The scene that will run from the next frame, or the running one.
+    Scene* getNextOrRunningScene() const { return next_ ? next_ : running_; }
+    size_t getSceneStackSize() const { return stack_.size(); }
+    bool isSendCleanupToScene() const { return sendCleanup_; }
+
+    // ---- Frame loop ----
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // One frame: queued main-thread calls, actions, updates and timers, scene
+    // change, drawing, then the end-of-frame release of auto-released objects.
+    void mainLoop(float dt);
+    // Draws the running scene through the given renderer (also for shots).
+    void drawScene(Renderer& renderer);
+    double getTotalTime() const { return totalTime_; }
+    uint64_t getTotalFrames() const { return frames_; }
+
+    // Thread-safe: fn runs on the main thread at the start of the next frame.
+    void performFunctionInMainThread(std::function<void()> fn);
+
+    Scheduler* getScheduler() const { return scheduler_; }
+    ActionManager* getActionManager() const { return actions_; }
+    EventDispatcher* getEventDispatcher() const { return dispatcher_; }
+
+    // Ends every scene and forgets all state, as at a fresh process start.
+    void reset();
+
+private:
+    Director();
+    void setNextScene();
+
+    GLView* view_ = nullptr;
+    Scheduler* scheduler_;
+    ActionManager* actions_;
+    EventDispatcher* dispatcher_;
+    RefVector<Scene> stack_;
+    Scene* running_ = nullptr;
+    Scene* next_ = nullptr;
+    bool sendCleanup_ = false;
+    bool animating_ = true;
+    bool displayStats_ = false;
+    double interval_ = 1.0 / 60;
+    double totalTime_ = 0;
+    uint64_t frames_ = 0;
+    std::mutex queueMutex_;
+    std::vector<std::function<void()>> queue_;
+    std::vector<std::function<void()>> runningQueue_;
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The view the director draws into: its frame size in pixels and the design
+// resolution mapped onto it with the show-all policy (uniform scale to fit,
+// letterbox on the other axis).
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+#include <string>
+
+namespace engine {
+
+enum class ResolutionPolicy { SHOW_ALL };
+
+class GLView : public Ref {
+public:
+    static GLView* create(const std::string& title);
+    static GLView* createWithFrameSize(const std::string& title, Size frame);
+
+    const std::string& getTitle() const { return title_; }
+    void setFrameSize(Size frame) { frame_ = frame; }
+    Size getFrameSize() const { return frame_; }
+    void setDesignResolutionSize(float w, float h, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return design_; }
+    // Uniform scale from design units to frame pixels.
+    float getScale() const;
+    // The design area in frame pixels (origin top-left of the frame, y down).
+    Rect getViewportInFrame() const;
+    Vec2 convertFrameToDesign(Vec2 framePixel) const;
+    Vec2 convertDesignToFrame(Vec2 design) const;
+    Size getVisibleSize() const { return design_; }
+    Vec2 getVisibleOrigin() const { return {}; }
+
+private:
+    GLView() = default;
+    std::string title_;
+    Size frame_{640, 1136};
+    Size design_{640, 1136};
+};
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Text labels with a system font name or a TTF file, a size, optional fixed
+// dimensions (wrapping within the width), alignment, colour and shadow.
+
+#include "engine/nodes/Node.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class Label : public Node {
+public:
+    static Label* create();
+    static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,
+                                       const Size& dimensions = Size(),
+                                       TextHAlignment h = TextHAlignment::LEFT,
+                                       TextVAlignment v = TextVAlignment::TOP);
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size,
+                                const Size& dimensions = Size(), TextHAlignment h = TextHAlignment::LEFT,
+                                TextVAlignment v = TextVAlignment::TOP);
+    bool init() override;
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setSystemFontSize(float size);
+    float getSystemFontSize() const { return style_.size; }
+    void setSystemFontName(const std::string& font);
+    void setDimensions(float w, float h);
+    Size getDimensions() const { return style_.dimensions; }
+    void setHorizontalAlignment(TextHAlignment h);
+    void setVerticalAlignment(TextVAlignment v);
+    void setTextColor(const Color4B& c);
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2));
+    void disableShadow() { shadow_ = false; }
+    // Lines the text takes within its width.
+    int getLineCount();
+
+    void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) override;
+
+private:
+    void refresh();
+    std::string text_;
+    TextStyle style_;
+    ImagePtr image_;
+    bool dirty_ = true;
+    bool shadow_ = false;
+    Color4B shadowColor_;
+    Size shadowOffset_;
+};
+
+} // namespace engine

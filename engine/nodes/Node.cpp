@@ -1,0 +1,306 @@
+#include "engine/nodes/Node.h"
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/Platform.h"
+#include "engine/scheduler/Scheduler.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+unsigned gArrival = 0;
+
+Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
+ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
+} // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    if (Director::exists()) {
+        scheduler().unscheduleAllForTarget(this);
+        actions().removeAllActionsFromTarget(this);
+        Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    }
+}
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+bool Node::init() { return true; }
+
+// ---- Hierarchy ----
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+
+void Node::addChild(Node* child, int localZOrder) {
+    assert(child && "addChild: child is null");
+    assert(!child->parent_ && "addChild: child already has a parent");
+    assert(child != this && "addChild: a node cannot be its own child");
+    child->retain();
+    child->parent_ = this;
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = ++gArrival;
+    children_.push_back(child);
+    childrenDirty_ = true;
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    child->setTag(tag);
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    child->setName(name);
+    addChild(child, localZOrder);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    if (child->running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    // onExit may already have removed it.
+    it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    child->parent_ = nullptr;
+    child->autorelease();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+
+void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty()) removeChild(children_.back(), cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* c : children_)
+        if (c->tag_ == tag) return c;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+const std::vector<Node*>& Node::getChildren() const {
+    sortChildren();
+    return children_;
+}
+
+void Node::sortChildren() const {
+    if (!childrenDirty_) return;
+    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+        return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
+                                                  : a->orderOfArrival_ < b->orderOfArrival_;
+    });
+    childrenDirty_ = false;
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->parent_ != this) return;
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = ++gArrival;
+    childrenDirty_ = true;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent_) parent_->reorderChild(this, z);
+    else localZOrder_ = z;
+}
+
+// ---- Geometry ----
+
+void Node::setPosition(const Vec2& p) { position_ = p; }
+
+void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+}
+
+void Node::setContentSize(const Size& s) { contentSize_ = s; }
+
+Affine Node::getNodeToParentTransform() const {
+    Vec2 ap = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
+    float rad = -rotation_ * float(M_PI) / 180.f; // clockwise degrees
+    float c = std::cos(rad), s = std::sin(rad);
+    Affine t;
+    t.a = c * scaleX_;
+    t.b = s * scaleX_;
+    t.c = -s * scaleY_;
+    t.d = c * scaleY_;
+    // position + R*S*(-anchor)
+    t.tx = position_.x - (t.a * ap.x + t.c * ap.y);
+    t.ty = position_.y - (t.b * ap.x + t.d * ap.y);
+    return t;
+}
+
+Affine Node::getNodeToWorldTransform() const {
+    Affine t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().concat(t);
+    return t;
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+
+// ---- Appearance ----
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+    if (parent_ && parent_->cascadeOpacity_) return uint8_t(opacity_ * parent_->getDisplayedOpacity() / 255);
+    return opacity_;
+}
+
+// ---- Life cycle ----
+
+void Node::onEnter() {
+    running_ = true;
+    for (Node* c : std::vector<Node*>(children_)) c->onEnter();
+    resume();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    for (Node* c : std::vector<Node*>(children_)) c->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    for (Node* c : std::vector<Node*>(children_)) c->onExitTransitionDidStart();
+}
+
+void Node::onExit() {
+    pause();
+    running_ = false;
+    for (Node* c : std::vector<Node*>(children_)) c->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (Node* c : std::vector<Node*>(children_)) c->cleanup();
+}
+
+// ---- Scheduling ----
+
+void Node::scheduleUpdate() {
+    updateScheduled_ = true;
+    scheduler().scheduleUpdate(this, 0, !running_, [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() {
+    updateScheduled_ = false;
+    scheduler().unscheduleUpdate(this);
+}
+
+void Node::update(float) {}
+
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+    scheduler().schedule(std::move(fn), this, 0, 0, delay, !running_, key);
+}
+
+void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+    scheduler().schedule(std::move(fn), this, interval, Scheduler::REPEAT_FOREVER, 0, !running_, key);
+}
+
+void Node::schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    scheduler().schedule(std::move(fn), this, interval, repeat, delay, !running_, key);
+}
+
+void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(key, const_cast<Node*>(this));
+}
+
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+    updateScheduled_ = false;
+}
+
+void Node::pause() {
+    scheduler().pauseTarget(this);
+    actions().pauseTarget(this);
+}
+
+void Node::resume() {
+    scheduler().resumeTarget(this);
+    actions().resumeTarget(this);
+}
+
+// ---- Actions ----
+
+Action* Node::runAction(Action* action) {
+    actions().addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { actions().removeAction(action); }
+
+void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
+
+size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRunningActionsInTarget(this); }
+
+// ---- Drawing ----
+
+void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) {
+    if (!visible_) return;
+    Affine toWorld = parentToWorld.concat(getNodeToParentTransform());
+    uint8_t shown = parent_ && parent_->cascadeOpacity_ ? uint8_t(opacity_ * parentOpacity / 255) : opacity_;
+    sortChildren();
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, toWorld, shown);
+    draw(renderer, toWorld, shown);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld, shown);
+}
+
+void Node::draw(Renderer&, const Affine&, uint8_t) {}
+
+} // namespace engine

@@ -1,0 +1,174 @@
+#pragma once
+// The scene graph node: children ordered by z-order (ties by insertion order),
+// transform, visibility, opacity with optional cascading, and the node's
+// scheduled calls, actions and touch listeners.
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Renderer;
+class Touch;
+
+class Node : public Ref {
+public:
+    Node();
+    static Node* create();
+    virtual bool init();
+    ~Node() override;
+
+    // ---- Hierarchy ----
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    // Removing hands the parent's reference to the frame's pool, so a node
+    // removed inside its own call-back lives until the frame ends.
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren();
+    void removeAllChildrenWithCleanup(bool cleanup);
+    void removeFromParent();
+    void removeFromParentAndCleanup(bool cleanup);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    template <class T> T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
+    template <class T> T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
+    // Children in drawing order (z-order, then insertion order).
+    const std::vector<Node*>& getChildren() const;
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+    void reorderChild(Node* child, int localZOrder);
+
+    // ---- Identity ----
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    const std::string& getName() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
+    int getLocalZOrder() const { return localZOrder_; }
+    void setLocalZOrder(int z);
+
+    // ---- Geometry ----
+    virtual void setPosition(const Vec2& p);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return position_; }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+    virtual void setAnchorPoint(const Vec2& a);
+    const Vec2& getAnchorPoint() const { return anchor_; }
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& s);
+    const Size& getContentSize() const { return contentSize_; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // Degrees, clockwise.
+    void setRotation(float degrees) { rotation_ = degrees; }
+    float getRotation() const { return rotation_; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    Rect getBoundingBox() const;
+
+    Affine getNodeToParentTransform() const;
+    Affine getNodeToWorldTransform() const;
+    Affine getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+    Vec2 convertToNodeSpace(const Vec2& world) const;
+    Vec2 convertToWorldSpace(const Vec2& local) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+
+    // ---- Appearance ----
+    virtual void setVisible(bool v) { visible_ = v; }
+    bool isVisible() const { return visible_; }
+    // True when this node and all its ancestors are visible.
+    bool isVisibleInTree() const;
+    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    uint8_t getOpacity() const { return opacity_; }
+    // Opacity this node is drawn with: its own, times its parent's displayed
+    // opacity when the parent cascades.
+    uint8_t getDisplayedOpacity() const;
+    void setCascadeOpacityEnabled(bool e) { cascadeOpacity_ = e; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    virtual void setColor(const Color3B& c) { color_ = c; }
+    const Color3B& getColor() const { return color_; }
+
+    // ---- Life cycle ----
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and scheduled calls of this node and its children.
+    virtual void cleanup();
+    bool isRunning() const { return running_; }
+
+    // ---- Scheduling ----
+    // Calls update(dt) every frame while running.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+    void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
+    void schedule(std::function<void(float)> fn, float interval, const std::string& key);
+    void schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
+                  const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+    void pause();
+    void resume();
+
+    // ---- Actions ----
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // ---- Drawing ----
+    // Draws this node and its children; parentToWorld is the parent's transform.
+    virtual void visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity);
+    virtual void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity);
+
+    // Order in which nodes were added (ties of z-order); also used by touch
+    // dispatch to find the front-most listener.
+    unsigned getOrderOfArrival() const { return orderOfArrival_; }
+
+protected:
+    void sortChildren() const;
+
+    Node* parent_ = nullptr;
+    mutable std::vector<Node*> children_;
+    mutable bool childrenDirty_ = false;
+    int tag_ = -1;
+    std::string name_;
+    int localZOrder_ = 0;
+    unsigned orderOfArrival_ = 0;
+    Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    bool ignoreAnchor_ = false;
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = false;
+    Color3B color_;
+    bool running_ = false;
+    bool updateScheduled_ = false;
+};
+
+} // namespace engine

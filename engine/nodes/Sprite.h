@@ -1,0 +1,50 @@
+#pragma once
+// Sprites: a texture or sprite frame drawn over the node's content size.
+
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Texture.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    // An empty name gives an empty sprite that draws nothing; a missing
+    // picture shows the magenta placeholder and logs its name once.
+    static Sprite* create(const std::string& file);
+    static Sprite* create();
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // From the sprite frame cache; nullptr when the frame is unknown.
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+
+    bool init() override;
+    bool initWithFile(const std::string& file);
+    bool initWithTexture(Texture2D* texture);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+    // Changes the picture; the content size follows the new picture.
+    void setTexture(const std::string& file);
+    void setTexture(Texture2D* texture);
+    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const std::string& frameName);
+    Texture2D* getTexture() const { return texture_; }
+    SpriteFrame* getSpriteFrame();
+    const Rect& getTextureRect() const { return rect_; }
+    // The picture file this sprite shows ("" for frames and empty sprites).
+    const std::string& getFileName() const { return file_; }
+    bool isPlaceholder() const { return placeholder_; }
+
+    void setFlippedX(bool f) { flipX_ = f; }
+    void setFlippedY(bool f) { flipY_ = f; }
+
+    void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) override;
+
+protected:
+    RefPtr<Texture2D> texture_;
+    Rect rect_;
+    std::string file_;
+    bool placeholder_ = false;
+    bool flipX_ = false, flipY_ = false;
+};
+
+} // namespace engine

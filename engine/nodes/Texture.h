@@ -1,0 +1,100 @@
+#pragma once
+// Textures (decoded pictures), sprite frames (a rectangle of a texture) and
+// their caches, and frame animations.
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefMap.h"
+#include "engine/platform/Image.h"
+
+#include <string>
+#include <unordered_set>
+
+namespace engine {
+
+class Texture2D : public Ref {
+public:
+    static Texture2D* createWithImage(ImagePtr image);
+    const ImagePtr& getImage() const { return image_; }
+    Size getContentSize() const;
+    int getPixelsWide() const { return image_ ? image_->width : 0; }
+    int getPixelsHigh() const { return image_ ? image_->height : 0; }
+
+private:
+    Texture2D() = default;
+    ImagePtr image_;
+};
+
+// Loads each picture once by name, relative to the asset root.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    // nullptr when the file is missing or cannot be decoded.
+    Texture2D* addImage(const std::string& name);
+    Texture2D* getTextureForKey(const std::string& name) const;
+    // The 64 x 64 magenta picture shown for a missing file.
+    Texture2D* placeholder();
+    void removeAllTextures();
+
+private:
+    RefMap<Texture2D*> textures_;
+    std::unordered_set<std::string> missing_;
+    RefPtr<Texture2D> placeholder_;
+};
+
+class SpriteFrame : public Ref {
+public:
+    // rect: pixels of the texture, top-left origin.
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect);
+    Texture2D* getTexture() const { return texture_; }
+    const Rect& getRect() const { return rect_; }
+    Size getOriginalSize() const { return rect_.size; }
+
+private:
+    SpriteFrame() = default;
+    RefPtr<Texture2D> texture_;
+    Rect rect_;
+};
+
+// Frames of sprite sheets: a property list with a "frames" dictionary whose
+// entries hold a "frame" rectangle "{{x,y},{w,h}}", and a "metadata"
+// dictionary naming the sheet's picture in "textureFileName".
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+    // Returns false (and logs) when the sheet or its picture cannot be read.
+    bool addSpriteFramesWithFile(const std::string& plist);
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    void removeAllSpriteFrames();
+
+private:
+    RefMap<SpriteFrame*> frames_;
+    std::unordered_set<std::string> loadedSheets_;
+};
+
+class Animation : public Ref {
+public:
+    static Animation* create();
+    static Animation* createWithSpriteFrames(const RefVector<SpriteFrame>& frames, float delayPerUnit,
+                                             unsigned loops = 1);
+    void addSpriteFrame(SpriteFrame* frame) { frames_.pushBack(frame); }
+    // Adds a frame made from a whole picture file.
+    void addSpriteFrameWithFile(const std::string& name);
+    void setDelayPerUnit(float d) { delay_ = d; }
+    float getDelayPerUnit() const { return delay_; }
+    void setLoops(unsigned loops) { loops_ = loops; }
+    unsigned getLoops() const { return loops_; }
+    void setRestoreOriginalFrame(bool r) { restore_ = r; }
+    bool getRestoreOriginalFrame() const { return restore_; }
+    const RefVector<SpriteFrame>& getFrames() const { return frames_; }
+    float getDuration() const { return delay_ * float(frames_.size()) * float(loops_); }
+
+private:
+    Animation() = default;
+    RefVector<SpriteFrame> frames_;
+    float delay_ = 0;
+    unsigned loops_ = 1;
+    bool restore_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// The services a platform backend supplies to the engine. The engine holds one
+// implementation of each; until a backend installs its own, null services are
+// used (no pictures, estimated text sizes, no sound, nothing drawn).
+
+#include "engine/base/Geometry.h"
+#include "engine/platform/Image.h"
+
+#include <string>
+
+namespace engine {
+
+// Decodes picture files (PNG, JPEG) into RGBA images.
+class ImageLoader {
+public:
+    virtual ~ImageLoader() = default;
+    // nullptr when the file cannot be read or decoded.
+    virtual ImagePtr load(const std::string& fullPath) = 0;
+};
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+struct TextStyle {
+    std::string font; // a system font name ("Arial") or a TTF file path
+    float size = 12;
+    Size dimensions;  // 0 x 0: one line as wide as the text; width > 0 wraps
+    TextHAlignment hAlign = TextHAlignment::LEFT;
+    TextVAlignment vAlign = TextVAlignment::TOP;
+};
+
+// Lays out and rasterises text in white; labels tint it with their colour.
+class TextRasterizer {
+public:
+    virtual ~TextRasterizer() = default;
+    virtual ImagePtr render(const std::string& utf8, const TextStyle& style) = 0;
+    // Number of lines the text wraps to within the given width.
+    virtual int countLines(const std::string& utf8, const TextStyle& style) = 0;
+};
+
+// Draws in design units (640 x 1136, origin lower left); the backend maps
+// them to its pixels with the show-all letterbox.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame() = 0;
+    // Draws the part `src` (pixels, top-left origin) of the image onto the quad
+    // spanned by the rectangle (0, 0, w, h) of the node space under `toWorld`.
+    virtual void drawImage(const Image& image, const Rect& src, const Affine& toWorld, float w, float h,
+                           Color4B tint) = 0;
+    virtual void fillRect(const Affine& toWorld, float w, float h, Color4B color) = 0;
+    virtual void endFrame() = 0;
+    // Multiplies every alpha drawn (scene transitions fade whole scenes).
+    void setGlobalAlpha(float a) { globalAlpha_ = a; }
+    float getGlobalAlpha() const { return globalAlpha_; }
+
+protected:
+    float globalAlpha_ = 1;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void playMusic(const std::string& fullPath, bool loop) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual void stopMusic() = 0;
+    virtual void setMusicVolume(float volume) = 0;
+    virtual bool isMusicPlaying() = 0;
+    // Returns an effect id (0 when nothing plays).
+    virtual unsigned playEffect(const std::string& fullPath, bool loop, float pitch, float pan, float gain) = 0;
+    virtual void stopEffect(unsigned id) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void pauseAllEffects() = 0;
+    virtual void resumeAllEffects() = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual bool openUrl(const std::string& url) = 0;
+};
+
+struct Platform {
+    static ImageLoader& images();
+    static TextRasterizer& text();
+    static Renderer& renderer();
+    static AudioBackend& audio();
+    static UrlOpener& urls();
+
+    // Backends install their services; nullptr restores the null service.
+    // The caller keeps ownership.
+    static void setImageLoader(ImageLoader* p);
+    static void setTextRasterizer(TextRasterizer* p);
+    static void setRenderer(Renderer* p);
+    static void setAudioBackend(AudioBackend* p);
+    static void setUrlOpener(UrlOpener* p);
+};
+
+} // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/storage/FileUtils.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <plist/plist.h>
+#include <sstream>
+#include <unistd.h>
+
+#ifndef HALVARD_DEFAULT_ASSET_DIR
+#define HALVARD_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+FileUtils* FileUtils::getInstance() {
+    static auto* f = new FileUtils();
+    return f;
+}
+
+FileUtils::FileUtils() {
+    const char* assets = std::getenv("HALVARD_ASSETS");
+    setAssetRoot(assets && *assets ? assets : HALVARD_DEFAULT_ASSET_DIR);
+    const char* data = std::getenv("HALVARD_DATA");
+    if (data && *data) {
+        writable_ = data;
+    } else {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        writable_ = xdg && *xdg ? std::string(xdg) + "/halvard"
+                                : std::string(home ? home : "/tmp") + "/.local/share/halvard";
+    }
+}
+
+void FileUtils::setAssetRoot(const std::string& dir) {
+    assetRoot_ = dir;
+    if (!assetRoot_.empty() && assetRoot_.back() != '/') assetRoot_ += '/';
+}
+
+void FileUtils::setWritablePath(const std::string& dir) { writable_ = dir; }
+
+std::string FileUtils::getWritablePath() const {
+    std::error_code ec;
+    fs::create_directories(writable_, ec);
+    std::string p = writable_;
+    if (!p.empty() && p.back() != '/') p += '/';
+    return p;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return "";
+    if (name.front() == '/') return name;
+    return assetRoot_ + name;
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    std::error_code ec;
+    return !name.empty() && fs::is_regular_file(fullPathForFilename(name), ec);
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    std::ifstream in(fullPathForFilename(name), std::ios::binary);
+    if (!in) return {};
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    auto data = getDataFromFile(name);
+    return std::string(data.begin(), data.end());
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    auto data = getDataFromFile(name);
+    Value v;
+    if (data.empty() || !parsePlist(data, v) || v.getType() != Value::Type::MAP) {
+        logLine("files", "cannot read property list (dictionary) " + name);
+        return {};
+    }
+    return std::move(v.asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
+    auto data = getDataFromFile(name);
+    Value v;
+    if (data.empty() || !parsePlist(data, v) || v.getType() != Value::Type::VECTOR) {
+        logLine("files", "cannot read property list (array) " + name);
+        return {};
+    }
+    return std::move(v.asValueVector());
+}
+
+bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& fullPath, bool sync) const {
+    return writeFileAtomically(fullPath, toXmlPlist(Value(map)), sync);
+}
+
+// ---- libplist conversion ----
+
+namespace {
+
+Value fromNode(plist_t node) {
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        return Value(b != 0);
+    }
+    case PLIST_UINT: {
+        uint64_t u = 0;
+        plist_get_uint_val(node, &u);
+        return Value(int64_t(u));
+    }
+    case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(node, &d);
+        return Value(d);
+    }
+    case PLIST_STRING: {
+        char* s = nullptr;
+        plist_get_string_val(node, &s);
+        Value v(std::string(s ? s : ""));
+        free(s);
+        return v;
+    }
+    case PLIST_ARRAY: {
+        ValueVector vec;
+        uint32_t n = plist_array_get_size(node);
+        for (uint32_t i = 0; i < n; ++i) vec.push_back(fromNode(plist_array_get_item(node, i)));
+        return Value(std::move(vec));
+    }
+    case PLIST_DICT: {
+        ValueMap map;
+        plist_dict_iter it = nullptr;
+        plist_dict_new_iter(node, &it);
+        for (;;) {
+            char* key = nullptr;
+            plist_t item = nullptr;
+            plist_dict_next_item(node, it, &key, &item);
+            if (!key) break;
+            map[key] = fromNode(item);
+            free(key);
+        }
+        free(it);
+        return Value(std::move(map));
+    }
+    default: return Value();
+    }
+}
+
+plist_t toNode(const Value& v) {
+    switch (v.getType()) {
+    case Value::Type::BOOLEAN: return plist_new_bool(v.asBool());
+    case Value::Type::INTEGER: return plist_new_uint(uint64_t(int64_t(v.asInt())));
+    case Value::Type::DOUBLE: return plist_new_real(v.asDouble());
+    case Value::Type::STRING: return plist_new_string(v.asString().c_str());
+    case Value::Type::VECTOR: {
+        plist_t arr = plist_new_array();
+        for (const auto& item : v.asValueVector()) plist_array_append_item(arr, toNode(item));
+        return arr;
+    }
+    case Value::Type::MAP: {
+        plist_t dict = plist_new_dict();
+        for (const auto& [k, item] : v.asValueMap()) plist_dict_set_item(dict, k.c_str(), toNode(item));
+        return dict;
+    }
+    default: return plist_new_string("");
+    }
+}
+
+} // namespace
+
+bool parsePlist(const std::vector<uint8_t>& data, Value& out) {
+    if (data.empty()) return false;
+    plist_t root = nullptr;
+    plist_from_memory(reinterpret_cast<const char*>(data.data()), uint32_t(data.size()), &root);
+    if (!root) return false;
+    out = fromNode(root);
+    plist_free(root);
+    return true;
+}
+
+std::string toXmlPlist(const Value& root) {
+    plist_t node = toNode(root);
+    char* xml = nullptr;
+    uint32_t len = 0;
+    plist_to_xml(node, &xml, &len);
+    std::string s(xml ? xml : "", len);
+    free(xml);
+    plist_free(node);
+    return s;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& data, bool sync) {
+    std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t off = 0;
+    while (off < data.size()) {
+        ssize_t n = ::write(fd, data.data() + off, data.size() - off);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        off += size_t(n);
+    }
+    if (sync) ::fsync(fd);
+    ::close(fd);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (sync) {
+        std::string dir = fs::path(path).parent_path().string();
+        int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#include "Canvas.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace halvard::assets {
+
+FontCache::~FontCache() {
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* FontCache::at(int size) {
+    auto found = fonts_.find(size);
+    if (found != fonts_.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(file_.c_str(), size);
+    if (!font) throw std::runtime_error("cannot open font " + file_.string() + ": " + TTF_GetError());
+    fonts_.emplace(size, font);
+    return font;
+}
+
+Canvas::Canvas(int width, int height)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    if (!surface_) throw std::runtime_error(std::string("cannot create a surface: ") + SDL_GetError());
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    fill({0, 0, 0, 0});
+}
+
+Canvas::~Canvas() { SDL_FreeSurface(surface_); }
+
+void Canvas::fill(Colour colour) { fillRect(0, 0, width(), height(), colour); }
+
+void Canvas::fillRect(int x, int y, int w, int h, Colour colour) {
+    const SDL_Rect rect{x, y, w, h};
+    SDL_FillRect(surface_, &rect, SDL_MapRGBA(surface_->format, colour.r, colour.g, colour.b, colour.a));
+}
+
+void Canvas::frame(int x, int y, int w, int h, int thickness, Colour colour) {
+    fillRect(x, y, w, thickness, colour);
+    fillRect(x, y + h - thickness, w, thickness, colour);
+    fillRect(x, y, thickness, h, colour);
+    fillRect(x + w - thickness, y, thickness, h, colour);
+}
+
+int Canvas::text(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth, Colour colour,
+                 bool outlined) {
+    constexpr int kSmallest = 6;
+    int w = 0;
+    int h = 0;
+    for (; size >= kSmallest; --size) {
+        if (TTF_SizeUTF8(fonts.at(size), text.c_str(), &w, &h) == 0 && w <= maxWidth) break;
+    }
+    if (size < kSmallest) return 0;
+    const auto draw = [&](Colour c, int dx, int dy) {
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(fonts.at(size), text.c_str(), {c.r, c.g, c.b, c.a});
+        if (!glyphs) return;
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{cx - glyphs->w / 2 + dx, cy - glyphs->h / 2 + dy, glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, surface_, &at);
+        SDL_FreeSurface(glyphs);
+    };
+    if (outlined) {
+        const Colour shadow = colour.isLight() ? Colour{0, 0, 0, 255} : Colour{255, 255, 255, 255};
+        for (const auto [dx, dy] : std::array<std::pair<int, int>, 4>{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}})
+            draw(shadow, dx, dy);
+    }
+    draw(colour, 0, 0);
+    return h;
+}
+
+void Canvas::segments(const std::string& digits, SDL_Rect area, Colour colour) {
+    // Segments a to g: top, upper right, lower right, bottom, lower left, upper left, middle.
+    static const std::array<const char*, 10> lit = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                                    "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
+    if (digits.empty()) return;
+    const int cell = area.w / static_cast<int>(digits.size());
+    const int stick = std::max(3, cell / 9);
+    const int gap = stick;
+    const int w = cell - 3 * stick;
+    const int h = std::min(area.h, w * 2);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const char d = digits[i];
+        if (d < '0' || d > '9') continue;
+        const int x = area.x + static_cast<int>(i) * cell + stick;
+        const int y = area.y + (area.h - h) / 2;
+        const int half = h / 2;
+        for (const char* s = lit[d - '0']; *s; ++s) {
+            switch (*s) {
+            case 'a': fillRect(x + gap, y, w - 2 * gap, stick, colour); break;
+            case 'b': fillRect(x + w - stick, y + gap, stick, half - 2 * gap, colour); break;
+            case 'c': fillRect(x + w - stick, y + half + gap, stick, half - 2 * gap, colour); break;
+            case 'd': fillRect(x + gap, y + h - stick, w - 2 * gap, stick, colour); break;
+            case 'e': fillRect(x, y + half + gap, stick, half - 2 * gap, colour); break;
+            case 'f': fillRect(x, y + gap, stick, half - 2 * gap, colour); break;
+            default: fillRect(x + gap, y + half - stick / 2, w - 2 * gap, stick, colour); break;
+            }
+        }
+    }
+}
+
+void Canvas::save(const std::filesystem::path& file) const {
+    std::filesystem::create_directories(file.parent_path());
+    const auto ext = file.extension().string();
+    const int result = ext == ".jpg" ? IMG_SaveJPG(surface_, file.c_str(), 85) : IMG_SavePNG(surface_, file.c_str());
+    if (result != 0) throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+}
+
+} // namespace halvard::assets

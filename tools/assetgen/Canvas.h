@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace halvard::assets {
+
+// Opens the one font at the sizes the pictures ask for.
+class FontCache {
+public:
+    explicit FontCache(std::filesystem::path file) : file_(std::move(file)) {}
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    TTF_Font* at(int size);
+
+private:
+    std::filesystem::path file_;
+    std::map<int, TTF_Font*> fonts_;
+};
+
+// An RGBA picture being drawn; coordinates have y growing downwards.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+
+    void fill(Colour colour);
+    void fillRect(int x, int y, int w, int h, Colour colour);
+    void frame(int x, int y, int w, int h, int thickness, Colour colour);
+    // Draws one line of text centred at (cx, cy), shrunk from size until it fits maxWidth.
+    // Returns the height used, 0 when even the smallest size does not fit.
+    int text(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth, Colour colour,
+             bool outlined);
+    // Seven-segment digits, each segment a separate stick, filling the area.
+    void segments(const std::string& digits, SDL_Rect area, Colour colour);
+
+    // Saves as PNG or JPEG by the file's extension.
+    void save(const std::filesystem::path& file) const;
+
+private:
+    SDL_Surface* surface_;
+};
+
+} // namespace halvard::assets

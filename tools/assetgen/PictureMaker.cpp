@@ -1,0 +1,212 @@
+#include "PictureMaker.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace halvard::assets {
+namespace {
+
+std::uint32_t hashOf(const std::string& text) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+// Small deterministic generator so a photograph looks the same on every build.
+struct Random {
+    std::uint32_t state;
+    int next(int bound) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
+    }
+};
+
+bool placedText(const std::string& text, double& fx, double& fy, std::string& rest) {
+    if (text.size() < 2 || text[0] != '@') return false;
+    const auto space = text.find(' ');
+    if (space == std::string::npos || std::sscanf(text.c_str() + 1, "%lf,%lf", &fx, &fy) != 2) return false;
+    rest = text.substr(space + 1);
+    return true;
+}
+
+} // namespace
+
+void PictureMaker::make(const ManifestEntry& entry, Colour folderColour, const std::filesystem::path& root) {
+    const auto [w, h] = entry.size();
+    Canvas canvas(w, h);
+    const Colour dark{20, 20, 28, 255};
+    if (entry.kind == "fill") {
+        canvas.fill(Colour::fromHex(entry.args[1]));
+    } else if (entry.kind == "clear") {
+        // Fully transparent: nothing to draw.
+    } else if (entry.kind == "pic") {
+        const Colour colour = entry.args.size() > 1 ? Colour::fromHex(entry.args[1]) : folderColour;
+        drawFlat(canvas, colour);
+        drawLabels(canvas, entry, colour.isLight() ? dark : Colour{245, 245, 245, 255}, false);
+    } else if (entry.kind == "clearpic") {
+        drawClear(canvas, folderColour);
+        drawLabels(canvas, entry, {255, 255, 255, 255}, true);
+    } else if (entry.kind == "photo") {
+        drawPhoto(canvas, folderColour, hashOf(entry.path));
+        drawLabels(canvas, entry, {255, 255, 255, 255}, true);
+    } else if (entry.kind == "view") {
+        drawView(canvas, folderColour);
+        drawLabels(canvas, entry, {255, 255, 255, 255}, true);
+    } else if (entry.kind == "sheet") {
+        drawSheet(canvas, entry);
+        writeSheetPlist(entry, root);
+    }
+    canvas.save(root / entry.path);
+}
+
+void PictureMaker::drawFlat(Canvas& canvas, Colour colour) {
+    canvas.fill(colour);
+    const int border = std::max(1, std::min(canvas.width(), canvas.height()) / 60);
+    canvas.frame(0, 0, canvas.width(), canvas.height(), border, colour.scaled(0.55));
+}
+
+void PictureMaker::drawClear(Canvas& canvas, Colour colour) {
+    canvas.fill(colour.withAlpha(70));
+    const int border = std::max(1, std::min(canvas.width(), canvas.height()) / 40);
+    canvas.frame(0, 0, canvas.width(), canvas.height(), border, colour.scaled(0.6));
+}
+
+void PictureMaker::drawPhoto(Canvas& canvas, Colour colour, std::uint32_t seed) {
+    const int w = canvas.width();
+    const int h = canvas.height();
+    canvas.fill(colour.scaled(0.55));
+    // Deck windows with a skyline behind them.
+    const int top = h * 12 / 100;
+    const int bottom = h * 62 / 100;
+    for (int y = top; y < bottom; y += 4) {
+        const double t = static_cast<double>(y - top) / (bottom - top);
+        canvas.fillRect(0, y, w, 4, Colour{static_cast<std::uint8_t>(120 + 90 * t), static_cast<std::uint8_t>(170 + 60 * t), 235, 255});
+    }
+    Random random{seed};
+    for (int x = 0; x < w;) {
+        const int bw = 20 + random.next(60);
+        const int bh = 20 + random.next((bottom - top) / 3);
+        canvas.fillRect(x, bottom - bh, bw, bh, Colour{90, 100, 125, 255}.scaled(0.8 + random.next(40) / 100.0));
+        x += bw + random.next(12);
+    }
+    const int mullions = 8;
+    for (int i = 0; i <= mullions; ++i) canvas.fillRect(i * w / mullions - 7, top, 14, bottom - top, colour.scaled(0.3));
+    canvas.fillRect(0, top - 10, w, 10, colour.scaled(0.3));
+    canvas.fillRect(0, bottom, w, 10, colour.scaled(0.3));
+    // Floor with its line and position marks every tenth of the width.
+    const int floor = h * 78 / 100;
+    canvas.fillRect(0, floor, w, h - floor, colour.scaled(0.3));
+    canvas.fillRect(0, floor, w, 4, colour.scaled(1.3));
+    for (int i = 1; i < 10; ++i) {
+        const int x = i * w / 10;
+        canvas.fillRect(x - 1, floor, 2, 18, {255, 255, 255, 255});
+        canvas.text(fonts_, "0." + std::to_string(i), x, floor + 34, 22, w / 10, {255, 255, 255, 255}, true);
+    }
+    canvas.frame(0, 0, w, h, 3, colour.scaled(0.2));
+}
+
+void PictureMaker::drawView(Canvas& canvas, Colour colour) {
+    const int w = canvas.width();
+    const int h = canvas.height();
+    canvas.fill(colour.scaled(0.7));
+    canvas.fillRect(w * 12 / 100, h * 15 / 100, w * 76 / 100, h * 55 / 100, colour.scaled(1.15));
+    canvas.frame(w * 12 / 100, h * 15 / 100, w * 76 / 100, h * 55 / 100, 6, colour.scaled(0.35));
+    const int counter = h * 75 / 100;
+    canvas.fillRect(0, counter, w, h - counter, colour.scaled(0.4));
+    canvas.fillRect(0, counter, w, 4, colour.scaled(1.3));
+    canvas.frame(0, 0, w, h, 3, colour.scaled(0.2));
+}
+
+void PictureMaker::drawSheet(Canvas& canvas, const ManifestEntry& entry) {
+    const int w = canvas.width();
+    const int h = canvas.height();
+    const Colour sky = Colour::fromHex(entry.args[3]);
+    canvas.fill(sky);
+    // The tower across the whole picture, so that the tiles only make sense together.
+    const Colour tower{214, 72, 48, 255};
+    for (int y = h / 12; y < h * 92 / 100; y += 2) {
+        const int half = 6 + (y - h / 12) * w / (3 * h);
+        canvas.fillRect(w / 2 - half, y, 2 * half, 2, tower);
+    }
+    canvas.fillRect(w / 2 - w / 6, h * 38 / 100, w / 3, h / 16, {240, 240, 240, 255});
+    canvas.fillRect(w / 2 - w / 10, h * 22 / 100, w / 5, h / 20, {240, 240, 240, 255});
+    canvas.fillRect(0, h * 92 / 100, w, h - h * 92 / 100, {70, 130, 70, 255});
+    const auto [tw, th] = parseSize(entry.args[1]);
+    const auto names = sheetFrameNames(entry);
+    const Colour ink = sky.isLight() ? Colour{20, 20, 28, 255} : Colour{255, 255, 255, 255};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int x = static_cast<int>(i) % (w / tw) * tw;
+        const int y = static_cast<int>(i) / (w / tw) * th;
+        canvas.frame(x, y, tw, th, 2, sky.scaled(0.5));
+        canvas.text(fonts_, names[i], x + tw / 2, y + 16, 16, tw - 8, ink, true);
+        if (!entry.texts.empty()) canvas.text(fonts_, entry.texts[0], x + tw / 2, y + th - 18, 18, tw - 8, ink, true);
+    }
+}
+
+void PictureMaker::drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour ink, bool outlined) {
+    const int w = canvas.width();
+    const int h = canvas.height();
+    const int margin = std::max(2, w / 40);
+    const auto name = std::filesystem::path(entry.path).stem().string();
+    int y = h / 2;
+    const int nameSize = std::clamp(h / 4, 6, 44);
+    y += canvas.text(fonts_, name, w / 2, y, nameSize, w - 2 * margin, ink, outlined) / 2 + 4;
+    const int textSize = std::clamp(h / 5, 6, 32);
+    for (const auto& text : entry.texts) {
+        double fx = 0;
+        double fy = 0;
+        std::string rest;
+        const bool placed = placedText(text, fx, fy, rest);
+        const std::string shown = placed ? rest : text;
+        if (shown.rfind("SEGMENTS ", 0) == 0) {
+            canvas.segments(shown.substr(9), {w / 10, h / 5, w * 8 / 10, h / 6}, {255, 90, 60, 255});
+            continue;
+        }
+        if (placed) {
+            canvas.text(fonts_, shown, static_cast<int>(fx * w), static_cast<int>((1.0 - fy) * h), textSize + 8,
+                        w - 2 * margin, ink, true);
+        } else {
+            const int used = canvas.text(fonts_, shown, w / 2, y + textSize / 2 + 2, textSize, w - 2 * margin, ink,
+                                         outlined);
+            y += used + 2;
+        }
+    }
+}
+
+void PictureMaker::writeSheetPlist(const ManifestEntry& entry, const std::filesystem::path& root) {
+    const auto [w, h] = entry.size();
+    const auto [tw, th] = parseSize(entry.args[1]);
+    const auto names = sheetFrameNames(entry);
+    const auto texture = std::filesystem::path(entry.path).filename().string();
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n    <key>frames</key>\n    <dict>\n";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int x = static_cast<int>(i) % (w / tw) * tw;
+        const int y = static_cast<int>(i) / (w / tw) * th;
+        out << "        <key>" << names[i] << "</key>\n        <dict>\n"
+            << "            <key>frame</key>\n            <string>{{" << x << "," << y << "},{" << tw << "," << th
+            << "}}</string>\n"
+            << "            <key>offset</key>\n            <string>{0,0}</string>\n"
+            << "            <key>rotated</key>\n            <false/>\n"
+            << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << tw << "," << th
+            << "}}</string>\n"
+            << "            <key>sourceSize</key>\n            <string>{" << tw << "," << th << "}</string>\n"
+            << "        </dict>\n";
+    }
+    out << "    </dict>\n    <key>metadata</key>\n    <dict>\n"
+        << "        <key>format</key>\n        <integer>2</integer>\n"
+        << "        <key>realTextureFileName</key>\n        <string>" << texture << "</string>\n"
+        << "        <key>size</key>\n        <string>{" << w << "," << h << "}</string>\n"
+        << "        <key>textureFileName</key>\n        <string>" << texture << "</string>\n"
+        << "    </dict>\n</dict>\n</plist>\n";
+    const auto file = root / sheetPlistPath(entry);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << out.str();
+}
+
+} // namespace halvard::assets
