@@ -27,9 +27,13 @@ Canvas::Canvas(int width, int height)
     fill({0, 0, 0, 0});
 }
 
-Canvas::~Canvas() { SDL_FreeSurface(surface_); }
+Canvas::~Canvas() {
+    SDL_FreeSurface(surface_);
+}
 
-void Canvas::fill(Colour colour) { fillRect(0, 0, width(), height(), colour); }
+void Canvas::fill(Colour colour) {
+    fillRect(0, 0, width(), height(), colour);
+}
 
 void Canvas::fillRect(int x, int y, int w, int h, Colour colour) {
     const SDL_Rect rect{x, y, w, h};
@@ -43,8 +47,8 @@ void Canvas::frame(int x, int y, int w, int h, int thickness, Colour colour) {
     fillRect(x + w - thickness, y, thickness, h, colour);
 }
 
-int Canvas::text(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth, Colour colour,
-                 bool outlined) {
+int Canvas::text(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth,
+                 Colour colour, bool outlined) {
     constexpr int kSmallest = 6;
     int w = 0;
     int h = 0;
@@ -62,7 +66,7 @@ int Canvas::text(FontCache& fonts, const std::string& text, int cx, int cy, int 
     };
     if (outlined) {
         const Colour shadow = colour.isLight() ? Colour{0, 0, 0, 255} : Colour{255, 255, 255, 255};
-        for (const auto [dx, dy] : std::array<std::pair<int, int>, 4>{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}})
+        for (const auto& [dx, dy] : std::array<std::pair<int, int>, 4>{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}})
             draw(shadow, dx, dy);
     }
     draw(colour, 0, 0);
@@ -87,13 +91,27 @@ void Canvas::segments(const std::string& digits, SDL_Rect area, Colour colour) {
         const int half = h / 2;
         for (const char* s = lit[d - '0']; *s; ++s) {
             switch (*s) {
-            case 'a': fillRect(x + gap, y, w - 2 * gap, stick, colour); break;
-            case 'b': fillRect(x + w - stick, y + gap, stick, half - 2 * gap, colour); break;
-            case 'c': fillRect(x + w - stick, y + half + gap, stick, half - 2 * gap, colour); break;
-            case 'd': fillRect(x + gap, y + h - stick, w - 2 * gap, stick, colour); break;
-            case 'e': fillRect(x, y + half + gap, stick, half - 2 * gap, colour); break;
-            case 'f': fillRect(x, y + gap, stick, half - 2 * gap, colour); break;
-            default: fillRect(x + gap, y + half - stick / 2, w - 2 * gap, stick, colour); break;
+            case 'a':
+                fillRect(x + gap, y, w - 2 * gap, stick, colour);
+                break;
+            case 'b':
+                fillRect(x + w - stick, y + gap, stick, half - 2 * gap, colour);
+                break;
+            case 'c':
+                fillRect(x + w - stick, y + half + gap, stick, half - 2 * gap, colour);
+                break;
+            case 'd':
+                fillRect(x + gap, y + h - stick, w - 2 * gap, stick, colour);
+                break;
+            case 'e':
+                fillRect(x, y + half + gap, stick, half - 2 * gap, colour);
+                break;
+            case 'f':
+                fillRect(x, y + gap, stick, half - 2 * gap, colour);
+                break;
+            default:
+                fillRect(x + gap, y + half - stick / 2, w - 2 * gap, stick, colour);
+                break;
             }
         }
     }
@@ -102,7 +120,8 @@ void Canvas::segments(const std::string& digits, SDL_Rect area, Colour colour) {
 void Canvas::save(const std::filesystem::path& file) const {
     std::filesystem::create_directories(file.parent_path());
     const auto ext = file.extension().string();
-    const int result = ext == ".jpg" ? IMG_SaveJPG(surface_, file.c_str(), 85) : IMG_SavePNG(surface_, file.c_str());
+    const int result =
+        ext == ".jpg" ? IMG_SaveJPG(surface_, file.c_str(), 85) : IMG_SavePNG(surface_, file.c_str());
     if (result != 0) throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
 }
 

@@ -6,7 +6,9 @@
 namespace halvard::assets {
 
 Colour Colour::fromHex(const std::string& hex) {
-    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(std::stoul(hex.substr(at, 2), nullptr, 16)); };
+    const auto byte = [&](std::size_t at) {
+        return static_cast<std::uint8_t>(std::stoul(hex.substr(at, 2), nullptr, 16));
+    };
     return {byte(0), byte(2), byte(4), byte(6)};
 }
 
@@ -17,12 +19,24 @@ Colour Colour::fromHue(double hue, double saturation, double value) {
     const double m = value - c;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(h)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     const auto to8 = [m](double v) { return static_cast<std::uint8_t>(std::lround((v + m) * 255.0)); };
     return {to8(r), to8(g), to8(b), 255};

@@ -19,9 +19,9 @@ struct KindRule {
 
 const std::map<std::string, KindRule>& kindRules() {
     static const std::map<std::string, KindRule> rules = {
-        {"pic", {1, 2, true}},    {"clearpic", {1, 1, true}}, {"photo", {1, 1, true}},
-        {"view", {1, 1, true}},   {"clear", {1, 1, true}},    {"fill", {2, 2, true}},
-        {"sheet", {4, 4, true}},  {"font", {0, 0, false}},    {"music", {1, 1, false}},
+        {"pic", {1, 2, true}},     {"clearpic", {1, 1, true}}, {"photo", {1, 1, true}},
+        {"view", {1, 1, true}},    {"clear", {1, 1, true}},    {"fill", {2, 2, true}},
+        {"sheet", {4, 4, true}},   {"font", {0, 0, false}},    {"music", {1, 1, false}},
         {"effect", {1, 1, false}}, {"silence", {1, 1, false}}, {"video", {1, 1, false}},
     };
     return rules;
@@ -46,7 +46,8 @@ std::vector<std::string> splitTexts(const std::string& text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto bar = text.find(" | ", start);
-        const auto piece = trim(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        const auto piece =
+            trim(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
         if (!piece.empty()) texts.push_back(piece);
         if (bar == std::string::npos) break;
         start = bar + 3;
@@ -86,7 +87,8 @@ ManifestEntry parseLine(int lineNumber, const std::string& line) {
     if (entry.kind == "sheet") {
         const auto [tw, th] = parseSize(entry.args[1]);
         const auto [w, h] = entry.size();
-        if (tw <= 0 || th <= 0 || w % tw != 0 || h % th != 0) fail(lineNumber, "tile size does not divide the sheet");
+        if (tw <= 0 || th <= 0 || w % tw != 0 || h % th != 0)
+            fail(lineNumber, "tile size does not divide the sheet");
         if (entry.args[2].find("%d") == std::string::npos) fail(lineNumber, "frame pattern needs %d");
         if (!isColour(entry.args[3])) fail(lineNumber, "bad colour \"" + entry.args[3] + "\"");
     }
@@ -110,7 +112,9 @@ bool ManifestEntry::isPicture() const {
            kind == "fill" || kind == "sheet";
 }
 
-bool ManifestEntry::isSound() const { return kind == "music" || kind == "effect" || kind == "silence"; }
+bool ManifestEntry::isSound() const {
+    return kind == "music" || kind == "effect" || kind == "silence";
+}
 
 std::pair<int, int> ManifestEntry::size() const {
     if (!isPicture() || args.empty()) return {0, 0};

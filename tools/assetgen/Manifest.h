@@ -8,10 +8,10 @@ namespace halvard::assets {
 
 // One file of the built asset tree as the manifest describes it.
 struct ManifestEntry {
-    int line = 0;                   // line number in the manifest, for messages
-    std::string kind;               // pic, clearpic, photo, view, clear, fill, sheet, font, music, effect, ...
-    std::string path;               // relative to the asset root
-    std::vector<std::string> args;  // the words after the path
+    int line = 0;                  // line number in the manifest, for messages
+    std::string kind;              // pic, clearpic, photo, view, clear, fill, sheet, font, music, effect, ...
+    std::string path;              // relative to the asset root
+    std::vector<std::string> args; // the words after the path
     std::vector<std::string> texts; // the "|"-separated texts drawn on a picture or used as a caption
     std::string source;             // the whole line as written
 

@@ -82,17 +82,21 @@ void PictureMaker::drawPhoto(Canvas& canvas, Colour colour, std::uint32_t seed) 
     const int bottom = h * 62 / 100;
     for (int y = top; y < bottom; y += 4) {
         const double t = static_cast<double>(y - top) / (bottom - top);
-        canvas.fillRect(0, y, w, 4, Colour{static_cast<std::uint8_t>(120 + 90 * t), static_cast<std::uint8_t>(170 + 60 * t), 235, 255});
+        canvas.fillRect(0, y, w, 4,
+                        Colour{static_cast<std::uint8_t>(120 + 90 * t),
+                               static_cast<std::uint8_t>(170 + 60 * t), 235, 255});
     }
     Random random{seed};
     for (int x = 0; x < w;) {
         const int bw = 20 + random.next(60);
         const int bh = 20 + random.next((bottom - top) / 3);
-        canvas.fillRect(x, bottom - bh, bw, bh, Colour{90, 100, 125, 255}.scaled(0.8 + random.next(40) / 100.0));
+        canvas.fillRect(x, bottom - bh, bw, bh,
+                        Colour{90, 100, 125, 255}.scaled(0.8 + random.next(40) / 100.0));
         x += bw + random.next(12);
     }
     const int mullions = 8;
-    for (int i = 0; i <= mullions; ++i) canvas.fillRect(i * w / mullions - 7, top, 14, bottom - top, colour.scaled(0.3));
+    for (int i = 0; i <= mullions; ++i)
+        canvas.fillRect(i * w / mullions - 7, top, 14, bottom - top, colour.scaled(0.3));
     canvas.fillRect(0, top - 10, w, 10, colour.scaled(0.3));
     canvas.fillRect(0, bottom, w, 10, colour.scaled(0.3));
     // Floor with its line and position marks every tenth of the width.
@@ -141,7 +145,8 @@ void PictureMaker::drawSheet(Canvas& canvas, const ManifestEntry& entry) {
         const int y = static_cast<int>(i) / (w / tw) * th;
         canvas.frame(x, y, tw, th, 2, sky.scaled(0.5));
         canvas.text(fonts_, names[i], x + tw / 2, y + 16, 16, tw - 8, ink, true);
-        if (!entry.texts.empty()) canvas.text(fonts_, entry.texts[0], x + tw / 2, y + th - 18, 18, tw - 8, ink, true);
+        if (!entry.texts.empty())
+            canvas.text(fonts_, entry.texts[0], x + tw / 2, y + th - 18, 18, tw - 8, ink, true);
     }
 }
 
@@ -165,11 +170,11 @@ void PictureMaker::drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour
             continue;
         }
         if (placed) {
-            canvas.text(fonts_, shown, static_cast<int>(fx * w), static_cast<int>((1.0 - fy) * h), textSize + 8,
-                        w - 2 * margin, ink, true);
+            canvas.text(fonts_, shown, static_cast<int>(fx * w), static_cast<int>((1.0 - fy) * h),
+                        std::clamp(h / 12, 8, 64), w - 2 * margin, ink, true);
         } else {
-            const int used = canvas.text(fonts_, shown, w / 2, y + textSize / 2 + 2, textSize, w - 2 * margin, ink,
-                                         outlined);
+            const int used = canvas.text(fonts_, shown, w / 2, y + textSize / 2 + 2, textSize, w - 2 * margin,
+                                         ink, outlined);
             y += used + 2;
         }
     }
@@ -189,8 +194,8 @@ void PictureMaker::writeSheetPlist(const ManifestEntry& entry, const std::filesy
         const int x = static_cast<int>(i) % (w / tw) * tw;
         const int y = static_cast<int>(i) / (w / tw) * th;
         out << "        <key>" << names[i] << "</key>\n        <dict>\n"
-            << "            <key>frame</key>\n            <string>{{" << x << "," << y << "},{" << tw << "," << th
-            << "}}</string>\n"
+            << "            <key>frame</key>\n            <string>{{" << x << "," << y << "},{" << tw << ","
+            << th << "}}</string>\n"
             << "            <key>offset</key>\n            <string>{0,0}</string>\n"
             << "            <key>rotated</key>\n            <false/>\n"
             << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << tw << "," << th

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Manifest.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace halvard::assets {
+
+// Builds the ffmpeg command lines for sounds and videos: distinct short tones, loopable music,
+// silence, and test-pattern clips with a caption.
+class MediaMaker {
+public:
+    MediaMaker(std::filesystem::path root, std::filesystem::path font)
+        : root_(std::move(root)), font_(std::move(font)) {}
+
+    // The program and arguments that write the entry's file.
+    std::vector<std::string> command(const ManifestEntry& entry) const;
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path font_;
+};
+
+// Runs a program with its arguments, output discarded; returns whether it exited with 0.
+bool runProgram(const std::vector<std::string>& argv);
+
+} // namespace halvard::assets

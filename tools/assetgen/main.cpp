@@ -1,0 +1,156 @@
+// halvard_assetgen: writes every placeholder picture, sprite sheet, sound, video and font that the
+// manifest lists into the built asset tree.
+//
+//   halvard_assetgen --manifest assets/manifest.txt --out build/assets --font /path/to/ipag.ttf
+
+#include "BuildCache.h"
+#include "MediaMaker.h"
+#include "PictureMaker.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+using namespace halvard::assets;
+
+namespace {
+
+struct Options {
+    std::string generatorStamp; // changes whenever the generator is rebuilt, so its files are made again
+    std::filesystem::path manifest;
+    std::filesystem::path out;
+    std::filesystem::path font;
+};
+
+// The generator's own build time: a rebuilt generator may draw differently, so it remakes everything.
+std::string generatorStamp(const char* argv0) {
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) self = argv0;
+    const auto time = std::filesystem::last_write_time(self, error);
+    return error ? std::string() : std::to_string(time.time_since_epoch().count());
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    options.generatorStamp = generatorStamp(argv[0]);
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view flag = argv[i];
+        if (flag == "--manifest")
+            options.manifest = argv[i + 1];
+        else if (flag == "--out")
+            options.out = argv[i + 1];
+        else if (flag == "--font")
+            options.font = argv[i + 1];
+        else
+            return false;
+    }
+    return !options.manifest.empty() && !options.out.empty() && !options.font.empty();
+}
+
+// One flat colour per folder, spread around the colour wheel in the order folders first appear.
+std::map<std::string, Colour> folderColours(const Manifest& manifest) {
+    std::map<std::string, Colour> colours;
+    for (const auto& entry : manifest.entries()) {
+        const auto folder = std::filesystem::path(entry.path).parent_path().generic_string();
+        if (colours.count(folder)) continue;
+        const double hue = static_cast<double>(colours.size()) * 0.618033988749895;
+        colours.emplace(folder, Colour::fromHue(hue, 0.45, 0.82));
+    }
+    return colours;
+}
+
+// Runs the media commands on a few threads, each a separate ffmpeg process; returns which succeeded.
+std::vector<char> runAll(const std::vector<std::pair<std::string, std::vector<std::string>>>& jobs) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<char> succeeded(jobs.size(), 0);
+    std::mutex report;
+    const auto worker = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            succeeded[i] = runProgram(jobs[i].second);
+            if (succeeded[i]) continue;
+            const std::lock_guard lock(report);
+            std::cerr << "halvard_assetgen: failed to make " << jobs[i].first << '\n';
+        }
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < count; ++i) threads.emplace_back(worker);
+    for (auto& thread : threads) thread.join();
+    return succeeded;
+}
+
+int generate(const Options& options) {
+    const auto manifest = Manifest::load(options.manifest);
+    const auto colours = folderColours(manifest);
+    BuildCache cache(options.out / ".assetgen-cache");
+    FontCache fonts(options.font);
+    PictureMaker pictures(fonts);
+    MediaMaker media(options.out, options.font);
+    std::vector<std::pair<std::string, std::vector<std::string>>> jobs;
+    std::vector<std::pair<std::string, std::uint64_t>> pendingMedia;
+    int made = 0;
+    for (const auto& entry : manifest.entries()) {
+        const auto folder = std::filesystem::path(entry.path).parent_path().generic_string();
+        const Colour colour = colours.at(folder);
+        const auto fingerprint = BuildCache::fingerprint(
+            options.generatorStamp + '\n' + entry.source + '\n' + options.font.string() + '\n' +
+            std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' + std::to_string(colour.b));
+        if (cache.isCurrent(options.out, entry.path, fingerprint)) continue;
+        ++made;
+        if (entry.isPicture()) {
+            pictures.make(entry, colour, options.out);
+            cache.record(entry.path, fingerprint);
+        } else if (entry.kind == "font") {
+            const auto target = options.out / entry.path;
+            std::filesystem::create_directories(target.parent_path());
+            std::filesystem::copy_file(options.font, target,
+                                       std::filesystem::copy_options::overwrite_existing);
+            cache.record(entry.path, fingerprint);
+        } else {
+            jobs.emplace_back(entry.path, media.command(entry));
+            pendingMedia.emplace_back(entry.path, fingerprint);
+        }
+    }
+    const auto succeeded = runAll(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (succeeded[i]) cache.record(pendingMedia[i].first, pendingMedia[i].second);
+    }
+    const bool ok = std::all_of(succeeded.begin(), succeeded.end(), [](char s) { return s != 0; });
+    cache.save();
+    std::cout << "halvard_assetgen: " << made << " of " << manifest.entries().size() << " files made\n";
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::cerr << "usage: halvard_assetgen --manifest FILE --out DIR --font FONT\n";
+        return 2;
+    }
+    if (SDL_Init(0) != 0 || TTF_Init() != 0 || IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0) {
+        std::cerr << "halvard_assetgen: cannot start SDL: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    int result = 1;
+    try {
+        result = generate(options);
+    } catch (const std::exception& error) {
+        std::cerr << "halvard_assetgen: " << error.what() << '\n';
+    }
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    return result;
+}
