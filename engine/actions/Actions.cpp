@@ -32,7 +32,9 @@ void ActionInterval::step(float dt) {
     update(t);
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kEps >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kEps >= duration_;
+}
 
 bool ActionInterval::initWithDuration(float d) {
     duration_ = std::max(0.f, d);
@@ -76,7 +78,9 @@ void MoveTo::update(float t) {
     if (target_) target_->setPosition(t >= 1 && !relative_ ? to_ : start_ + delta_ * t);
 }
 
-ScaleTo* ScaleTo::create(float duration, float s) { return create(duration, s, s); }
+ScaleTo* ScaleTo::create(float duration, float s) {
+    return create(duration, s, s);
+}
 
 ScaleTo* ScaleTo::create(float duration, float sx, float sy) {
     auto a = make<ScaleTo>();
@@ -377,19 +381,25 @@ void CallFuncN::update(float) {
     if (fn_ && target_) fn_(target_);
 }
 
-RemoveSelf* RemoveSelf::create() { return make<RemoveSelf>(); }
+RemoveSelf* RemoveSelf::create() {
+    return make<RemoveSelf>();
+}
 
 void RemoveSelf::update(float) {
     if (target_) target_->removeFromParentAndCleanup(true);
 }
 
-Show* Show::create() { return make<Show>(); }
+Show* Show::create() {
+    return make<Show>();
+}
 
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 
-Hide* Hide::create() { return make<Hide>(); }
+Hide* Hide::create() {
+    return make<Hide>();
+}
 
 void Hide::update(float) {
     if (target_) target_->setVisible(false);

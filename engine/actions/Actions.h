@@ -94,7 +94,7 @@ public:
 private:
     RefVector<FiniteTimeAction> actions_;
     std::vector<double> starts_;
-    size_t current_ = 0;  // first action not finished yet
+    size_t current_ = 0; // first action not finished yet
     bool currentStarted_ = false;
 };
 

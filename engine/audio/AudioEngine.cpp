@@ -24,13 +24,21 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     Platform::audio().playMusic(path, loop);
 }
 
-void AudioEngine::pauseBackgroundMusic() { Platform::audio().pauseMusic(); }
+void AudioEngine::pauseBackgroundMusic() {
+    Platform::audio().pauseMusic();
+}
 
-void AudioEngine::resumeBackgroundMusic() { Platform::audio().resumeMusic(); }
+void AudioEngine::resumeBackgroundMusic() {
+    Platform::audio().resumeMusic();
+}
 
-void AudioEngine::stopBackgroundMusic() { Platform::audio().stopMusic(); }
+void AudioEngine::stopBackgroundMusic() {
+    Platform::audio().stopMusic();
+}
 
-bool AudioEngine::isBackgroundMusicPlaying() { return Platform::audio().isMusicPlaying(); }
+bool AudioEngine::isBackgroundMusicPlaying() {
+    return Platform::audio().isMusicPlaying();
+}
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = volume;
@@ -43,13 +51,21 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
     return Platform::audio().playEffect(path, loop, pitch, pan, gain);
 }
 
-void AudioEngine::stopEffect(unsigned id) { Platform::audio().stopEffect(id); }
+void AudioEngine::stopEffect(unsigned id) {
+    Platform::audio().stopEffect(id);
+}
 
-void AudioEngine::stopAllEffects() { Platform::audio().stopAllEffects(); }
+void AudioEngine::stopAllEffects() {
+    Platform::audio().stopAllEffects();
+}
 
-void AudioEngine::pauseAllEffects() { Platform::audio().pauseAllEffects(); }
+void AudioEngine::pauseAllEffects() {
+    Platform::audio().pauseAllEffects();
+}
 
-void AudioEngine::resumeAllEffects() { Platform::audio().resumeAllEffects(); }
+void AudioEngine::resumeAllEffects() {
+    Platform::audio().resumeAllEffects();
+}
 
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = volume;

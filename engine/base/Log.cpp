@@ -29,8 +29,12 @@ void logf(const char* tag, const char* fmt, ...) {
     logLine(tag, buf.data());
 }
 
-void setLogSink(LogSink sink) { gSink = std::move(sink); }
+void setLogSink(LogSink sink) {
+    gSink = std::move(sink);
+}
 
-void setLogQuiet(bool quiet) { gQuiet = quiet; }
+void setLogQuiet(bool quiet) {
+    gQuiet = quiet;
+}
 
 } // namespace engine

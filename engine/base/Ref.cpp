@@ -11,9 +11,13 @@ namespace {
 int64_t gLive = 0;
 }
 
-Ref::Ref() { ++gLive; }
+Ref::Ref() {
+    ++gLive;
+}
 
-Ref::~Ref() { --gLive; }
+Ref::~Ref() {
+    --gLive;
+}
 
 void Ref::retain() {
     assert(refCount_ > 0 && "retain on a released object");
@@ -30,7 +34,9 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-int64_t Ref::liveCount() { return gLive; }
+int64_t Ref::liveCount() {
+    return gLive;
+}
 
 AutoreleasePool& AutoreleasePool::current() {
     // Never destroyed: objects may still be released while statics go away.
@@ -38,7 +44,9 @@ AutoreleasePool& AutoreleasePool::current() {
     return *pool;
 }
 
-void AutoreleasePool::addObject(Ref* obj) { objects_.push_back(obj); }
+void AutoreleasePool::addObject(Ref* obj) {
+    objects_.push_back(obj);
+}
 
 void AutoreleasePool::clear() {
     std::vector<Ref*> draining;

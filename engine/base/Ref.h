@@ -45,11 +45,21 @@ template <class T, class... Args> T* createAutoreleased(Args&&... args) {
 template <class T> class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
-    RefPtr& operator=(const RefPtr& o) { reset(o.p_); return *this; }
-    RefPtr& operator=(T* p) { reset(p); return *this; }
-    ~RefPtr() { if (p_) p_->release(); }
+    RefPtr& operator=(const RefPtr& o) {
+        reset(o.p_);
+        return *this;
+    }
+    RefPtr& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
     void reset(T* p = nullptr) {
         if (p) p->retain();
         if (p_) p_->release();

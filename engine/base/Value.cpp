@@ -14,16 +14,23 @@ struct Value::VecBox {
 Value::Value(ValueMap v) : data_(new MapBox{std::move(v)}) {}
 Value::Value(ValueVector v) : data_(new VecBox{std::move(v)}) {}
 
-Value::Value(const Value& o) { *this = o; }
+Value::Value(const Value& o) {
+    *this = o;
+}
 
-Value::Value(Value&& o) noexcept : data_(o.data_) { o.data_ = std::monostate{}; }
+Value::Value(Value&& o) noexcept : data_(o.data_) {
+    o.data_ = std::monostate{};
+}
 
 Value& Value::operator=(const Value& o) {
     if (this == &o) return *this;
     Value copy;
-    if (auto m = std::get_if<MapBox*>(&o.data_)) copy.data_ = new MapBox{(*m)->map};
-    else if (auto v = std::get_if<VecBox*>(&o.data_)) copy.data_ = new VecBox{(*v)->vec};
-    else copy.data_ = o.data_;
+    if (auto m = std::get_if<MapBox*>(&o.data_))
+        copy.data_ = new MapBox{(*m)->map};
+    else if (auto v = std::get_if<VecBox*>(&o.data_))
+        copy.data_ = new VecBox{(*v)->vec};
+    else
+        copy.data_ = o.data_;
     std::swap(data_, copy.data_);
     return *this;
 }
@@ -35,55 +42,77 @@ Value& Value::operator=(Value&& o) noexcept {
 }
 
 Value::~Value() {
-    if (auto m = std::get_if<MapBox*>(&data_)) delete *m;
-    else if (auto v = std::get_if<VecBox*>(&data_)) delete *v;
+    if (auto m = std::get_if<MapBox*>(&data_))
+        delete *m;
+    else if (auto v = std::get_if<VecBox*>(&data_))
+        delete *v;
 }
 
-Value::Type Value::getType() const { return Type(data_.index()); }
+Value::Type Value::getType() const {
+    return Type(data_.index());
+}
 
 bool Value::asBool() const {
     switch (getType()) {
-    case Type::BOOLEAN: return std::get<bool>(data_);
-    case Type::INTEGER: return std::get<int64_t>(data_) != 0;
-    case Type::DOUBLE: return std::get<double>(data_) != 0;
+    case Type::BOOLEAN:
+        return std::get<bool>(data_);
+    case Type::INTEGER:
+        return std::get<int64_t>(data_) != 0;
+    case Type::DOUBLE:
+        return std::get<double>(data_) != 0;
     case Type::STRING: {
         const auto& s = std::get<std::string>(data_);
         return s == "true" || s == "YES" || std::atoi(s.c_str()) != 0;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
 int Value::asInt() const {
     switch (getType()) {
-    case Type::BOOLEAN: return std::get<bool>(data_) ? 1 : 0;
-    case Type::INTEGER: return int(std::get<int64_t>(data_));
-    case Type::DOUBLE: return int(std::get<double>(data_));
-    case Type::STRING: return std::atoi(std::get<std::string>(data_).c_str());
-    default: return 0;
+    case Type::BOOLEAN:
+        return std::get<bool>(data_) ? 1 : 0;
+    case Type::INTEGER:
+        return int(std::get<int64_t>(data_));
+    case Type::DOUBLE:
+        return int(std::get<double>(data_));
+    case Type::STRING:
+        return std::atoi(std::get<std::string>(data_).c_str());
+    default:
+        return 0;
     }
 }
 
 double Value::asDouble() const {
     switch (getType()) {
-    case Type::BOOLEAN: return std::get<bool>(data_) ? 1 : 0;
-    case Type::INTEGER: return double(std::get<int64_t>(data_));
-    case Type::DOUBLE: return std::get<double>(data_);
-    case Type::STRING: return std::atof(std::get<std::string>(data_).c_str());
-    default: return 0;
+    case Type::BOOLEAN:
+        return std::get<bool>(data_) ? 1 : 0;
+    case Type::INTEGER:
+        return double(std::get<int64_t>(data_));
+    case Type::DOUBLE:
+        return std::get<double>(data_);
+    case Type::STRING:
+        return std::atof(std::get<std::string>(data_).c_str());
+    default:
+        return 0;
     }
 }
 
 std::string Value::asString() const {
     switch (getType()) {
-    case Type::BOOLEAN: return std::get<bool>(data_) ? "true" : "false";
-    case Type::INTEGER: return std::to_string(std::get<int64_t>(data_));
+    case Type::BOOLEAN:
+        return std::get<bool>(data_) ? "true" : "false";
+    case Type::INTEGER:
+        return std::to_string(std::get<int64_t>(data_));
     case Type::DOUBLE: {
         std::string s = std::to_string(std::get<double>(data_));
         return s;
     }
-    case Type::STRING: return std::get<std::string>(data_);
-    default: return "";
+    case Type::STRING:
+        return std::get<std::string>(data_);
+    default:
+        return "";
     }
 }
 
@@ -115,9 +144,12 @@ ValueVector& Value::asValueVector() {
 bool Value::operator==(const Value& o) const {
     if (getType() != o.getType()) return false;
     switch (getType()) {
-    case Type::MAP: return asValueMap() == o.asValueMap();
-    case Type::VECTOR: return asValueVector() == o.asValueVector();
-    default: return data_ == o.data_;
+    case Type::MAP:
+        return asValueMap() == o.asValueMap();
+    case Type::VECTOR:
+        return asValueVector() == o.asValueVector();
+    default:
+        return data_ == o.data_;
     }
 }
 

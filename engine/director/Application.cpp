@@ -11,8 +11,12 @@ Application::Application() {
     instance_ = this;
 }
 
-Application::~Application() { instance_ = nullptr; }
+Application::~Application() {
+    instance_ = nullptr;
+}
 
-Application* Application::getInstance() { return instance_; }
+Application* Application::getInstance() {
+    return instance_;
+}
 
 } // namespace engine

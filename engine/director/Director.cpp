@@ -20,7 +20,9 @@ Director* Director::getInstance() {
     return gDirector;
 }
 
-bool Director::exists() { return gDirector != nullptr; }
+bool Director::exists() {
+    return gDirector != nullptr;
+}
 
 Director::Director()
     : scheduler_(new Scheduler()), actions_(new ActionManager()), dispatcher_(new EventDispatcher()) {}
@@ -31,11 +33,17 @@ void Director::setOpenGLView(GLView* view) {
     view_ = view;
 }
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(640, 1136); }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size(640, 1136);
+}
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : getWinSize();
+}
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
 // ---- Scenes ----
 

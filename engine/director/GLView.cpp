@@ -4,7 +4,9 @@
 
 namespace engine {
 
-GLView* GLView::create(const std::string& title) { return createWithFrameSize(title, {640, 1136}); }
+GLView* GLView::create(const std::string& title) {
+    return createWithFrameSize(title, {640, 1136});
+}
 
 GLView* GLView::createWithFrameSize(const std::string& title, Size frame) {
     auto* v = new GLView();
@@ -15,7 +17,9 @@ GLView* GLView::createWithFrameSize(const std::string& title, Size frame) {
     return v;
 }
 
-void GLView::setDesignResolutionSize(float w, float h, ResolutionPolicy) { design_ = {w, h}; }
+void GLView::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
+    design_ = {w, h};
+}
 
 float GLView::getScale() const {
     if (design_.width <= 0 || design_.height <= 0) return 1;

@@ -41,7 +41,9 @@ void TransitionScene::onEnter() {
         0, "transition");
 }
 
-void TransitionScene::finish() { Director::getInstance()->replaceScene(in_); }
+void TransitionScene::finish() {
+    Director::getInstance()->replaceScene(in_);
+}
 
 void TransitionScene::onExit() {
     Scene::onExit();

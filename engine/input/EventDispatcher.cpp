@@ -31,7 +31,9 @@ EventListenerAcceleration* EventListenerAcceleration::create(std::function<void(
     return l;
 }
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     assert(listener && node && "a scene-graph listener needs a node");
@@ -73,7 +75,8 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
-    if (listener && listener->fixedPriority_ != 0 && fixedPriority != 0) listener->fixedPriority_ = fixedPriority;
+    if (listener && listener->fixedPriority_ != 0 && fixedPriority != 0)
+        listener->fixedPriority_ = fixedPriority;
 }
 
 bool EventDispatcher::isLive(const EventListener* l) {
@@ -85,7 +88,8 @@ namespace {
 void collectDrawOrder(const Node* node, std::unordered_map<const Node*, unsigned>& order, unsigned& next) {
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectDrawOrder(children[i], order, next);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectDrawOrder(children[i], order, next);
     order[node] = next++;
     for (; i < children.size(); ++i) collectDrawOrder(children[i], order, next);
 }
@@ -95,12 +99,16 @@ std::vector<EventListener*> EventDispatcher::orderedTouchListeners(Node* scene) 
     std::vector<EventListener*> below, graph, above;
     for (auto* l : listeners_) {
         if (l->kind_ != EventListener::Kind::TOUCH_ONE_BY_ONE || !isLive(l)) continue;
-        if (l->fixedPriority_ < 0) below.push_back(l);
-        else if (l->fixedPriority_ > 0) above.push_back(l);
-        else graph.push_back(l);
+        if (l->fixedPriority_ < 0)
+            below.push_back(l);
+        else if (l->fixedPriority_ > 0)
+            above.push_back(l);
+        else
+            graph.push_back(l);
     }
     auto byFixed = [](EventListener* a, EventListener* b) {
-        return a->fixedPriority_ != b->fixedPriority_ ? a->fixedPriority_ < b->fixedPriority_ : a->order_ < b->order_;
+        return a->fixedPriority_ != b->fixedPriority_ ? a->fixedPriority_ < b->fixedPriority_
+                                                      : a->order_ < b->order_;
     };
     std::stable_sort(below.begin(), below.end(), byFixed);
     std::stable_sort(above.begin(), above.end(), byFixed);

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Label* Label::create() { return createAutoreleased<Label>(); }
+Label* Label::create() {
+    return createAutoreleased<Label>();
+}
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size,
                                    const Size& dimensions, TextHAlignment h, TextVAlignment v) {
@@ -88,7 +90,9 @@ void Label::enableShadow(const Color4B& color, const Size& offset) {
     shadowOffset_ = offset;
 }
 
-int Label::getLineCount() { return text_.empty() ? 0 : Platform::text().countLines(text_, style_); }
+int Label::getLineCount() {
+    return text_.empty() ? 0 : Platform::text().countLines(text_, style_);
+}
 
 void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     refresh();
@@ -97,21 +101,26 @@ void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     // The rendered text is laid out inside the box; place it by alignment.
     float x = 0, y = contentSize_.height - h;
     if (style_.dimensions.width > 0) {
-        if (style_.hAlign == TextHAlignment::CENTER) x = (contentSize_.width - w) / 2;
-        else if (style_.hAlign == TextHAlignment::RIGHT) x = contentSize_.width - w;
+        if (style_.hAlign == TextHAlignment::CENTER)
+            x = (contentSize_.width - w) / 2;
+        else if (style_.hAlign == TextHAlignment::RIGHT)
+            x = contentSize_.width - w;
     }
     if (style_.dimensions.height > 0) {
-        if (style_.vAlign == TextVAlignment::CENTER) y = (contentSize_.height - h) / 2;
-        else if (style_.vAlign == TextVAlignment::BOTTOM) y = 0;
+        if (style_.vAlign == TextVAlignment::CENTER)
+            y = (contentSize_.height - h) / 2;
+        else if (style_.vAlign == TextVAlignment::BOTTOM)
+            y = 0;
     }
     Rect src(0, 0, w, h);
     if (shadow_) {
         Affine s = toWorld.concat(Affine{1, 0, 0, 1, x + shadowOffset_.width, y + shadowOffset_.height});
-        renderer.drawImage(*image_, src, s, w, h,
-                           Color4B(shadowColor_.r, shadowColor_.g, shadowColor_.b,
-                                   uint8_t(shadowColor_.a * opacity / 255)));
+        renderer.drawImage(
+            *image_, src, s, w, h,
+            Color4B(shadowColor_.r, shadowColor_.g, shadowColor_.b, uint8_t(shadowColor_.a * opacity / 255)));
     }
-    renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, x, y}), w, h, Color4B(color_, opacity));
+    renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, x, y}), w, h,
+                       Color4B(color_, opacity));
 }
 
 } // namespace engine

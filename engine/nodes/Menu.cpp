@@ -67,9 +67,13 @@ void MenuItemSprite::setNormalImage(Sprite* s) {
     if (normal_) setContentSize(normal_->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Sprite* s) { replaceImage(selectedImage_, s); }
+void MenuItemSprite::setSelectedImage(Sprite* s) {
+    replaceImage(selectedImage_, s);
+}
 
-void MenuItemSprite::setDisabledImage(Sprite* s) { replaceImage(disabled_, s); }
+void MenuItemSprite::setDisabledImage(Sprite* s) {
+    replaceImage(disabled_, s);
+}
 
 void MenuItemSprite::updateImages() {
     bool showDisabled = !enabled_ && disabled_;
@@ -94,7 +98,8 @@ void MenuItemSprite::setEnabled(bool e) {
     updateImages();
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected, MenuCallback cb) {
+MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
+                                     MenuCallback cb) {
     return create(normal, selected, "", std::move(cb));
 }
 
@@ -110,9 +115,13 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 // ---- Menu ----
 
-Menu* Menu::create() { return createWithArray({}); }
+Menu* Menu::create() {
+    return createWithArray({});
+}
 
-Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createWithArray(items); }
+Menu* Menu::create(std::initializer_list<MenuItem*> items) {
+    return createWithArray(items);
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     auto* m = new Menu();

@@ -16,8 +16,12 @@ namespace engine {
 namespace {
 unsigned gArrival = 0;
 
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
-ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
+Scheduler& scheduler() {
+    return *Director::getInstance()->getScheduler();
+}
+ActionManager& actions() {
+    return *Director::getInstance()->getActionManager();
+}
 } // namespace
 
 Node::Node() = default;
@@ -34,13 +38,19 @@ Node::~Node() {
     }
 }
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // ---- Hierarchy ----
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     assert(child && "addChild: child is null");
@@ -85,17 +95,25 @@ void Node::removeChild(Node* child, bool cleanup) {
     child->autorelease();
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
 
-void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    removeChild(getChildByName(name), cleanup);
+}
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!children_.empty()) removeChild(children_.back(), cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
@@ -135,21 +153,29 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::setLocalZOrder(int z) {
-    if (parent_) parent_->reorderChild(this, z);
-    else localZOrder_ = z;
+    if (parent_)
+        parent_->reorderChild(this, z);
+    else
+        localZOrder_ = z;
 }
 
 // ---- Geometry ----
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+}
 
-void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
+void Node::setAnchorPoint(const Vec2& a) {
+    anchor_ = a;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
 
-void Node::setContentSize(const Size& s) { contentSize_ = s; }
+void Node::setContentSize(const Size& s) {
+    contentSize_ = s;
+}
 
 Affine Node::getNodeToParentTransform() const {
     Vec2 ap = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
@@ -176,11 +202,17 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    return getWorldToNodeTransform().apply(world);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+    return getNodeToWorldTransform().apply(local);
+}
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
 
 // ---- Appearance ----
 
@@ -250,7 +282,9 @@ void Node::schedule(std::function<void(float)> fn, float interval, unsigned repe
     scheduler().schedule(std::move(fn), this, interval, repeat, delay, !running_, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(key, this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return scheduler().isScheduled(key, const_cast<Node*>(this));
@@ -278,15 +312,25 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actions().removeAction(action); }
+void Node::stopAction(Action* action) {
+    actions().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, this);
+}
 
-size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRunningActionsInTarget(this); }
+size_t Node::getNumberOfRunningActions() const {
+    return actions().getNumberOfRunningActionsInTarget(this);
+}
 
 // ---- Drawing ----
 
@@ -296,7 +340,8 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parent
     uint8_t shown = parent_ && parent_->cascadeOpacity_ ? uint8_t(opacity_ * parentOpacity / 255) : opacity_;
     sortChildren();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, toWorld, shown);
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+        children_[i]->visit(renderer, toWorld, shown);
     draw(renderer, toWorld, shown);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld, shown);
 }

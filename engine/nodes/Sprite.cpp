@@ -19,7 +19,9 @@ Texture2D* textureOrPlaceholder(const std::string& file, bool& placeholder) {
 }
 } // namespace
 
-Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
+Sprite* Sprite::create() {
+    return createAutoreleased<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& file) {
     auto* s = new Sprite();
@@ -115,7 +117,11 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     if (!texture_ || !texture_->getImage() || opacity == 0) return;
     Affine t = toWorld;
     if (flipX_ || flipY_) {
-        Affine flip{flipX_ ? -1.f : 1.f, 0, 0, flipY_ ? -1.f : 1.f, flipX_ ? contentSize_.width : 0,
+        Affine flip{flipX_ ? -1.f : 1.f,
+                    0,
+                    0,
+                    flipY_ ? -1.f : 1.f,
+                    flipX_ ? contentSize_.width : 0,
                     flipY_ ? contentSize_.height : 0};
         t = toWorld.concat(flip);
     }

@@ -31,7 +31,8 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (auto* t = textures_.at(name)) return t;
     if (missing_.count(name)) return nullptr;
     auto* files = FileUtils::getInstance();
-    ImagePtr image = files->isFileExist(name) ? Platform::images().load(files->fullPathForFilename(name)) : nullptr;
+    ImagePtr image =
+        files->isFileExist(name) ? Platform::images().load(files->fullPathForFilename(name)) : nullptr;
     if (!image) {
         missing_.insert(name);
         return nullptr;
@@ -41,7 +42,9 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     return t;
 }
 
-Texture2D* TextureCache::getTextureForKey(const std::string& name) const { return textures_.at(name); }
+Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+    return textures_.at(name);
+}
 
 Texture2D* TextureCache::placeholder() {
     if (!placeholder_) {
@@ -122,9 +125,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     return true;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const { return frames_.at(name); }
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    return frames_.at(name);
+}
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) { frames_.insert(name, frame); }
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    frames_.insert(name, frame);
+}
 
 void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();

@@ -102,16 +102,36 @@ UrlOpener* gUrls = &gLogUrls;
 
 } // namespace
 
-ImageLoader& Platform::images() { return *gImages; }
-TextRasterizer& Platform::text() { return *gText; }
-Renderer& Platform::renderer() { return *gRenderer; }
-AudioBackend& Platform::audio() { return *gAudio; }
-UrlOpener& Platform::urls() { return *gUrls; }
+ImageLoader& Platform::images() {
+    return *gImages;
+}
+TextRasterizer& Platform::text() {
+    return *gText;
+}
+Renderer& Platform::renderer() {
+    return *gRenderer;
+}
+AudioBackend& Platform::audio() {
+    return *gAudio;
+}
+UrlOpener& Platform::urls() {
+    return *gUrls;
+}
 
-void Platform::setImageLoader(ImageLoader* p) { gImages = p ? p : &gNullImages; }
-void Platform::setTextRasterizer(TextRasterizer* p) { gText = p ? p : &gNullText; }
-void Platform::setRenderer(Renderer* p) { gRenderer = p ? p : &gNullRenderer; }
-void Platform::setAudioBackend(AudioBackend* p) { gAudio = p ? p : &gNullAudio; }
-void Platform::setUrlOpener(UrlOpener* p) { gUrls = p ? p : &gLogUrls; }
+void Platform::setImageLoader(ImageLoader* p) {
+    gImages = p ? p : &gNullImages;
+}
+void Platform::setTextRasterizer(TextRasterizer* p) {
+    gText = p ? p : &gNullText;
+}
+void Platform::setRenderer(Renderer* p) {
+    gRenderer = p ? p : &gNullRenderer;
+}
+void Platform::setAudioBackend(AudioBackend* p) {
+    gAudio = p ? p : &gNullAudio;
+}
+void Platform::setUrlOpener(UrlOpener* p) {
+    gUrls = p ? p : &gLogUrls;
+}
 
 } // namespace engine

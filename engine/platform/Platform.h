@@ -24,7 +24,7 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 struct TextStyle {
     std::string font; // a system font name ("Arial") or a TTF file path
     float size = 12;
-    Size dimensions;  // 0 x 0: one line as wide as the text; width > 0 wraps
+    Size dimensions; // 0 x 0: one line as wide as the text; width > 0 wraps
     TextHAlignment hAlign = TextHAlignment::LEFT;
     TextVAlignment vAlign = TextVAlignment::TOP;
 };
@@ -68,7 +68,8 @@ public:
     virtual void setMusicVolume(float volume) = 0;
     virtual bool isMusicPlaying() = 0;
     // Returns an effect id (0 when nothing plays).
-    virtual unsigned playEffect(const std::string& fullPath, bool loop, float pitch, float pan, float gain) = 0;
+    virtual unsigned playEffect(const std::string& fullPath, bool loop, float pitch, float pan,
+                                float gain) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void pauseAllEffects() = 0;

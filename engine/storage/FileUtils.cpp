@@ -42,7 +42,9 @@ void FileUtils::setAssetRoot(const std::string& dir) {
     if (!assetRoot_.empty() && assetRoot_.back() != '/') assetRoot_ += '/';
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { writable_ = dir; }
+void FileUtils::setWritablePath(const std::string& dir) {
+    writable_ = dir;
+}
 
 std::string FileUtils::getWritablePath() const {
     std::error_code ec;
@@ -147,16 +149,21 @@ Value fromNode(plist_t node) {
         free(it);
         return Value(std::move(map));
     }
-    default: return Value();
+    default:
+        return Value();
     }
 }
 
 plist_t toNode(const Value& v) {
     switch (v.getType()) {
-    case Value::Type::BOOLEAN: return plist_new_bool(v.asBool());
-    case Value::Type::INTEGER: return plist_new_uint(uint64_t(int64_t(v.asInt())));
-    case Value::Type::DOUBLE: return plist_new_real(v.asDouble());
-    case Value::Type::STRING: return plist_new_string(v.asString().c_str());
+    case Value::Type::BOOLEAN:
+        return plist_new_bool(v.asBool());
+    case Value::Type::INTEGER:
+        return plist_new_uint(uint64_t(int64_t(v.asInt())));
+    case Value::Type::DOUBLE:
+        return plist_new_real(v.asDouble());
+    case Value::Type::STRING:
+        return plist_new_string(v.asString().c_str());
     case Value::Type::VECTOR: {
         plist_t arr = plist_new_array();
         for (const auto& item : v.asValueVector()) plist_array_append_item(arr, toNode(item));
@@ -167,7 +174,8 @@ plist_t toNode(const Value& v) {
         for (const auto& [k, item] : v.asValueMap()) plist_dict_set_item(dict, k.c_str(), toNode(item));
         return dict;
     }
-    default: return plist_new_string("");
+    default:
+        return plist_new_string("");
     }
 }
 

@@ -77,8 +77,12 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
     save(false);
 }
 
-bool UserDefault::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool UserDefault::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
-void UserDefault::flush() { save(true); }
+void UserDefault::flush() {
+    save(true);
+}
 
 } // namespace engine

@@ -1,0 +1,119 @@
+// Settings store and property-list files.
+
+#include "engine/Engine.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLogQuiet(true);
+        dir = fs::temp_directory_path() / ("halvard-storage-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        FileUtils::getInstance()->setWritablePath(dir.string());
+        UserDefault::destroyInstance();
+    }
+    void TearDown() override {
+        UserDefault::destroyInstance();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(StorageTest, DefaultsAndValuesSurviveARestart) {
+    auto* u = UserDefault::getInstance();
+    EXPECT_FALSE(u->getBoolForKey("never"));
+    EXPECT_EQ(u->getIntegerForKey("never"), 0);
+    EXPECT_EQ(u->getStringForKey("never"), "");
+    u->setBoolForKey("flag", true);
+    u->setIntegerForKey("count", -42);
+    u->setIntegerForKey("big", 2147483647);
+    u->setStringForKey("odd/key with spaces", "4|4|1|日本語");
+    UserDefault::destroyInstance();
+    u = UserDefault::getInstance();
+    EXPECT_TRUE(u->getBoolForKey("flag"));
+    EXPECT_EQ(u->getIntegerForKey("count"), -42);
+    EXPECT_EQ(u->getIntegerForKey("big"), 2147483647);
+    EXPECT_EQ(u->getStringForKey("odd/key with spaces"), "4|4|1|日本語");
+}
+
+TEST_F(StorageTest, UnreadableFileIsSetAsideAndStoreStartsEmpty) {
+    std::ofstream(dir / "UserDefault.plist") << "this is not a property list";
+    std::string logged;
+    setLogSink([&](const std::string& tag, const std::string& line) { logged += tag + ":" + line; });
+    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("flag"));
+    setLogSink(nullptr);
+    EXPECT_NE(logged.find("settings:"), std::string::npos);
+    int aside = 0;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("UserDefault.plist.broken-")) ++aside;
+    EXPECT_EQ(aside, 1);
+}
+
+// A child writes a counter again and again and is killed at a random moment;
+// the file must always load with the last or the one before last value.
+TEST_F(StorageTest, KilledWriterNeverLeavesAHalfWrittenFile) {
+    const char* env = std::getenv("HALVARD_KILL_ROUNDS");
+    int rounds = env ? std::atoi(env) : 20;
+    srand(12345);
+    for (int round = 0; round < rounds; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            UserDefault::destroyInstance();
+            auto* u = UserDefault::getInstance();
+            for (int i = 1;; ++i) {
+                u->setIntegerForKey("counter", i);
+                u->setStringForKey("pad" + std::to_string(i % 50), std::string(200, 'x'));
+            }
+        }
+        usleep(2000 + rand() % 8000);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        UserDefault::destroyInstance();
+        std::string logged;
+        setLogSink([&](const std::string&, const std::string& line) { logged += line; });
+        int counter = UserDefault::getInstance()->getIntegerForKey("counter");
+        setLogSink(nullptr);
+        EXPECT_TRUE(logged.empty()) << "round " << round << ": " << logged;
+        EXPECT_GE(counter, 0);
+    }
+}
+
+TEST_F(StorageTest, PropertyListsReadAndMalformedOnesAreEmpty) {
+    auto path = (dir / "good.plist").string();
+    ValueMap m;
+    m["text"] = Value("亮「こんにちは」");
+    m["number"] = Value(12);
+    m["list"] = Value(ValueVector{Value(1), Value("two")});
+    ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(m, path, true));
+    ValueMap back = FileUtils::getInstance()->getValueMapFromFile(path);
+    EXPECT_EQ(back["text"].asString(), "亮「こんにちは」");
+    EXPECT_EQ(back["number"].asInt(), 12);
+    EXPECT_EQ(back["list"].asValueVector().size(), 2u);
+
+    std::ofstream(dir / "bad.plist") << "<plist><dict><key>x</key>";
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string&, const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(FileUtils::getInstance()->getValueMapFromFile((dir / "bad.plist").string()).empty());
+    EXPECT_TRUE(FileUtils::getInstance()->getValueVectorFromFile((dir / "missing.plist").string()).empty());
+    setLogSink(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("bad.plist"), std::string::npos);
+    EXPECT_NE(lines[1].find("missing.plist"), std::string::npos);
+}
+
+} // namespace

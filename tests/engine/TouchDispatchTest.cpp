@@ -1,0 +1,188 @@
+// Touch routing: priorities, swallowing decided inside began, menus and
+// listeners added or removed while a touch is being dispatched.
+
+#include "TestScene.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+using Phase = EventDispatcher::TouchPhase;
+
+namespace {
+
+struct Recorder {
+    std::vector<std::string> log;
+};
+
+EventListenerTouchOneByOne* listen(Recorder& rec, const std::string& name, bool claim, bool swallow) {
+    auto* l = EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(swallow);
+    l->onTouchBegan = [&rec, name, claim](Touch*, Event*) {
+        rec.log.push_back(name + ":began");
+        return claim;
+    };
+    l->onTouchEnded = [&rec, name](Touch*, Event*) { rec.log.push_back(name + ":ended"); };
+    return l;
+}
+
+class TouchDispatchTest : public enginetest::EngineTest {};
+
+TEST_F(TouchDispatchTest, OrderIsFixedBelowZeroThenFrontToBackThenFixedAbove) {
+    Scene* scene = runScene();
+    Recorder rec;
+    auto* back = Node::create();
+    auto* front = Node::create();
+    scene->addChild(back, 1);
+    scene->addChild(front, 2);
+    auto* d = Director::getInstance()->getEventDispatcher();
+    d->addEventListenerWithFixedPriority(listen(rec, "room", true, false), 1);
+    d->addEventListenerWithSceneGraphPriority(listen(rec, "back", true, false), back);
+    d->addEventListenerWithSceneGraphPriority(listen(rec, "front", true, false), front);
+    d->addEventListenerWithFixedPriority(listen(rec, "bar", true, false), -130);
+    d->addEventListenerWithFixedPriority(listen(rec, "shield", true, false), -131);
+    tap(10, 10);
+    std::vector<std::string> want = {"shield:began", "bar:began", "front:began", "back:began", "room:began",
+                                     "shield:ended", "bar:ended", "front:ended", "back:ended", "room:ended"};
+    EXPECT_EQ(rec.log, want);
+}
+
+// The shield decides per touch inside began whether it blocks (swallows).
+TEST_F(TouchDispatchTest, SwallowingChangedInsideBeganAppliesToThatTouch) {
+    Scene* scene = runScene();
+    Recorder rec;
+    auto* shield = EventListenerTouchOneByOne::create();
+    Rect blocked(0, 0, 640, 200);
+    shield->onTouchBegan = [&, shield](Touch* t, Event*) {
+        shield->setSwallowTouches(blocked.containsPoint(t->getLocation()));
+        rec.log.push_back("shield");
+        return true;
+    };
+    auto* d = Director::getInstance()->getEventDispatcher();
+    d->addEventListenerWithFixedPriority(shield, -131, scene);
+    d->addEventListenerWithFixedPriority(listen(rec, "room", true, false), 1);
+
+    struct Case {
+        Vec2 at;
+        std::vector<std::string> want;
+    } cases[] = {
+        {{320, 100}, {"shield"}},
+        {{320, 600}, {"shield", "room:began", "room:ended"}},
+        {{320, 150}, {"shield"}},
+    };
+    for (auto& c : cases) {
+        rec.log.clear();
+        tap(c.at.x, c.at.y);
+        EXPECT_EQ(rec.log, c.want) << "tap at y=" << c.at.y;
+    }
+}
+
+TEST_F(TouchDispatchTest, OnlyClaimantsGetEndedAndUnclaimedTouchesGoOn) {
+    runScene();
+    Recorder rec;
+    auto* d = Director::getInstance()->getEventDispatcher();
+    d->addEventListenerWithFixedPriority(listen(rec, "a", false, true), -10);
+    d->addEventListenerWithFixedPriority(listen(rec, "b", true, true), 5);
+    d->addEventListenerWithFixedPriority(listen(rec, "c", true, false), 6);
+    tap(1, 1);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"a:began", "b:began", "b:ended"}));
+}
+
+TEST_F(TouchDispatchTest, ListenerAddedDuringDispatchMissesTheCurrentTouch) {
+    runScene();
+    Recorder rec;
+    auto* d = Director::getInstance()->getEventDispatcher();
+    auto* first = EventListenerTouchOneByOne::create();
+    first->onTouchBegan = [&](Touch*, Event*) {
+        rec.log.push_back("first");
+        d->addEventListenerWithFixedPriority(listen(rec, "late", true, false), 2);
+        return false;
+    };
+    d->addEventListenerWithFixedPriority(first, 1);
+    tap(1, 1);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"first"}));
+    rec.log.clear();
+    d->removeEventListener(first);
+    tap(1, 1);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"late:began", "late:ended"}));
+}
+
+TEST_F(TouchDispatchTest, ListenerRemovedByAnEarlierOneIsSkipped) {
+    runScene();
+    Recorder rec;
+    auto* d = Director::getInstance()->getEventDispatcher();
+    auto* victim = listen(rec, "victim", true, false);
+    auto* killer = EventListenerTouchOneByOne::create();
+    killer->onTouchBegan = [&](Touch*, Event*) {
+        d->removeEventListener(victim);
+        return false;
+    };
+    d->addEventListenerWithFixedPriority(killer, 1);
+    d->addEventListenerWithFixedPriority(victim, 2);
+    tap(1, 1);
+    EXPECT_TRUE(rec.log.empty());
+}
+
+TEST_F(TouchDispatchTest, NodesNotRunningGetNothingButHiddenNodesDo) {
+    Scene* scene = runScene();
+    Recorder rec;
+    auto* hidden = Node::create();
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    auto* detached = Node::create();
+    auto* d = Director::getInstance()->getEventDispatcher();
+    d->addEventListenerWithSceneGraphPriority(listen(rec, "hidden", true, false), hidden);
+    d->addEventListenerWithSceneGraphPriority(listen(rec, "detached", true, false), detached);
+    tap(1, 1);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"hidden:began", "hidden:ended"}));
+}
+
+struct MenuCase {
+    const char* name;
+    bool menuVisible, parentVisible, itemVisible, itemEnabled, releaseInside;
+    bool claims, fires;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MenuClaimTest : public enginetest::EngineTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuClaimTest, ClaimsOnlyVisibleEnabledItemsAndFiresOnReleaseInside) {
+    const MenuCase& c = GetParam();
+    Scene* scene = runScene();
+    int fired = 0;
+    auto* item = MenuItem::create([&](Ref*) { ++fired; });
+    item->setContentSize({100, 100});
+    item->setPosition(0, 0);
+    item->setVisible(c.itemVisible);
+    item->setEnabled(c.itemEnabled);
+    auto* menu = Menu::create({item});
+    menu->setPosition(320, 568);
+    menu->setVisible(c.menuVisible);
+    auto* parent = Node::create();
+    parent->setVisible(c.parentVisible);
+    parent->addChild(menu);
+    scene->addChild(parent);
+    Recorder rec;
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+        listen(rec, "below", true, false), 1);
+    touch(Phase::BEGAN, 320, 568);
+    touch(Phase::ENDED, c.releaseInside ? 330.f : 500.f, 568);
+    EXPECT_EQ(fired, c.fires ? 1 : 0);
+    // A claiming menu swallows: the listener below sees nothing.
+    EXPECT_EQ(rec.log.empty(), c.claims);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuClaimTest,
+    ::testing::Values(MenuCase{"plain", true, true, true, true, true, true, true},
+                      MenuCase{"releasedOutside", true, true, true, true, false, true, false},
+                      MenuCase{"menuHidden", false, true, true, true, true, false, false},
+                      MenuCase{"ancestorHidden", true, false, true, true, true, false, false},
+                      MenuCase{"itemHidden", true, true, false, true, true, false, false},
+                      MenuCase{"itemDisabled", true, true, true, false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
