@@ -1,0 +1,61 @@
+#include "game/app/GameApplication.h"
+
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "game/app/GameHooks.h"
+#include "game/data/GameMainItem.h"
+#include "game/data/GameMainRoom.h"
+#include "game/data/SaveDatabase.h"
+#include "game/data/Sound.h"
+
+RoomMap* GameApplication::roomMap_ = nullptr;
+ItemMap* GameApplication::itemMap_ = nullptr;
+
+RoomMap* GameApplication::getRoomMapInstance() {
+    return roomMap_;
+}
+
+ItemMap* GameApplication::getItemMapInstance() {
+    return itemMap_;
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    // The maps live for the whole process; a second launch in the same
+    // process (tests) starts them empty again.
+    if (!roomMap_) roomMap_ = new RoomMap();
+    if (!itemMap_) itemMap_ = new ItemMap();
+    roomMap_->clear();
+    itemMap_->clear();
+
+    setAsideUnreadableSaveFile();
+    sqlite3* db = openDB();
+    createDBTable(db, false);
+    closeDB(db);
+
+    auto* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) {
+        view = engine::GLView::create("My Game");
+        director->setOpenGLView(view);
+    }
+    view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::SHOW_ALL);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    director->runWithScene(GameHooks::createFirstScene());
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    pauseBgMusic();
+    saveMapsToDB();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    resumeBgMusic();
+}
+
+void GameApplication::hintUnlock() {
+    engine::Director::getInstance()->performFunctionInMainThread([] { GameHooks::runShareSuccess(); });
+}

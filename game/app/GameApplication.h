@@ -1,0 +1,37 @@
+#pragma once
+// The one application object. At launch it builds the room map and the item
+// map, makes sure the save database exists, is seeded and is loaded into them,
+// fixes the design resolution and frame rate and runs the first scene (see
+// GameHooks). Going to the background writes both maps back to the database.
+
+#include "engine/base/RefMap.h"
+#include "engine/director/Application.h"
+
+class GameMainItem;
+class GameMainRoom;
+
+using RoomMap = engine::RefMap<GameMainRoom*>;
+using ItemMap = engine::RefMap<GameMainItem*>;
+
+class GameApplication : public engine::Application {
+public:
+    GameApplication() = default;
+    ~GameApplication() override = default;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // The live game state, keyed by the decimal number ("11", "211"; "1" to
+    // "44"). Valid from the launch handler on.
+    static RoomMap* getRoomMapInstance();
+    static ItemMap* getItemMapInstance();
+
+    // The host reports a successful share. Safe from any thread: the share
+    // success of the main play scene runs on the engine's main thread.
+    static void hintUnlock();
+
+private:
+    static RoomMap* roomMap_;
+    static ItemMap* itemMap_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The new-game reset: the save database emptied, reseeded and reloaded into
+// both maps, then the progress flags of a new game set by the caller's rule
+// (NewGameReset.cpp holds the table of the three callers).
+
+enum class NewGameCaller {
+    titleNewGame,    // GameHomeScene::InitalData: a new game from the title
+    afterEnding,     // GameStoryLayer::resetDBForNewGame: the ending cleared the game
+    endOfDialogue21, // the dialogue layer at the end of dialogue 21
+};
+
+void resetSavedGame(NewGameCaller caller);

@@ -1,0 +1,29 @@
+#include "game/data/WordMap.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
+#include "game/data/ProgressFlags.h"
+
+#include <unordered_set>
+
+engine::ValueMap Word_Map;
+
+namespace {
+// Missing keys already logged since the last load.
+std::unordered_set<std::string> gReportedMissing;
+} // namespace
+
+void loadWordMap() {
+    const char* file =
+        ProgressFlags::getBool(Flag::isAnotherLaughage) ? "wordPlistAnother.plist" : "wordPlist.plist";
+    engine::ValueMap words = engine::FileUtils::getInstance()->getValueMapFromFile(file);
+    Word_Map = std::move(words);
+    gReportedMissing.clear();
+}
+
+std::string wordText(const std::string& key) {
+    auto it = Word_Map.find(key);
+    if (it != Word_Map.end()) return it->second.asString();
+    if (gReportedMissing.insert(key).second) engine::logLine("words", "missing text key " + key);
+    return "[" + key + "]";
+}
