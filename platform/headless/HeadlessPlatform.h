@@ -1,0 +1,53 @@
+#pragma once
+// The platform for tests and scripted play: no window, a fixed clock of 1/60 s
+// per frame, input injected at design coordinates, recorded audio, and PNG
+// shots of the current frame on demand. Frames draw through the null renderer
+// so they stay cheap; only a shot renders, offscreen at 640 x 1136.
+// Pictures and text are real (SDL2_image, SDL2_ttf), so sizes are the files'.
+
+#include "platform/headless/RecordingAudio.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class HeadlessPlatform {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    // Installs the services into the engine; the destructor removes them.
+    HeadlessPlatform();
+    ~HeadlessPlatform();
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    // Application lifecycle; false when no application object exists or its
+    // launch fails.
+    bool launch();
+    void background();
+    void foreground();
+
+    void step(int frames = 1);
+    // Runs the frames that fit the time, rounded to whole frames.
+    void advance(double seconds);
+
+    // Touch id 0 at design coordinates.
+    void touchDown(float x, float y);
+    void touchMove(float x, float y);
+    void touchUp(float x, float y);
+    void tap(float x, float y);
+    // One accelerometer sample in g.
+    void accelerate(double x, double y, double z);
+
+    // Renders the current frame and writes it as a PNG; false on failure.
+    bool shot(const std::string& pngPath);
+
+    RecordingAudio& audio();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/headless/RecordingAudio.h"
+
+#include "engine/storage/FileUtils.h"
+
+namespace platform {
+
+namespace {
+std::string assetName(const std::string& fullPath) {
+    std::string root = engine::FileUtils::getInstance()->getAssetRoot();
+    if (!root.empty() && root.back() != '/') root += '/';
+    if (!root.empty() && fullPath.compare(0, root.size(), root) == 0) return fullPath.substr(root.size());
+    return fullPath;
+}
+} // namespace
+
+void RecordingAudio::record(const char* op, const std::string& file, float value, bool loop) {
+    entries_.push_back(Entry{op, file, value, loop});
+}
+
+std::vector<std::string> RecordingAudio::files(const std::string& op) const {
+    std::vector<std::string> out;
+    for (const auto& e : entries_)
+        if (e.op == op) out.push_back(e.file);
+    return out;
+}
+
+void RecordingAudio::playMusic(const std::string& fullPath, bool loop) {
+    musicFile_ = assetName(fullPath);
+    musicPlaying_ = true;
+    musicPaused_ = false;
+    record("playMusic", musicFile_, musicVolume_, loop);
+}
+
+void RecordingAudio::pauseMusic() {
+    musicPaused_ = musicPlaying_;
+    record("pauseMusic");
+}
+
+void RecordingAudio::resumeMusic() {
+    musicPaused_ = false;
+    record("resumeMusic");
+}
+
+void RecordingAudio::stopMusic() {
+    musicPlaying_ = musicPaused_ = false;
+    record("stopMusic");
+}
+
+void RecordingAudio::setMusicVolume(float volume) {
+    musicVolume_ = volume;
+    record("setMusicVolume", "", volume);
+}
+
+unsigned RecordingAudio::playEffect(const std::string& fullPath, bool loop, float, float, float gain) {
+    record("playEffect", assetName(fullPath), gain, loop);
+    return nextEffect_++;
+}
+
+void RecordingAudio::stopEffect(unsigned id) {
+    record("stopEffect", "", float(id));
+}
+
+void RecordingAudio::stopAllEffects() {
+    record("stopAllEffects");
+}
+
+void RecordingAudio::pauseAllEffects() {
+    record("pauseAllEffects");
+}
+
+void RecordingAudio::resumeAllEffects() {
+    record("resumeAllEffects");
+}
+
+void RecordingAudio::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    record("setEffectsVolume", "", volume);
+}
+
+} // namespace platform

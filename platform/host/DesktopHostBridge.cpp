@@ -1,0 +1,59 @@
+#include "platform/host/DesktopHostBridge.h"
+
+#include "engine/base/Log.h"
+#include "game/app/GameApplication.h"
+
+#include <cctype>
+
+namespace platform {
+
+namespace {
+const char* const kTag = "host";
+}
+
+void DesktopHostBridge::startGAEvent(const std::string& category, const std::string& action,
+                                     const std::string& label) {
+    engine::logf(kTag, "startGAEvent category=\"%s\" action=\"%s\" label=\"%s\"", category.c_str(), action.c_str(),
+                 label.c_str());
+}
+
+void DesktopHostBridge::showIcon(int id, float x, float y, float w, float h) {
+    engine::logf(kTag, "showIcon id=%d rect=(%g, %g, %g, %g)", id, x, y, w, h);
+}
+
+void DesktopHostBridge::hideIcon(int id) { engine::logf(kTag, "hideIcon id=%d", id); }
+
+void DesktopHostBridge::shareTwitter(const std::string& text) {
+    engine::logf(kTag, "shareTwitter text=\"%s\" (press S for a successful share)", text.c_str());
+}
+
+void DesktopHostBridge::openWebView(const std::string& url) {
+    webViewOpen_ = true;
+    engine::logf(kTag, "openWebView url=\"%s\" (press W to close it)", url.empty() ? "<host page>" : url.c_str());
+}
+
+void DesktopHostBridge::clrPinchOut() {
+    pinchOut_ = false;
+    engine::logLine(kTag, "clrPinchOut");
+}
+
+bool DesktopHostBridge::handleKey(char key) {
+    switch (std::toupper(static_cast<unsigned char>(key))) {
+    case 'S':
+        engine::logLine(kTag, "share succeeded: hintUnlock");
+        GameApplication::hintUnlock();
+        return true;
+    case 'P':
+        pinchOut_ = true;
+        engine::logLine(kTag, "pinch-out");
+        return true;
+    case 'W':
+        if (webViewOpen_) engine::logLine(kTag, "web view closed");
+        webViewOpen_ = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace platform

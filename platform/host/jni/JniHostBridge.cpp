@@ -1,0 +1,180 @@
+#include "platform/host/jni/JniHostBridge.h"
+
+#include "platform/host/jni/JniText.h"
+
+namespace platform {
+
+namespace {
+
+// Local references made during one bridge call are freed when it ends: the
+// engine's main thread never returns to Java, so nothing else would free them.
+class LocalFrame {
+public:
+    explicit LocalFrame(JNIEnv* env) : env_(env), pushed_(env->PushLocalFrame(16) == JNI_OK) {}
+    ~LocalFrame() {
+        if (pushed_) env_->PopLocalFrame(nullptr);
+    }
+    LocalFrame(const LocalFrame&) = delete;
+    LocalFrame& operator=(const LocalFrame&) = delete;
+    explicit operator bool() const { return pushed_; }
+
+private:
+    JNIEnv* env_;
+    bool pushed_;
+};
+
+// A failed lookup or a Java exception thrown by the host must not stay pending.
+bool clearException(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return false;
+    env->ExceptionClear();
+    return true;
+}
+
+jvalue intValue(jint i) {
+    jvalue v;
+    v.i = i;
+    return v;
+}
+
+jvalue floatValue(jfloat f) {
+    jvalue v;
+    v.f = f;
+    return v;
+}
+
+jvalue objectValue(jobject o) {
+    jvalue v;
+    v.l = o;
+    return v;
+}
+
+} // namespace
+
+JniHostBridge::JniHostBridge(JavaVM* vm, const std::string& activityClass, const std::string& adsClass)
+    : vm_(vm), activityPath_(activityClass), adsPath_(adsClass) {
+    if (JNIEnv* e = env()) {
+        resolve(e, activity_, activityPath_);
+        resolve(e, ads_, adsPath_);
+    }
+}
+
+JniHostBridge::~JniHostBridge() {
+    JNIEnv* e = env();
+    if (!e) return;
+    if (activity_) e->DeleteGlobalRef(activity_);
+    if (ads_) e->DeleteGlobalRef(ads_);
+}
+
+JNIEnv* JniHostBridge::env() {
+    void* e = nullptr;
+    jint rc = vm_->GetEnv(&e, JNI_VERSION_1_6);
+    if (rc == JNI_EDETACHED && vm_->AttachCurrentThread(&e, nullptr) != JNI_OK) return nullptr;
+    if (rc != JNI_OK && rc != JNI_EDETACHED) return nullptr;
+    return static_cast<JNIEnv*>(e);
+}
+
+jclass JniHostBridge::resolve(JNIEnv* e, jclass& cached, const std::string& path) {
+    if (cached) return cached;
+    jclass local = e->FindClass(path.c_str());
+    if (clearException(e) || !local) return nullptr;
+    cached = static_cast<jclass>(e->NewGlobalRef(local));
+    e->DeleteLocalRef(local);
+    return cached;
+}
+
+void JniHostBridge::callStatic(jclass& cached, const std::string& path, const char* name, const char* sig,
+                               const jvalue* args) {
+    JNIEnv* e = env();
+    jclass cls = resolve(e, cached, path);
+    if (!cls) return;
+    jmethodID method = e->GetStaticMethodID(cls, name, sig);
+    if (clearException(e) || !method) return;
+    e->CallStaticVoidMethodA(cls, method, args);
+    clearException(e);
+}
+
+void JniHostBridge::callOnHost(const char* name, const char* sig, const jvalue* args) {
+    JNIEnv* e = env();
+    jclass cls = resolve(e, activity_, activityPath_);
+    if (!cls) return;
+    jmethodID initEnv = e->GetStaticMethodID(cls, "initEnv", "()Ljava/lang/Object;");
+    if (clearException(e) || !initEnv) return;
+    jobject host = e->CallStaticObjectMethod(cls, initEnv);
+    if (clearException(e) || !host) return;
+    jclass hostClass = e->GetObjectClass(host);
+    jmethodID method = e->GetMethodID(hostClass, name, sig);
+    if (clearException(e) || !method) return;
+    e->CallVoidMethodA(host, method, args);
+    clearException(e);
+}
+
+void JniHostBridge::startGAEvent(const std::string& category, const std::string& action,
+                                 const std::string& label) {
+    JNIEnv* e = env();
+    if (!e) return;
+    LocalFrame frame(e);
+    if (!frame) return;
+    const jvalue args[] = {objectValue(newJavaString(e, category)), objectValue(newJavaString(e, action)),
+                           objectValue(newJavaString(e, label))};
+    callStatic(ads_, adsPath_, "startGAEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", args);
+}
+
+void JniHostBridge::showIcon(int id, float x, float y, float w, float h) {
+    JNIEnv* e = env();
+    if (!e) return;
+    LocalFrame frame(e);
+    if (!frame) return;
+    const jvalue args[] = {intValue(id), floatValue(x), floatValue(y), floatValue(w), floatValue(h)};
+    callStatic(ads_, adsPath_, "showIcon", "(IFFFF)V", args);
+}
+
+void JniHostBridge::hideIcon(int id) {
+    JNIEnv* e = env();
+    if (!e) return;
+    LocalFrame frame(e);
+    if (!frame) return;
+    const jvalue args[] = {intValue(id)};
+    callStatic(ads_, adsPath_, "hideIcon", "(I)V", args);
+}
+
+void JniHostBridge::shareTwitter(const std::string& text) {
+    JNIEnv* e = env();
+    if (!e) return;
+    LocalFrame frame(e);
+    if (!frame) return;
+    const jvalue args[] = {objectValue(newJavaString(e, text))};
+    callOnHost("twitter", "(Ljava/lang/String;)V", args);
+}
+
+void JniHostBridge::openWebView(const std::string& url) {
+    JNIEnv* e = env();
+    if (!e) return;
+    LocalFrame frame(e);
+    if (!frame) return;
+    const jvalue args[] = {objectValue(newJavaString(e, url))};
+    callOnHost("openWebView", "(Ljava/lang/String;)V", args);
+}
+
+void JniHostBridge::clrPinchOut() {
+    JNIEnv* e = env();
+    if (!e) return;
+    LocalFrame frame(e);
+    if (!frame) return;
+    callOnHost("clrPinchOut", "()V", nullptr);
+}
+
+bool JniHostBridge::isPinchOut() {
+    JNIEnv* e = env();
+    if (!e) return false;
+    LocalFrame frame(e);
+    if (!frame) return false;
+    jclass cls = resolve(e, activity_, activityPath_);
+    if (!cls) return false;
+    jmethodID method = e->GetStaticMethodID(cls, "isPinchOut", "()I");
+    if (clearException(e) || !method) return false;
+    jint answer = e->CallStaticIntMethod(cls, method);
+    if (clearException(e)) return false;
+    return answer != -1;
+}
+
+} // namespace platform

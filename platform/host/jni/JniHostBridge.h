@@ -1,0 +1,48 @@
+#pragma once
+// The bridge to the Android host's Java side. Static methods of the activity
+// class and of the ads class are looked up at every call; instance methods are
+// called on the object the activity's static "initEnv" returns, fetched anew
+// for every call. A class, method or object that cannot be found makes the
+// call do nothing (isPinchOut() then answers false), and no Java exception is
+// left pending.
+
+#include "game/app/HostBridge.h"
+
+#include <jni.h>
+
+namespace platform {
+
+class JniHostBridge : public HostBridge {
+public:
+    // Class paths in JNI form, e.g. "org/halvard/game/AppActivity". Resolves
+    // both classes on the calling thread, whose class loader knows them (the
+    // library's load).
+    JniHostBridge(JavaVM* vm, const std::string& activityClass, const std::string& adsClass);
+    ~JniHostBridge() override;
+    JniHostBridge(const JniHostBridge&) = delete;
+    JniHostBridge& operator=(const JniHostBridge&) = delete;
+
+    void startGAEvent(const std::string& category, const std::string& action, const std::string& label) override;
+    void showIcon(int id, float x, float y, float w, float h) override;
+    void hideIcon(int id) override;
+    void shareTwitter(const std::string& text) override;
+    void openWebView(const std::string& url) override;
+    void clrPinchOut() override;
+    bool isPinchOut() override;
+
+private:
+    // The calling thread's environment (attaching the thread when needed).
+    JNIEnv* env();
+    jclass resolve(JNIEnv* env, jclass& cached, const std::string& path);
+    void callStatic(jclass& cached, const std::string& path, const char* name, const char* sig,
+                    const jvalue* args);
+    void callOnHost(const char* name, const char* sig, const jvalue* args);
+
+    JavaVM* vm_;
+    std::string activityPath_;
+    std::string adsPath_;
+    jclass activity_ = nullptr; // global references
+    jclass ads_ = nullptr;
+};
+
+} // namespace platform

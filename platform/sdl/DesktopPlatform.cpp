@@ -1,0 +1,214 @@
+#include "platform/sdl/DesktopPlatform.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/input/EventDispatcher.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/sdl/SdlUrlOpener.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+namespace platform {
+
+namespace {
+using Phase = engine::EventDispatcher::TouchPhase;
+
+constexpr int kStartWidth = 450, kStartHeight = 800;
+// A longer gap (a stall, a debugger stop) counts as this much game time.
+constexpr double kMaxFrameSeconds = 0.25;
+} // namespace
+
+struct DesktopPlatform::Impl {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    SdlImageLoader images;
+    SdlTextRasterizer text;
+    std::unique_ptr<SdlAudio> audio;
+    SdlUrlOpener urls;
+    std::map<SDL_Keycode, KeyHandler> keys;
+    Uint64 lastFrame = 0;
+    bool quit = false;
+    bool mouseDown = false;
+    bool minimized = false;
+
+    engine::GLView* view() const {
+        auto* director = engine::Director::getInstance();
+        if (!director->getOpenGLView()) {
+            auto* v = engine::GLView::createWithFrameSize("halvard", {kStartWidth, kStartHeight});
+            v->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::SHOW_ALL);
+            director->setOpenGLView(v);
+        }
+        return director->getOpenGLView();
+    }
+    void syncFrameSize() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        view()->setFrameSize({float(w), float(h)});
+    }
+    void touch(Phase phase, int x, int y) const {
+        engine::Vec2 p = view()->convertFrameToDesign({float(x), float(y)});
+        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, p);
+    }
+    void handle(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& e);
+};
+
+void DesktopPlatform::Impl::handleWindow(const SDL_WindowEvent& e) {
+    auto* app = engine::Application::getInstance();
+    switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        view()->setFrameSize({float(e.data1), float(e.data2)});
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (minimized) break;
+        minimized = true;
+        mouseDown = false;
+        engine::Director::getInstance()->getEventDispatcher()->cancelAllTouches();
+        if (app) app->applicationDidEnterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (!minimized) break;
+        minimized = false;
+        lastFrame = 0;
+        if (app) app->applicationWillEnterForeground();
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopPlatform::Impl::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindow(e.window);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || mouseDown) break;
+        mouseDown = true;
+        touch(Phase::BEGAN, e.button.x, e.button.y);
+        break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown) touch(Phase::MOVED, e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+        mouseDown = false;
+        touch(Phase::ENDED, e.button.x, e.button.y);
+        break;
+    case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        auto it = keys.find(e.key.keysym.sym);
+        if (it != keys.end())
+            it->second();
+        else if (e.key.keysym.sym == SDLK_ESCAPE)
+            quit = true;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+DesktopPlatform::DesktopPlatform(const std::string& title) : impl_(std::make_unique<Impl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::logLine("desktop", std::string("no video: ") + SDL_GetError());
+        return;
+    }
+    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     kStartWidth, kStartHeight, SDL_WINDOW_RESIZABLE);
+    if (!impl_->window) {
+        engine::logLine("desktop", std::string("no window: ") + SDL_GetError());
+        return;
+    }
+    impl_->renderer = std::make_unique<SdlRenderer>(impl_->window);
+    impl_->audio = std::make_unique<SdlAudio>();
+    engine::Platform::setImageLoader(&impl_->images);
+    engine::Platform::setTextRasterizer(&impl_->text);
+    engine::Platform::setRenderer(impl_->renderer.get());
+    engine::Platform::setAudioBackend(impl_->audio.get());
+    engine::Platform::setUrlOpener(&impl_->urls);
+    impl_->syncFrameSize();
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    using engine::Platform;
+    if (&Platform::images() == &impl_->images) Platform::setImageLoader(nullptr);
+    if (&Platform::text() == &impl_->text) Platform::setTextRasterizer(nullptr);
+    if (&Platform::renderer() == impl_->renderer.get()) Platform::setRenderer(nullptr);
+    if (&Platform::audio() == impl_->audio.get()) Platform::setAudioBackend(nullptr);
+    if (&Platform::urls() == &impl_->urls) Platform::setUrlOpener(nullptr);
+    impl_->audio.reset();
+    impl_->renderer.reset();
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopPlatform::isValid() const {
+    return impl_->renderer && impl_->renderer->isValid();
+}
+
+void DesktopPlatform::onKey(const std::string& keyName, KeyHandler handler) {
+    SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
+    if (key == SDLK_UNKNOWN) {
+        engine::logLine("desktop", "unknown key " + keyName);
+        return;
+    }
+    impl_->keys[key] = std::move(handler);
+}
+
+bool DesktopPlatform::launch() {
+    auto* app = engine::Application::getInstance();
+    if (!isValid() || !app) {
+        engine::logLine("desktop", isValid() ? "no application to launch" : "no window");
+        return false;
+    }
+    bool ok = app->applicationDidFinishLaunching();
+    // The application may have made its own view; it shows the window.
+    impl_->syncFrameSize();
+    return ok;
+}
+
+int DesktopPlatform::run() {
+    if (!launch()) return 1;
+    while (runFrame()) {
+    }
+    return 0;
+}
+
+bool DesktopPlatform::runFrame() {
+    SDL_Event e;
+    while (!impl_->quit && SDL_PollEvent(&e)) impl_->handle(e);
+    if (impl_->quit) return false;
+    auto* director = engine::Director::getInstance();
+    double interval = director->getAnimationInterval();
+    Uint64 now = SDL_GetPerformanceCounter();
+    double freq = double(SDL_GetPerformanceFrequency());
+    double dt = impl_->lastFrame ? double(now - impl_->lastFrame) / freq : interval;
+    impl_->lastFrame = now;
+    director->mainLoop(float(std::min(dt, kMaxFrameSeconds)));
+    if (!director->isAnimating()) {
+        // In the background: wait for the window to come back.
+        SDL_WaitEventTimeout(nullptr, 100);
+        return !impl_->quit;
+    }
+    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+    if (spent + 0.001 < interval) SDL_Delay(Uint32((interval - spent) * 1000));
+    return !impl_->quit;
+}
+
+void DesktopPlatform::quit() {
+    impl_->quit = true;
+}
+
+} // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "platform/sdl/SdlImageLoader.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// A picture not drawn for this many frames gives its texture back.
+constexpr uint64_t kTextureIdleFrames = 600;
+
+SDL_Color vertexColor(engine::Color4B c, float globalAlpha) {
+    return SDL_Color{c.r, c.g, c.b, Uint8(std::lround(c.a * std::clamp(globalAlpha, 0.f, 1.f)))};
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window)
+    : view_(engine::GLView::createWithFrameSize("renderer", {640, 1136})) {
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_)
+        engine::logLine("render", std::string("no renderer: ") + SDL_GetError());
+    else
+        setUp();
+}
+
+SdlRenderer::SdlRenderer(int width, int height)
+    : view_(engine::GLView::createWithFrameSize("offscreen", {float(width), float(height)})) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_)
+        engine::logLine("render", std::string("no offscreen renderer: ") + SDL_GetError());
+    else
+        setUp();
+}
+
+void SdlRenderer::setUp() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    snap_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, upload] : textures_) SDL_DestroyTexture(upload.texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+engine::Size SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {float(w), float(h)};
+}
+
+void SdlRenderer::beginFrame() {
+    if (!renderer_) return;
+    engine::Size design = engine::Director::getInstance()->getWinSize();
+    view_->setFrameSize(outputSize());
+    view_->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // Nothing is drawn into the bars.
+    engine::Rect vp = view_->getViewportInFrame();
+    int x0 = int(std::lround(vp.getMinX())), y0 = int(std::lround(vp.getMinY()));
+    SDL_Rect clip{x0, y0, int(std::lround(vp.getMaxX())) - x0, int(std::lround(vp.getMaxY())) - y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+SDL_Texture* SdlRenderer::textureFor(const engine::Image& image) {
+    auto it = textures_.find(image.id);
+    if (it != textures_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() < size_t(image.width) * image.height * 4)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_.emplace(image.id, Upload{t, frame_});
+    return t;
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint uv[4], const engine::Affine& toWorld,
+                           float w, float h, engine::Color4B color) {
+    const engine::Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    SDL_Color c = vertexColor(color, globalAlpha_);
+    if (c.a == 0) return;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        engine::Vec2 p = view_->convertDesignToFrame(toWorld.apply(corners[i]));
+        if (snap_) p = {std::round(p.x), std::round(p.y)};
+        v[i] = SDL_Vertex{{p.x, p.y}, c, uv[i]};
+    }
+    // SDL draws an axis-aligned two-triangle quad as a plain copy, which
+    // loses a quarter turn (the picture's x running along the screen's y);
+    // four triangles around the centre avoid that shortcut.
+    if (v[0].position.x != v[1].position.x) {
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+        return;
+    }
+    SDL_Vertex fan[5] = {v[0], v[1], v[2], v[3], v[0]};
+    fan[4].position = {(v[0].position.x + v[2].position.x) / 2, (v[0].position.y + v[2].position.y) / 2};
+    fan[4].tex_coord = {(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2};
+    static const int fanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    SDL_RenderGeometry(renderer_, texture, fan, 5, fanIndices, 12);
+}
+
+void SdlRenderer::drawImage(const engine::Image& image, const engine::Rect& src,
+                            const engine::Affine& toWorld, float w, float h, engine::Color4B tint) {
+    if (!renderer_) return;
+    SDL_Texture* texture = textureFor(image);
+    if (!texture) return;
+    float u0 = src.getMinX() / image.width, u1 = src.getMaxX() / image.width;
+    float v0 = src.getMinY() / image.height, v1 = src.getMaxY() / image.height;
+    // Node space has y up; the picture's rows run top to bottom.
+    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    drawQuad(texture, uv, toWorld, w, h, tint);
+}
+
+void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engine::Color4B color) {
+    if (!renderer_) return;
+    const SDL_FPoint uv[4] = {};
+    drawQuad(nullptr, uv, toWorld, w, h, color);
+}
+
+void SdlRenderer::dropUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastFrame > kTextureIdleFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::endFrame() {
+    if (!renderer_) return;
+    SDL_RenderPresent(renderer_);
+    if (++frame_ % kTextureIdleFrames == 0) dropUnusedTextures();
+}
+
+std::shared_ptr<engine::Image> SdlRenderer::readPixels() const {
+    if (!surface_ || !renderer_) return nullptr;
+    SDL_RenderFlush(renderer_);
+    return SdlImageLoader::fromSurface(surface_);
+}
+
+bool SdlRenderer::savePng(const std::string& path) const {
+    if (!surface_ || !renderer_) return false;
+    SDL_RenderFlush(renderer_);
+    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
+    engine::logLine("render", "cannot write " + path + ": " + IMG_GetError());
+    return false;
+}
+
+} // namespace platform

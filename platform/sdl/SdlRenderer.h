@@ -1,0 +1,64 @@
+#pragma once
+// Draws the scene graph with an SDL_Renderer, either on a window or offscreen
+// on a software surface. Design units (origin lower left) are mapped to the
+// target's pixels with the show-all letterbox: uniform scale, centred, black
+// bars. Pictures are uploaded once per image id and dropped when unused.
+
+#include "engine/base/Ref.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+
+namespace platform {
+
+class SdlRenderer : public engine::Renderer {
+public:
+    // On a window: accelerated with vsync, else SDL's software renderer.
+    explicit SdlRenderer(SDL_Window* window);
+    // Offscreen on a width x height surface; needs no SDL_Init.
+    SdlRenderer(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame() override;
+    void drawImage(const engine::Image& image, const engine::Rect& src, const engine::Affine& toWorld,
+                   float w, float h, engine::Color4B tint) override;
+    void fillRect(const engine::Affine& toWorld, float w, float h, engine::Color4B color) override;
+    void endFrame() override;
+
+    bool isValid() const { return renderer_ != nullptr; }
+    // Pixel size of the target.
+    engine::Size outputSize() const;
+    // The design area in target pixels (origin top left) at the last frame.
+    engine::Rect viewport() const { return view_->getViewportInFrame(); }
+    // Offscreen only: the drawn pixels, and the same written as a PNG.
+    std::shared_ptr<engine::Image> readPixels() const;
+    bool savePng(const std::string& path) const;
+
+private:
+    void setUp();
+    SDL_Texture* textureFor(const engine::Image& image);
+    void drawQuad(SDL_Texture* texture, const SDL_FPoint uv[4], const engine::Affine& toWorld, float w,
+                  float h, engine::Color4B color);
+    void dropUnusedTextures();
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    // Holds the frame size and design size for the show-all mapping.
+    engine::RefPtr<engine::GLView> view_;
+    struct Upload {
+        SDL_Texture* texture;
+        uint64_t lastFrame;
+    };
+    std::unordered_map<uint64_t, Upload> textures_;
+    uint64_t frame_ = 0;
+    // The software rasteriser truncates vertex positions; rounding them
+    // instead makes quad edges fall on the nearest pixel boundary.
+    bool snap_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// Text through SDL2_ttf, white on transparent, wrapped within the width and
+// aligned within the dimensions. System font names ("Arial", "Consolas") and
+// missing font files fall back to the Japanese gothic font; an existing font
+// file is used as it is. Open fonts are kept by file and size.
+
+#include "engine/platform/Platform.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <utility>
+
+namespace platform {
+
+class SdlTextRasterizer : public engine::TextRasterizer {
+public:
+    SdlTextRasterizer();
+    ~SdlTextRasterizer() override;
+    SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+    SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+    engine::ImagePtr render(const std::string& utf8, const engine::TextStyle& style) override;
+    int countLines(const std::string& utf8, const engine::TextStyle& style) override;
+
+    // The font file a style's font name stands for.
+    static std::string fontFileFor(const std::string& font);
+    // The Japanese gothic font (IPAGothic), or "" when none is installed.
+    static const std::string& fallbackFontFile();
+
+private:
+    TTF_Font* open(const std::string& file, int size);
+    TTF_Font* fontFor(const engine::TextStyle& style);
+    // The wrapped lines as one surface, or nullptr (no font, nothing to draw).
+    SDL_Surface* renderLines(const std::string& utf8, const engine::TextStyle& style, TTF_Font*& font);
+
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+} // namespace platform

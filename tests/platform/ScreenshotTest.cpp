@@ -1,0 +1,146 @@
+// A headless shot of a small scene: colour layer, sprites (plain, rotated,
+// tinted and half transparent, missing picture) and a Japanese label,
+// checked at a few pixels of the written PNG.
+
+#include "PlatformTest.h"
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platformtest {
+namespace {
+
+using engine::Color4B;
+
+class ScreenshotTest : public PlatformTest {
+protected:
+    // The shot's pixel at a design position (origin lower left).
+    Color4B at(const engine::Image& shot, float x, float y) const {
+        return pixel(shot, int(x), int(1136 - y));
+    }
+};
+
+TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
+    const Color4B blue(0, 0, 255, 255), red(255, 0, 0, 255), green(0, 255, 0, 255), magenta(255, 0, 255, 255);
+    writePicture("pic.png", 40, 20, [&](int x, int) { return x < 20 ? red : green; });
+    writePicture("white.png", 10, 10, [](int, int) { return Color4B(255, 255, 255, 255); });
+
+    auto* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(blue));
+    auto* plain = engine::Sprite::create("pic.png");
+    plain->setPosition(200, 900);
+    plain->setScale(2); // x 160..240, y 880..920
+    scene->addChild(plain);
+    auto* turned = engine::Sprite::create("pic.png");
+    turned->setPosition(320, 600);
+    turned->setScale(2);
+    turned->setRotation(90); // clockwise: the red left half ends up on top
+    scene->addChild(turned);
+    auto* tinted = engine::Sprite::create("white.png");
+    tinted->setPosition(100, 100);
+    tinted->setScale(4);
+    tinted->setColor(engine::Color3B::RED);
+    tinted->setOpacity(128);
+    scene->addChild(tinted);
+    auto* missing = engine::Sprite::create("nothere.png");
+    missing->setPosition(500, 900);
+    scene->addChild(missing);
+    auto* label = engine::Label::createWithSystemFont("展望台で謎を解く", "Arial", 40);
+    label->setTextColor(Color4B(255, 255, 0, 255));
+    label->setPosition(320, 300);
+    scene->addChild(label);
+    engine::Director::getInstance()->runWithScene(scene);
+    platform_->step(1);
+
+    ASSERT_TRUE(platform_->shot(path("shot.png")));
+    auto shot = platform::SdlImageLoader().load(path("shot.png"));
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 640);
+    ASSERT_EQ(shot->height, 1136);
+
+    EXPECT_EQ(at(*shot, 20, 20), blue);
+    EXPECT_EQ(at(*shot, 170, 900), red);
+    EXPECT_EQ(at(*shot, 230, 900), green);
+    EXPECT_EQ(at(*shot, 150, 900), blue);
+    EXPECT_EQ(at(*shot, 320, 630), red);
+    EXPECT_EQ(at(*shot, 320, 570), green);
+    EXPECT_EQ(at(*shot, 290, 600), blue);
+    EXPECT_TRUE(near(at(*shot, 100, 100), Color4B(128, 0, 127, 255))) << at(*shot, 100, 100);
+    EXPECT_TRUE(missing->isPlaceholder());
+    EXPECT_EQ(missing->getContentSize(), engine::Size(64, 64));
+    EXPECT_EQ(at(*shot, 500, 900), magenta);
+    EXPECT_EQ(at(*shot, 530, 930), magenta);
+    EXPECT_EQ(at(*shot, 536, 936), blue);
+
+    // The label's glyphs are yellow inside its box, and nothing spills out.
+    engine::Rect box = label->getBoundingBox();
+    EXPECT_GT(box.size.width, 8 * 30);
+    int yellow = 0;
+    for (float y = box.getMinY(); y < box.getMaxY(); ++y)
+        for (float x = box.getMinX(); x < box.getMaxX(); ++x)
+            if (near(at(*shot, x, y), Color4B(255, 255, 0, 255), 40)) ++yellow;
+    EXPECT_GT(yellow, 500);
+    EXPECT_EQ(at(*shot, box.getMinX() - 3, box.getMidY()), blue);
+    EXPECT_EQ(at(*shot, box.getMaxX() + 3, box.getMidY()), blue);
+}
+
+TEST_F(ScreenshotTest, FramesDrawNothingUntilAShotIsTaken) {
+    // Frames run on the null renderer: the engine's renderer is not an SDL one.
+    auto* before = &engine::Platform::renderer();
+    runScene();
+    platform_->step(3);
+    ASSERT_TRUE(platform_->shot(path("a.png")));
+    EXPECT_EQ(&engine::Platform::renderer(), before);
+    EXPECT_TRUE(std::filesystem::exists(path("a.png")));
+    EXPECT_FALSE(platform_->shot(path("no/such/dir/b.png")));
+}
+
+struct Orientation {
+    float rotation;
+    bool flipX;
+};
+
+class OrientationTest : public PlatformTest, public ::testing::WithParamInterface<Orientation> {};
+
+// A picture with four coloured quarters keeps each quarter at the corner of
+// the node it belongs to, whatever the turn or flip.
+TEST_P(OrientationTest, QuartersStayAtTheirCorners) {
+    const Color4B topLeft(255, 0, 0, 255), topRight(0, 255, 0, 255), bottomLeft(0, 0, 255, 255),
+        bottomRight(255, 255, 0, 255);
+    writePicture("quarters.png", 40, 20, [&](int x, int y) {
+        return y < 10 ? (x < 20 ? topLeft : topRight) : (x < 20 ? bottomLeft : bottomRight);
+    });
+    auto* scene = runScene();
+    auto* sprite = engine::Sprite::create("quarters.png");
+    sprite->setPosition(320, 568);
+    sprite->setScale(3);
+    sprite->setRotation(GetParam().rotation);
+    sprite->setFlippedX(GetParam().flipX);
+    scene->addChild(sprite);
+
+    platform::SdlRenderer renderer(640, 1136);
+    engine::Director::getInstance()->drawScene(renderer);
+    auto img = renderer.readPixels();
+    ASSERT_TRUE(img);
+    auto shown = [&](float x, float y) {
+        engine::Vec2 w = sprite->convertToWorldSpace({x, y});
+        return pixel(*img, int(w.x), int(1136 - w.y));
+    };
+    bool f = GetParam().flipX;
+    EXPECT_EQ(shown(5, 15), f ? topRight : topLeft);
+    EXPECT_EQ(shown(35, 15), f ? topLeft : topRight);
+    EXPECT_EQ(shown(5, 5), f ? bottomRight : bottomLeft);
+    EXPECT_EQ(shown(35, 5), f ? bottomLeft : bottomRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, OrientationTest,
+                         ::testing::Values(Orientation{0, false}, Orientation{90, false},
+                                           Orientation{180, false}, Orientation{270, false},
+                                           Orientation{30, false}, Orientation{0, true},
+                                           Orientation{90, true}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.rotation)) +
+                                    (info.param.flipX ? "_flipped" : "");
+                         });
+
+} // namespace
+} // namespace platformtest
