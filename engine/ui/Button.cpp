@@ -1,0 +1,190 @@
+#include "engine/ui/Button.h"
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+
+namespace engine::ui {
+
+namespace {
+constexpr int kPictureZ = -1;
+constexpr int kTitleZ = 1;
+constexpr float kDefaultTitleSize = 20;
+} // namespace
+
+Button* Button::create() {
+    return createAutoreleased<Button>();
+}
+
+Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+    Button* b = create();
+    b->loadTextures(normal, pressed, disabled);
+    return b;
+}
+
+bool Button::init() {
+    Widget::init();
+    touchEnabled_ = true;
+    cascadeOpacity_ = true;
+    return true;
+}
+
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
+    loadTextureNormal(normal);
+    loadTexturePressed(pressed);
+    loadTextureDisabled(disabled);
+}
+
+void Button::loadTextureNormal(const std::string& file) {
+    loadPicture(NORMAL, file);
+    auto* p = pictures_[NORMAL];
+    Size own = !p        ? Size()
+               : scale9_ ? static_cast<Scale9Sprite*>(p)->getOriginalSize()
+                         : static_cast<Sprite*>(p)->getContentSize();
+    // In nine-slice mode a size given earlier stays.
+    if (!scale9_ || contentSize_ == Size()) Widget::setContentSize(own);
+    layoutPictures();
+}
+
+void Button::loadTexturePressed(const std::string& file) {
+    loadPicture(PRESSED, file);
+    layoutPictures();
+}
+
+void Button::loadTextureDisabled(const std::string& file) {
+    loadPicture(DISABLED, file);
+    layoutPictures();
+}
+
+void Button::loadPicture(Slot slot, const std::string& file) {
+    files_[slot] = file;
+    if (pictures_[slot]) removeChild(pictures_[slot], true);
+    pictures_[slot] = nullptr;
+    if (file.empty()) return;
+    Node* p = scale9_ ? static_cast<Node*>(Scale9Sprite::create(file, capInsets_)) : Sprite::create(file);
+    addChild(p, kPictureZ);
+    pictures_[slot] = p;
+}
+
+void Button::setScale9Enabled(bool enabled) {
+    if (scale9_ == enabled) return;
+    scale9_ = enabled;
+    Size keep = contentSize_;
+    for (int s = NORMAL; s <= DISABLED; ++s) loadPicture(Slot(s), files_[s]);
+    if (scale9_)
+        Widget::setContentSize(keep);
+    else if (pictures_[NORMAL])
+        Widget::setContentSize(pictures_[NORMAL]->getContentSize());
+    layoutPictures();
+}
+
+void Button::setCapInsets(const Rect& capInsets) {
+    capInsets_ = capInsets;
+    for (Node* p : pictures_)
+        if (auto* s9 = dynamic_cast<Scale9Sprite*>(p)) s9->setCapInsets(capInsets);
+}
+
+void Button::setContentSize(const Size& size) {
+    Widget::setContentSize(size);
+    layoutPictures();
+}
+
+// Every picture is centred; nine-slice pictures take the content size,
+// plain ones are scaled to cover it.
+void Button::layoutPictures() {
+    Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
+    for (Node* p : pictures_) {
+        if (!p) continue;
+        p->setPosition(centre);
+        if (scale9_) {
+            p->setContentSize(contentSize_);
+            continue;
+        }
+        Size own = p->getContentSize();
+        p->setScale(own.width > 0 ? contentSize_.width / own.width : 1,
+                    own.height > 0 ? contentSize_.height / own.height : 1);
+    }
+    if (title_) title_->setPosition(centre);
+    showState();
+}
+
+void Button::showState() {
+    Slot shown = !enabled_ && pictures_[DISABLED]                 ? DISABLED
+                 : enabled_ && highlighted_ && pictures_[PRESSED] ? PRESSED
+                                                                  : NORMAL;
+    for (int s = NORMAL; s <= DISABLED; ++s)
+        if (pictures_[s]) pictures_[s]->setVisible(s == shown);
+}
+
+void Button::onPressStateChanged() {
+    showState();
+    bool zoom = highlighted_ && zoomOnPress_;
+    if (zoom == zoomed_) return;
+    zoomed_ = zoom;
+    if (zoom) {
+        baseScaleX_ = scaleX_;
+        baseScaleY_ = scaleY_;
+        setScale(baseScaleX_ * (1 + zoomScale_), baseScaleY_ * (1 + zoomScale_));
+    } else {
+        setScale(baseScaleX_, baseScaleY_);
+    }
+}
+
+void Button::setEnabled(bool enabled) {
+    Widget::setEnabled(enabled);
+    showState();
+}
+
+Label* Button::title() {
+    if (!title_) {
+        title_ = Label::createWithSystemFont("", "", kDefaultTitleSize, Size(), TextHAlignment::CENTER,
+                                             TextVAlignment::CENTER);
+        title_->setPosition(contentSize_.width / 2, contentSize_.height / 2);
+        addChild(title_, kTitleZ);
+    }
+    return title_;
+}
+
+void Button::setTitleText(const std::string& text) {
+    title()->setString(text);
+}
+
+std::string Button::getTitleText() const {
+    return title_ ? title_->getString() : std::string();
+}
+
+void Button::setTitleFontName(const std::string& font) {
+    title()->setSystemFontName(font);
+}
+
+void Button::setTitleFontSize(float size) {
+    title()->setSystemFontSize(size);
+}
+
+void Button::setTitleColor(const Color3B& color) {
+    title()->setColor(color);
+}
+
+Widget* Button::createCloneInstance() const {
+    return Button::create();
+}
+
+void Button::copyProperties(const Widget* model) {
+    auto* b = static_cast<const Button*>(model);
+    scale9_ = b->scale9_;
+    capInsets_ = b->capInsets_;
+    zoomOnPress_ = b->zoomOnPress_;
+    zoomScale_ = b->zoomScale_;
+    loadTextures(b->files_[NORMAL], b->files_[PRESSED], b->files_[DISABLED]);
+    if (b->title_) {
+        setTitleText(b->title_->getString());
+        setTitleFontSize(b->title_->getSystemFontSize());
+        setTitleColor(b->title_->getColor());
+    }
+    Widget::copyProperties(model);
+    if (b->zoomed_) setScale(b->baseScaleX_, b->baseScaleY_);
+    layoutPictures();
+}
+
+} // namespace engine::ui

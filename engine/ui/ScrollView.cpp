@@ -1,0 +1,377 @@
+#include "engine/ui/ScrollView.h"
+
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+
+namespace {
+// With bounce on, a drag past an edge moves the content at this fraction of
+// the finger's travel, by at most this fraction of the view, and springs
+// back over this time on release.
+constexpr float kOvershootFollow = 0.5f;
+constexpr float kOvershootMax = 0.2f;
+constexpr float kSpringBackTime = 0.3f;
+
+// Draws a subtree like Node::visit, but only the nodes whose box meets the
+// clip rectangle (world space); their children are looked at one by one.
+void visitClipped(Node* n, Renderer& r, const Affine& parentToWorld, uint8_t parentOpacity,
+                  const Rect& clip) {
+    if (!n->isVisible()) return;
+    if (dynamic_cast<ScrollView*>(n)) { // a nested view clips by itself
+        n->visit(r, parentToWorld, parentOpacity);
+        return;
+    }
+    Affine toWorld = parentToWorld.concat(n->getNodeToParentTransform());
+    Node* parent = n->getParent();
+    uint8_t shown = parent && parent->isCascadeOpacityEnabled()
+                        ? uint8_t(n->getOpacity() * parentOpacity / 255)
+                        : n->getOpacity();
+    const Size& s = n->getContentSize();
+    bool inside = toWorld.applyToRect(Rect(0, 0, s.width, s.height)).intersectsRect(clip);
+    const auto& children = n->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        visitClipped(children[i], r, toWorld, shown, clip);
+    if (inside) n->draw(r, toWorld, shown);
+    for (; i < children.size(); ++i) visitClipped(children[i], r, toWorld, shown, clip);
+}
+
+// Every touch-holding widget and menu under the node gives the touch up.
+void cancelTouchesBelow(Node* n, Touch* touch) {
+    for (Node* c : n->getChildren()) {
+        if (auto* w = dynamic_cast<Widget*>(c)) w->cancelTouch();
+        if (auto* m = dynamic_cast<Menu*>(c)) m->onTouchCancelled(touch);
+        cancelTouchesBelow(c, touch);
+    }
+}
+} // namespace
+
+ScrollView* ScrollView::create() {
+    return createAutoreleased<ScrollView>();
+}
+
+bool ScrollView::init() {
+    Widget::init();
+    anchor_ = {0, 0};
+    touchEnabled_ = true;
+    cascadeOpacity_ = true;
+    inner_ = Node::create();
+    inner_->setAnchorPoint({0, 0});
+    inner_->setCascadeOpacityEnabled(true);
+    Node::addChild(inner_, 0);
+    return true;
+}
+
+void ScrollView::onEnter() {
+    Widget::onEnter();
+    scheduleUpdate();
+}
+
+// ---- Geometry ----
+
+void ScrollView::setContentSize(const Size& size) {
+    Widget::setContentSize(size);
+    setInnerContainerSize(inner_->getContentSize());
+    layoutBackground();
+}
+
+void ScrollView::setInnerContainerSize(const Size& size) {
+    Size old = inner_->getContentSize();
+    Vec2 pos = inner_->getPosition();
+    float top = pos.y + old.height;
+    Size s(std::max(size.width, contentSize_.width), std::max(size.height, contentSize_.height));
+    inner_->setContentSize(s);
+    inner_->setPosition(clampOffset({pos.x, top - s.height}));
+}
+
+const Size& ScrollView::getInnerContainerSize() const {
+    return inner_->getContentSize();
+}
+
+void ScrollView::setInnerContainerPosition(const Vec2& position) {
+    inner_->setPosition(clampOffset(position));
+}
+
+const Vec2& ScrollView::getInnerContainerPosition() const {
+    return inner_->getPosition();
+}
+
+Vec2 ScrollView::minOffset() const {
+    const Size& s = inner_->getContentSize();
+    return {std::min(0.f, contentSize_.width - s.width), std::min(0.f, contentSize_.height - s.height)};
+}
+
+Vec2 ScrollView::clampOffset(Vec2 p) const {
+    Vec2 lo = minOffset();
+    return {std::clamp(p.x, lo.x, 0.f), std::clamp(p.y, lo.y, 0.f)};
+}
+
+// Where a drag puts the inner container for the finger's travel so far.
+Vec2 ScrollView::dragOffset(Vec2 travel) const {
+    Vec2 target = dragStartInner_ + travel;
+    Vec2 inside = clampOffset(target);
+    if (!bounce_) return inside;
+    auto pull = [](float want, float limit, float viewLength) {
+        float over = (want - limit) * kOvershootFollow;
+        float most = viewLength * kOvershootMax;
+        return limit + std::clamp(over, -most, most);
+    };
+    return {pull(target.x, inside.x, contentSize_.width), pull(target.y, inside.y, contentSize_.height)};
+}
+
+void ScrollView::moveInner(Vec2 p) {
+    Vec2 before = inner_->getPosition();
+    if (p == before) return;
+    inner_->setPosition(p);
+    notify(EventType::SCROLLING);
+    Vec2 lo = minOffset();
+    auto reached = [&](float now, float was, float edge) { return now == edge && was != edge; };
+    if (reached(p.y, before.y, lo.y)) notify(EventType::SCROLL_TO_TOP);
+    if (reached(p.y, before.y, 0)) notify(EventType::SCROLL_TO_BOTTOM);
+    if (reached(p.x, before.x, 0)) notify(EventType::SCROLL_TO_LEFT);
+    if (reached(p.x, before.x, lo.x)) notify(EventType::SCROLL_TO_RIGHT);
+}
+
+void ScrollView::notify(EventType type) {
+    if (!eventCallback_) return;
+    RefPtr<ScrollView> hold(this);
+    EventCallback cb = eventCallback_;
+    cb(this, type);
+}
+
+// ---- Scrolling by call ----
+
+void ScrollView::scrollTo(const Vec2& innerPosition, float time) {
+    Vec2 target = clampOffset(innerPosition);
+    if (time <= 0) {
+        animating_ = false;
+        moveInner(target);
+        return;
+    }
+    animFrom_ = inner_->getPosition();
+    animTo_ = target;
+    animTime_ = time;
+    animElapsed_ = 0;
+    animating_ = true;
+}
+
+void ScrollView::scrollToPercentVertical(float percent, float time) {
+    Vec2 lo = minOffset();
+    scrollTo({inner_->getPositionX(), lo.y * (1 - percent / 100)}, time);
+}
+
+void ScrollView::scrollToPercentHorizontal(float percent, float time) {
+    Vec2 lo = minOffset();
+    scrollTo({lo.x * percent / 100, inner_->getPositionY()}, time);
+}
+
+void ScrollView::update(float dt) {
+    if (!animating_) return;
+    animElapsed_ += dt;
+    float k = std::min(1.f, animElapsed_ / animTime_);
+    if (k >= 1) {
+        animating_ = false;
+        moveInner(animTo_);
+        notify(EventType::SCROLLING_ENDED);
+        return;
+    }
+    float eased = 1 - std::pow(1 - k, 3.f);
+    moveInner(animFrom_ + (animTo_ - animFrom_) * eased);
+}
+
+// ---- Touches ----
+
+bool ScrollView::onTouchBegan(Touch* touch) {
+    // A widget inside may already have handed this touch over.
+    if (dragTouch_ || !Widget::onTouchBegan(touch)) return false;
+    pressed(touch);
+    return true;
+}
+
+void ScrollView::onTouchMoved(Touch* touch) {
+    Widget::onTouchMoved(touch);
+    moved(touch);
+}
+
+void ScrollView::onTouchEnded(Touch* touch) {
+    Widget::onTouchEnded(touch);
+    released(touch);
+}
+
+void ScrollView::onTouchCancelled(Touch* touch) {
+    Widget::onTouchCancelled(touch);
+    released(touch);
+}
+
+void ScrollView::interceptTouchEvent(TouchEventType type, Widget*, Touch* touch) {
+    if (!touchEnabled_ || !enabled_) {
+        handOn(type, touch);
+        return;
+    }
+    switch (type) {
+    case TouchEventType::BEGAN:
+        if (!dragTouch_) pressed(touch);
+        break;
+    case TouchEventType::MOVED:
+        moved(touch);
+        break;
+    default:
+        released(touch);
+        break;
+    }
+}
+
+void ScrollView::pressed(Touch* touch) {
+    animating_ = false;
+    dragTouch_ = touch;
+    dragStartInner_ = inner_->getPosition();
+    dragging_ = false;
+}
+
+void ScrollView::moved(Touch* touch) {
+    if (touch != dragTouch_.get() || direction_ == Direction::NONE) return;
+    Vec2 travel = touch->getLocation() - touch->getStartLocation();
+    if (direction_ == Direction::VERTICAL) travel.x = 0;
+    if (direction_ == Direction::HORIZONTAL) travel.y = 0;
+    if (!dragging_) {
+        if (std::hypot(travel.x, travel.y) <= kDragThreshold) return;
+        takeOverDrag();
+    }
+    moveInner(dragOffset(travel));
+}
+
+void ScrollView::takeOverDrag() {
+    dragging_ = true;
+    cancelTouchesBelow(inner_, dragTouch_.get());
+    notify(EventType::SCROLLING_BEGAN);
+}
+
+void ScrollView::released(Touch* touch) {
+    if (touch != dragTouch_.get()) return;
+    dragTouch_.reset();
+    if (!dragging_) return;
+    dragging_ = false;
+    Vec2 inside = clampOffset(inner_->getPosition());
+    if (inside == inner_->getPosition())
+        notify(EventType::SCROLLING_ENDED);
+    else
+        scrollTo(inside, kSpringBackTime);
+}
+
+bool ScrollView::clipsOut(const Vec2& world) const {
+    if (!clipping_) return false;
+    return !Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(convertToNodeSpace(world));
+}
+
+// ---- Background ----
+
+void ScrollView::setBackGroundImage(const std::string& file) {
+    backgroundFile_ = file;
+    if (background_) Node::removeChild(background_, true);
+    background_ = nullptr;
+    if (file.empty()) return;
+    background_ = backgroundScale9_ ? static_cast<Node*>(Scale9Sprite::create(file)) : Sprite::create(file);
+    Node::addChild(background_, -1);
+    layoutBackground();
+}
+
+void ScrollView::setBackGroundImageScale9Enabled(bool enabled) {
+    if (backgroundScale9_ == enabled) return;
+    backgroundScale9_ = enabled;
+    setBackGroundImage(backgroundFile_);
+}
+
+void ScrollView::layoutBackground() {
+    if (!background_) return;
+    background_->setPosition(contentSize_.width / 2, contentSize_.height / 2);
+    if (backgroundScale9_) background_->setContentSize(contentSize_);
+}
+
+// ---- Children ----
+
+void ScrollView::addChild(Node* child) {
+    inner_->addChild(child);
+}
+
+void ScrollView::addChild(Node* child, int localZOrder) {
+    inner_->addChild(child, localZOrder);
+}
+
+void ScrollView::addChild(Node* child, int localZOrder, int tag) {
+    inner_->addChild(child, localZOrder, tag);
+}
+
+void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
+    inner_->addChild(child, localZOrder, name);
+}
+
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child && child->getParent() == this)
+        Node::removeChild(child, cleanup);
+    else
+        inner_->removeChild(child, cleanup);
+}
+
+void ScrollView::removeAllChildren() {
+    inner_->removeAllChildren();
+}
+
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    inner_->removeAllChildrenWithCleanup(cleanup);
+}
+
+void ScrollView::removeChildByTag(int tag, bool cleanup) {
+    inner_->removeChildByTag(tag, cleanup);
+}
+
+void ScrollView::removeChildByName(const std::string& name, bool cleanup) {
+    inner_->removeChildByName(name, cleanup);
+}
+
+Node* ScrollView::getChildByTag(int tag) const {
+    return inner_->getChildByTag(tag);
+}
+
+Node* ScrollView::getChildByName(const std::string& name) const {
+    return inner_->getChildByName(name);
+}
+
+const std::vector<Node*>& ScrollView::getChildren() const {
+    return inner_->getChildren();
+}
+
+size_t ScrollView::getChildrenCount() const {
+    return inner_->getChildrenCount();
+}
+
+// ---- Drawing ----
+
+void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) {
+    if (!clipping_) {
+        Widget::visit(renderer, parentToWorld, parentOpacity);
+        return;
+    }
+    if (!visible_) return;
+    Affine toWorld = parentToWorld.concat(getNodeToParentTransform());
+    uint8_t shown =
+        parent_ && parent_->isCascadeOpacityEnabled() ? uint8_t(opacity_ * parentOpacity / 255) : opacity_;
+    Rect clip = toWorld.applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    auto visitChild = [&](Node* c) {
+        if (c == inner_)
+            visitClipped(c, renderer, toWorld, shown, clip);
+        else
+            c->visit(renderer, toWorld, shown);
+    };
+    const auto& children = Node::getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitChild(children[i]);
+    draw(renderer, toWorld, shown);
+    for (; i < children.size(); ++i) visitChild(children[i]);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,111 @@
+#pragma once
+// Helpers for widget tests: a fresh director, an asset root of empty picture
+// files whose sizes are read from their names ("pic_120x60.png" is 120 x 60),
+// a renderer that records what is drawn, and touch injection.
+
+#include "engine/Engine.h"
+#include "engine/ui/UI.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace uitest {
+
+// Decodes nothing: the picture's size comes from the "_WxH" end of its name.
+class SizedImages : public engine::ImageLoader {
+public:
+    engine::ImagePtr load(const std::string& fullPath) override {
+        int w = 0, h = 0;
+        auto at = fullPath.rfind('_');
+        if (at == std::string::npos || std::sscanf(fullPath.c_str() + at, "_%dx%d", &w, &h) != 2)
+            return nullptr;
+        return engine::Image::make(w, h);
+    }
+};
+
+class RecordingRenderer : public engine::Renderer {
+public:
+    struct Quad {
+        engine::Rect src;   // picture pixels (empty for fills)
+        engine::Rect world; // where it lands
+        float w = 0, h = 0; // size in node space
+    };
+    std::vector<Quad> images, fills;
+
+    void beginFrame() override { images.clear(), fills.clear(); }
+    void drawImage(const engine::Image&, const engine::Rect& src, const engine::Affine& toWorld, float w,
+                   float h, engine::Color4B) override {
+        images.push_back({src, toWorld.applyToRect({0, 0, w, h}), w, h});
+    }
+    void fillRect(const engine::Affine& toWorld, float w, float h, engine::Color4B) override {
+        fills.push_back({{}, toWorld.applyToRect({0, 0, w, h}), w, h});
+    }
+    void endFrame() override {}
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogQuiet(true);
+        engine::Director::getInstance()->reset();
+        auto* files = engine::FileUtils::getInstance();
+        oldRoot_ = files->getAssetRoot();
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("halvard_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(root_);
+        files->setAssetRoot(root_.string());
+        engine::Platform::setImageLoader(&images_);
+        engine::TextureCache::getInstance()->removeAllTextures();
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::Platform::setImageLoader(nullptr);
+        engine::FileUtils::getInstance()->setAssetRoot(oldRoot_);
+        std::filesystem::remove_all(root_);
+    }
+    // Creates an (empty) asset file and returns its name.
+    std::string asset(const std::string& name) {
+        std::filesystem::create_directories((root_ / name).parent_path());
+        std::ofstream(root_ / name).put('\0');
+        return name;
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
+    }
+    static engine::Scene* runScene() {
+        auto* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        frames(1);
+        return scene;
+    }
+    static void touch(engine::EventDispatcher::TouchPhase phase, engine::Vec2 at) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, at);
+    }
+    static void down(engine::Vec2 at) { touch(engine::EventDispatcher::TouchPhase::BEGAN, at); }
+    static void move(engine::Vec2 at) { touch(engine::EventDispatcher::TouchPhase::MOVED, at); }
+    static void up(engine::Vec2 at) { touch(engine::EventDispatcher::TouchPhase::ENDED, at); }
+    // A finger pressed at `from`, moved to `to` in a few steps, and lifted.
+    static void drag(engine::Vec2 from, engine::Vec2 to, int steps = 4) {
+        down(from);
+        for (int i = 1; i <= steps; ++i) move(from + (to - from) * (float(i) / float(steps)));
+        up(to);
+    }
+    static RecordingRenderer& draw() {
+        static RecordingRenderer r;
+        engine::Director::getInstance()->drawScene(r);
+        return r;
+    }
+
+private:
+    SizedImages images_;
+    std::filesystem::path root_;
+    std::string oldRoot_;
+};
+
+} // namespace uitest
