@@ -13,15 +13,17 @@ const char* const kTag = "host";
 
 void DesktopHostBridge::startGAEvent(const std::string& category, const std::string& action,
                                      const std::string& label) {
-    engine::logf(kTag, "startGAEvent category=\"%s\" action=\"%s\" label=\"%s\"", category.c_str(), action.c_str(),
-                 label.c_str());
+    engine::logf(kTag, "startGAEvent category=\"%s\" action=\"%s\" label=\"%s\"", category.c_str(),
+                 action.c_str(), label.c_str());
 }
 
 void DesktopHostBridge::showIcon(int id, float x, float y, float w, float h) {
     engine::logf(kTag, "showIcon id=%d rect=(%g, %g, %g, %g)", id, x, y, w, h);
 }
 
-void DesktopHostBridge::hideIcon(int id) { engine::logf(kTag, "hideIcon id=%d", id); }
+void DesktopHostBridge::hideIcon(int id) {
+    engine::logf(kTag, "hideIcon id=%d", id);
+}
 
 void DesktopHostBridge::shareTwitter(const std::string& text) {
     engine::logf(kTag, "shareTwitter text=\"%s\" (press S for a successful share)", text.c_str());
@@ -29,7 +31,8 @@ void DesktopHostBridge::shareTwitter(const std::string& text) {
 
 void DesktopHostBridge::openWebView(const std::string& url) {
     webViewOpen_ = true;
-    engine::logf(kTag, "openWebView url=\"%s\" (press W to close it)", url.empty() ? "<host page>" : url.c_str());
+    engine::logf(kTag, "openWebView url=\"%s\" (press W to close it)",
+                 url.empty() ? "<host page>" : url.c_str());
 }
 
 void DesktopHostBridge::clrPinchOut() {

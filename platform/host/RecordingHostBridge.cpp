@@ -27,13 +27,21 @@ void RecordingHostBridge::showIcon(int id, float x, float y, float w, float h) {
     record("showIcon", {std::to_string(id), number(x), number(y), number(w), number(h)});
 }
 
-void RecordingHostBridge::hideIcon(int id) { record("hideIcon", {std::to_string(id)}); }
+void RecordingHostBridge::hideIcon(int id) {
+    record("hideIcon", {std::to_string(id)});
+}
 
-void RecordingHostBridge::shareTwitter(const std::string& text) { record("shareTwitter", {text}); }
+void RecordingHostBridge::shareTwitter(const std::string& text) {
+    record("shareTwitter", {text});
+}
 
-void RecordingHostBridge::openWebView(const std::string& url) { record("openWebView", {url}); }
+void RecordingHostBridge::openWebView(const std::string& url) {
+    record("openWebView", {url});
+}
 
-void RecordingHostBridge::clrPinchOut() { record("clrPinchOut", {}); }
+void RecordingHostBridge::clrPinchOut() {
+    record("clrPinchOut", {});
+}
 
 bool RecordingHostBridge::isPinchOut() {
     record("isPinchOut", {});
@@ -47,6 +55,8 @@ std::vector<RecordingHostBridge::Call> RecordingHostBridge::callsNamed(const std
     return out;
 }
 
-void RecordingHostBridge::triggerHintUnlock() { GameApplication::hintUnlock(); }
+void RecordingHostBridge::triggerHintUnlock() {
+    GameApplication::hintUnlock();
+}
 
 } // namespace platform

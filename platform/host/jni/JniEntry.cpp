@@ -12,11 +12,14 @@
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     // Lives as long as the process: the JVM may outlive every C++ destructor.
-    static auto* bridge = new platform::JniHostBridge(vm, HALVARD_HOST_ACTIVITY_CLASS, HALVARD_HOST_ADS_CLASS);
+    static auto* bridge =
+        new platform::JniHostBridge(vm, HALVARD_HOST_ACTIVITY_CLASS, HALVARD_HOST_ADS_CLASS);
     NativeInterface::setHostBridge(bridge);
     hostStart();
     return JNI_VERSION_1_6;
 }
 
 // The host reports a successful share; it may call from any thread.
-extern "C" JNIEXPORT void JNICALL HALVARD_HINT_UNLOCK_SYMBOL(JNIEnv*, jobject) { GameApplication::hintUnlock(); }
+extern "C" JNIEXPORT void JNICALL HALVARD_HINT_UNLOCK_SYMBOL(JNIEnv*, jobject) {
+    GameApplication::hintUnlock();
+}

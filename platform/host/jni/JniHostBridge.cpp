@@ -116,7 +116,8 @@ void JniHostBridge::startGAEvent(const std::string& category, const std::string&
     if (!frame) return;
     const jvalue args[] = {objectValue(newJavaString(e, category)), objectValue(newJavaString(e, action)),
                            objectValue(newJavaString(e, label))};
-    callStatic(ads_, adsPath_, "startGAEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", args);
+    callStatic(ads_, adsPath_, "startGAEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+               args);
 }
 
 void JniHostBridge::showIcon(int id, float x, float y, float w, float h) {

@@ -22,7 +22,8 @@ public:
     JniHostBridge(const JniHostBridge&) = delete;
     JniHostBridge& operator=(const JniHostBridge&) = delete;
 
-    void startGAEvent(const std::string& category, const std::string& action, const std::string& label) override;
+    void startGAEvent(const std::string& category, const std::string& action,
+                      const std::string& label) override;
     void showIcon(int id, float x, float y, float w, float h) override;
     void hideIcon(int id) override;
     void shareTwitter(const std::string& text) override;
