@@ -1,0 +1,147 @@
+#include "ContentFiles.h"
+
+#include <plist/plist.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+namespace halvard::content {
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct PlistFree {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistPtr = std::unique_ptr<void, PlistFree>;
+
+PlistPtr parsePlist(const std::filesystem::path& file) {
+    const auto text = readFile(file);
+    plist_t root = nullptr;
+    plist_from_xml(text.data(), static_cast<uint32_t>(text.size()), &root);
+    if (!root) throw std::runtime_error("not a property list: " + file.string());
+    return PlistPtr(root);
+}
+
+bool textOf(plist_t node, std::string& out) {
+    if (plist_get_node_type(node) != PLIST_STRING) return false;
+    char* value = nullptr;
+    plist_get_string_val(node, &value);
+    out = value ? value : "";
+    free(value);
+    return true;
+}
+
+// Calls visit(key, value) for every item of a dictionary node.
+template <typename Visit> void forEachItem(plist_t dict, Visit visit) {
+    plist_dict_iter iter = nullptr;
+    plist_dict_new_iter(dict, &iter);
+    while (true) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(dict, iter, &key, &value);
+        if (!key) break;
+        visit(std::string(key), value);
+        free(key);
+    }
+    free(iter);
+}
+
+} // namespace
+
+std::map<std::string, KeyMode> readKeyLists(const std::vector<std::filesystem::path>& files) {
+    std::map<std::string, KeyMode> keys;
+    for (const auto& file : files) {
+        std::istringstream in(readFile(file));
+        int lineNumber = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNumber;
+            std::istringstream words(line);
+            std::string key;
+            std::string mode;
+            if (!(words >> key) || key.front() == '#') continue;
+            words >> mode;
+            if (mode != "line" && mode != "words")
+                throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) +
+                                         ": mode must be line or words");
+            const KeyMode parsed = mode == "line" ? KeyMode::Line : KeyMode::Words;
+            auto [at, inserted] = keys.emplace(key, parsed);
+            if (!inserted && parsed == KeyMode::Line) at->second = KeyMode::Line;
+        }
+    }
+    return keys;
+}
+
+std::map<std::string, std::string> readPlistTexts(const std::filesystem::path& file,
+                                                  std::vector<std::string>* nonText) {
+    const auto root = parsePlist(file);
+    if (plist_get_node_type(root.get()) != PLIST_DICT)
+        throw std::runtime_error("top level is not a dictionary: " + file.string());
+    std::map<std::string, std::string> texts;
+    forEachItem(root.get(), [&](const std::string& key, plist_t value) {
+        std::string text;
+        if (textOf(value, text))
+            texts.emplace(key, text);
+        else if (nonText)
+            nonText->push_back(key);
+    });
+    return texts;
+}
+
+std::vector<std::string> readPlistArray(const std::filesystem::path& file) {
+    const auto root = parsePlist(file);
+    if (plist_get_node_type(root.get()) != PLIST_ARRAY)
+        throw std::runtime_error("top level is not an array: " + file.string());
+    std::vector<std::string> texts;
+    for (uint32_t i = 0; i < plist_array_get_size(root.get()); ++i) {
+        std::string text;
+        textOf(plist_array_get_item(root.get(), i), text);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> readSheetFrames(const std::filesystem::path& file) {
+    const auto root = parsePlist(file);
+    plist_t frames =
+        plist_get_node_type(root.get()) == PLIST_DICT ? plist_dict_get_item(root.get(), "frames") : nullptr;
+    if (!frames || plist_get_node_type(frames) != PLIST_DICT)
+        throw std::runtime_error("no frames dictionary in " + file.string());
+    std::vector<std::string> names;
+    forEachItem(frames, [&](const std::string& key, plist_t) { names.push_back(key); });
+    return names;
+}
+
+std::vector<int> readMemoIndices(const std::filesystem::path& file) {
+    std::istringstream in(readFile(file));
+    std::vector<int> indices;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        int index = 0;
+        if (line.empty() || line.front() == '#' || !(words >> index)) continue;
+        indices.push_back(index);
+    }
+    return indices;
+}
+
+std::vector<std::string> dialogueLines(const std::string& entry, KeyMode mode) {
+    if (mode == KeyMode::Line) return {entry};
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const auto bar = entry.find('_', start);
+        lines.push_back(entry.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) return lines;
+        start = bar + 1;
+    }
+}
+
+} // namespace halvard::content

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace halvard::content {
+
+// Wraps text the way a fixed-width label does and counts the lines: words of Latin text move
+// whole to the next line, CJK text may break between any two characters, but never before closing
+// punctuation nor after an opening bracket. Counting with these rules is an upper bound for a
+// label that wraps with fewer rules.
+class TextFit {
+public:
+    TextFit(const std::filesystem::path& font, int pointSize, int width);
+    ~TextFit();
+    TextFit(const TextFit&) = delete;
+    TextFit& operator=(const TextFit&) = delete;
+
+    bool isOpen() const { return font_ != nullptr; }
+    std::vector<std::string> wrap(const std::string& text) const;
+    int lineCount(const std::string& text) const { return static_cast<int>(wrap(text).size()); }
+
+private:
+    int widthOf(const std::string& text) const;
+
+    TTF_Font* font_ = nullptr;
+    int width_;
+};
+
+} // namespace halvard::content

@@ -1,0 +1,109 @@
+// Both text tables hold exactly the listed keys, and every line they show fits the dialogue box.
+
+#include "ContentFiles.h"
+#include "TextFit.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace halvard::content;
+
+namespace {
+
+// The dialogue box label: 580 x 140 points at font size 28, at most three wrapped lines.
+constexpr int kBoxWidth = 580;
+constexpr int kFontSize = 28;
+constexpr int kMaxLines = 3;
+
+struct Table {
+    const char* file;
+};
+
+const Table kTables[] = {{"wordPlist.plist"}, {"wordPlistAnother.plist"}};
+
+std::vector<std::filesystem::path> keyListFiles() {
+    std::vector<std::filesystem::path> files;
+    std::istringstream list(HALVARD_TEXT_KEY_FILES);
+    for (std::string file; std::getline(list, file, ';');)
+        if (!file.empty()) files.emplace_back(file);
+    return files;
+}
+
+std::filesystem::path tablePath(const Table& table) {
+    return std::filesystem::path(HALVARD_ASSET_SOURCE_DIR) / table.file;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// A line the dialogue box would take as an end code instead of showing it.
+bool readsAsEndCode(const std::string& line) {
+    return line.find_first_not_of("-.0123456789") == std::string::npos;
+}
+
+bool hasControlCharacter(const std::string& line) {
+    for (const unsigned char c : line)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+class TextTableTest : public ::testing::TestWithParam<Table> {
+protected:
+    std::map<std::string, KeyMode> keys = readKeyLists(keyListFiles());
+};
+
+TEST_P(TextTableTest, HoldsExactlyTheListedKeys) {
+    std::vector<std::string> nonText;
+    const auto texts = readPlistTexts(tablePath(GetParam()), &nonText);
+    std::vector<std::string> missing;
+    std::vector<std::string> extra;
+    for (const auto& [key, mode] : keys)
+        if (!texts.count(key)) missing.push_back(key);
+    for (const auto& [key, text] : texts)
+        if (!keys.count(key)) extra.push_back(key);
+    EXPECT_TRUE(missing.empty()) << GetParam().file << " lacks " << missing.size()
+                                 << " keys: " << joined(missing);
+    EXPECT_TRUE(extra.empty()) << GetParam().file << " has keys no list names: " << joined(extra);
+    EXPECT_TRUE(nonText.empty()) << GetParam().file << " has values that are not texts: " << joined(nonText);
+}
+
+TEST_P(TextTableTest, EntriesHoldOnlyShowableLines) {
+    const auto texts = readPlistTexts(tablePath(GetParam()));
+    for (const auto& [key, mode] : keys) {
+        const auto found = texts.find(key);
+        if (found == texts.end()) continue;
+        if (mode == KeyMode::Line) {
+            EXPECT_EQ(found->second.find('_'), std::string::npos)
+                << GetParam().file << " " << key << ": a one-record entry must not contain \"_\"";
+        }
+        for (const auto& line : dialogueLines(found->second, mode)) {
+            EXPECT_FALSE(readsAsEndCode(line)) << GetParam().file << " " << key << ": line \"" << line
+                                               << "\" is empty or would be read as an end code";
+            EXPECT_FALSE(hasControlCharacter(line)) << GetParam().file << " " << key << ": control character";
+        }
+    }
+}
+
+TEST_P(TextTableTest, EveryLineFitsTheDialogueBox) {
+    const TextFit fit(HALVARD_JP_FONT, kFontSize, kBoxWidth);
+    ASSERT_TRUE(fit.isOpen()) << "cannot open " << HALVARD_JP_FONT;
+    const auto texts = readPlistTexts(tablePath(GetParam()));
+    for (const auto& [key, mode] : keys) {
+        const auto found = texts.find(key);
+        if (found == texts.end()) continue;
+        for (const auto& line : dialogueLines(found->second, mode)) {
+            const int count = fit.lineCount(line);
+            EXPECT_LE(count, kMaxLines)
+                << GetParam().file << " " << key << " needs " << count << " lines: " << line;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TextTableTest, ::testing::ValuesIn(kTables),
+                         [](const auto& info) { return info.index == 0 ? "Japanese" : "English"; });
+
+} // namespace
