@@ -11,8 +11,22 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace engine {
+// Readable failure messages.
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << " x " << r.size.height << ")";
+}
+inline void PrintTo(const Size& s, std::ostream* os) {
+    *os << s.width << " x " << s.height;
+}
+inline void PrintTo(const Vec2& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+} // namespace engine
 
 namespace uitest {
 

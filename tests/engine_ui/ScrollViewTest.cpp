@@ -1,0 +1,182 @@
+// Scroll views: dragging moves and clamps the inner container, a drag over a
+// button or menu inside never fires it, clipping, and scrolling by call.
+
+#include "UiTest.h"
+
+#include <vector>
+
+using namespace engine;
+using Type = ui::Widget::TouchEventType;
+using Dir = ui::ScrollView::Direction;
+
+namespace {
+
+class ScrollViewTest : public uitest::UiTest {
+protected:
+    // A 200 x 300 view at (100, 100) over a 600 x 1000 content.
+    ui::ScrollView* makeView(Scene* scene, Dir direction) {
+        auto* v = ui::ScrollView::create();
+        v->setDirection(direction);
+        v->setContentSize({200, 300});
+        v->setInnerContainerSize({600, 1000});
+        v->setPosition(100, 100);
+        scene->addChild(v);
+        return v;
+    }
+};
+
+TEST_F(ScrollViewTest, StartsAtTheTopLeftAndNeverGetsSmallerThanTheView) {
+    Scene* scene = runScene();
+    ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -700));
+    v->setInnerContainerSize({50, 1200}); // the top edge stays in place
+    EXPECT_EQ(v->getInnerContainerSize(), Size(200, 1200));
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -900));
+    v->setInnerContainerSize({0, 0});
+    EXPECT_EQ(v->getInnerContainerSize(), Size(200, 300));
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, 0));
+}
+
+TEST_F(ScrollViewTest, DragMovesTheInnerContainerAlongItsDirectionAndClamps) {
+    struct Case {
+        const char* what;
+        Dir direction;
+        Vec2 travel;
+        Vec2 want;
+    } cases[] = {
+        {"vertical, finger up shows lower content", Dir::VERTICAL, {0, 150}, {0, -550}},
+        {"vertical ignores sideways travel", Dir::VERTICAL, {-120, 150}, {0, -550}},
+        {"vertical, past the top edge", Dir::VERTICAL, {0, -150}, {0, -700}},
+        {"vertical, past the bottom edge", Dir::VERTICAL, {0, 2000}, {0, 0}},
+        {"horizontal, finger left", Dir::HORIZONTAL, {-250, 90}, {-250, -700}},
+        {"horizontal, past the right edge", Dir::HORIZONTAL, {-900, 0}, {-400, -700}},
+        {"both", Dir::BOTH, {-100, 100}, {-100, -600}},
+        {"none", Dir::NONE, {-100, 100}, {0, -700}},
+        {"below the threshold", Dir::BOTH, {6, 6}, {0, -700}},
+    };
+    for (const auto& c : cases) {
+        Director::getInstance()->reset();
+        ui::ScrollView* v = makeView(runScene(), c.direction);
+        drag({200, 250}, Vec2(200, 250) + c.travel);
+        EXPECT_EQ(v->getInnerContainerPosition(), c.want) << c.what;
+    }
+}
+
+TEST_F(ScrollViewTest, DragOverAButtonCancelsItAndATapStillFiresIt) {
+    Scene* scene = runScene();
+    ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
+    auto* b = ui::Button::create(asset("row_180x80.png"));
+    b->setPosition(100, 850); // world (200, 250) at the start
+    std::vector<Type> events;
+    b->addTouchEventListener([&](Ref*, Type t) { events.push_back(t); });
+    v->addChild(b);
+    ASSERT_EQ(b->getParent(), v->getInnerContainer());
+
+    drag({200, 250}, {200, 350});
+    EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::MOVED, Type::CANCELED}));
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -600));
+
+    events.clear();
+    drag({200, 350}, {204, 353}); // a shaky tap
+    EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::MOVED, Type::MOVED, Type::MOVED, Type::MOVED,
+                                         Type::ENDED}));
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -600));
+}
+
+TEST_F(ScrollViewTest, DragOverAPassThroughMenuDoesNotActivateItsItem) {
+    Scene* scene = runScene();
+    ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
+    int fired = 0;
+    auto* item = MenuItemImage::create(asset("topic_180x80.png"), "", [&](Ref*) { ++fired; });
+    item->setPosition(100, 850);
+    auto* menu = Menu::create({item});
+    menu->setPosition(0, 0);
+    menu->setIgnoreAnchorPointForPosition(true);
+    v->addChild(menu);
+    // A menu that lets touches through, so the view gets them too.
+    menu->getTouchListener()->setSwallowTouches(false);
+
+    drag({200, 250}, {200, 350});
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -600));
+    drag({200, 350}, {200, 350});
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ScrollViewTest, ClippingHidesAndUntouchesChildrenOutsideTheView) {
+    Scene* scene = runScene();
+    ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
+    auto* shown = Sprite::create(asset("in_50x50.png"));
+    shown->setPosition(100, 850);
+    auto* outside = ui::Button::create(asset("out_50x50.png"));
+    outside->setPosition(100, 100); // world y 130 + 100 - 700: below the view
+    int fired = 0;
+    outside->addTouchEventListener([&](Ref*, Type t) { fired += t == Type::ENDED; });
+    v->addChild(shown);
+    v->addChild(outside);
+
+    EXPECT_EQ(draw().images.size(), 1u);
+    down(outside->convertToWorldSpace({25, 25}));
+    up(outside->convertToWorldSpace({25, 25}));
+    EXPECT_EQ(fired, 0);
+
+    v->setClippingEnabled(false);
+    EXPECT_EQ(draw().images.size(), 2u);
+    down(outside->convertToWorldSpace({25, 25}));
+    up(outside->convertToWorldSpace({25, 25}));
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ScrollViewTest, ScrollToPercentAnimatesAndReportsTheEdge) {
+    Scene* scene = runScene();
+    ui::ScrollView* v = makeView(scene, Dir::BOTH);
+    std::vector<ui::ScrollView::EventType> seen;
+    v->addEventListener([&](Ref*, ui::ScrollView::EventType t) {
+        if (t != ui::ScrollView::EventType::SCROLLING) seen.push_back(t);
+    });
+    v->scrollToPercentVertical(50, 0);
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -350));
+
+    v->scrollToBottom(0.5f);
+    frames(15);
+    float halfway = v->getInnerContainerPosition().y;
+    EXPECT_GT(halfway, -350);
+    EXPECT_LT(halfway, 0);
+    EXPECT_TRUE(v->isScrolling());
+    frames(15);
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, 0));
+    EXPECT_FALSE(v->isScrolling());
+    EXPECT_EQ(seen, (std::vector<ui::ScrollView::EventType>{ui::ScrollView::EventType::SCROLL_TO_BOTTOM,
+                                                            ui::ScrollView::EventType::SCROLLING_ENDED}));
+    v->scrollToPercentHorizontal(100, 0);
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(-400, 0));
+}
+
+TEST_F(ScrollViewTest, BouncePullsPastTheEdgeAndSpringsBack) {
+    Scene* scene = runScene();
+    ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
+    v->setBounceEnabled(true);
+    down({200, 250});
+    move({200, 200}); // 50 past the top edge: half of it shows
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -725));
+    move({200, -500}); // at most a fifth of the view
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -760));
+    up({200, -500});
+    frames(20);
+    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -700));
+}
+
+TEST_F(ScrollViewTest, ChildrenAreFoundAndRemovedThroughTheView) {
+    Scene* scene = runScene();
+    ui::ScrollView* v = makeView(scene, Dir::HORIZONTAL);
+    for (int i = 0; i < 3; ++i) v->addChild(Sprite::create(asset("slot_50x50.png")), 1, i);
+    EXPECT_EQ(v->getChildrenCount(), 3u);
+    EXPECT_EQ(v->getChildByTag(2)->getParent(), v->getInnerContainer());
+    v->removeChildByTag(1);
+    EXPECT_EQ(v->getChildByTag(1), nullptr);
+    v->removeAllChildren();
+    EXPECT_EQ(v->getChildrenCount(), 0u);
+    EXPECT_EQ(v->getInnerContainer()->getParent(), v);
+}
+
+} // namespace
