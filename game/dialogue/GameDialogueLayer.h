@@ -1,0 +1,96 @@
+#pragma once
+// The one dialogue box of the game. A caller hands it lines, whether a touch
+// shield is to cover the play scene while it is up (the blocks-scene flag),
+// and an end code. Each tap shows the next line, fading in whole; the tap
+// after the last line closes the box and runs the end action that the end
+// code selects (DialogueEndCodes.cpp).
+//
+// Callers create it, start it with one make function and add it to their own
+// layer at z-order 100. A box that is added but never started still claims
+// the next touch and closes on it with end code 0.
+
+#include "engine/Engine.h"
+#include "game/dialogue/DialogueRecode.h"
+
+#include <map>
+#include <string>
+
+// Per-line sound commands by 0-based line index: "0<path>" stops every effect
+// and then plays path, "1<path>" plays path; an empty path plays nothing.
+using LineSoundMap = std::map<int, std::string>;
+
+class GameDialogueLayer : public engine::Layer {
+public:
+    static constexpr int shieldTag = 800; // the touch shield on the main scene
+    static constexpr int shieldZOrder = 8;
+    static constexpr int markerTag = 11;     // the next-line marker inside the box
+    static constexpr int darkLayerTag = 225; // the black layer of end code 1710
+    static constexpr int noteLayerTag = 777; // the note layer on the running scene
+
+    static GameDialogueLayer* create();
+
+    void onEnter() override;
+    void onExit() override;
+    bool init() override;
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    void makeDialogue(const DialogueLines& lines, bool blocksScene, int endCode);
+    // One line; keeps the next line index (chaining on this box sets it to 0).
+    void makeDialogue(DialogueRecode* line, bool blocksScene, int endCode);
+    void makeDlgFXM(const DialogueLines& lines, bool blocksScene, int endCode, LineSoundMap sounds);
+    // Shows the next line.
+    void sayAWord();
+    // Shows memo stamp n on the running scene.
+    void doMemoListAction(int n);
+    // End of the coin animation of end code 20001: gives the flying coin's
+    // item and removes it. Static: it runs after this box is gone.
+    static void getItemActionCallFunc(engine::Node* node);
+    // The delayed continuation of end code 10.
+    void playASound(float dt);
+
+    // ---- Closing procedures of the end actions ----
+    // Hides and removes the box; lifts the shield when this box put one up
+    // (except for end code 2211, whose mini-game keeps it).
+    void close(int endCode, bool blocksScene);
+    // Removes the box and the shield, whatever the flag.
+    void closeAndUnshield();
+    // Starts lines on this same box (the box stays up), shield on.
+    void chain(const DialogueLines& lines, int endCode);
+
+    // ---- State ----
+    bool isFinished() const { return finished_; }
+    int getEndCode() const { return endCode_; }
+    void setEndCode(int code) { endCode_ = code; }
+    bool getBlocksScene() const { return blocksScene_; }
+    int getNextLineIndex() const { return nextLine_; }
+    void setNextLineIndex(int index) { nextLine_ = index; }
+    int getPendingAction() const { return pendingAction_; }
+    void setPendingAction(int action) { pendingAction_ = action; }
+    const DialogueLines& getLines() const { return lines_; }
+    const LineSoundMap& getLineSounds() const { return lineSounds_; }
+    engine::Sprite* getBox() const { return box_; }
+    engine::Label* getTextLabel() const { return textLabel_; }
+    engine::Sprite* getMemoStamp() const { return memoStamp_.get(); }
+
+    // The play scene the shield goes on (nothing outside play).
+    static engine::Node* mainScene();
+
+private:
+    void startDialogue(bool blocksScene, int endCode);
+    void playLineSound(int index);
+    bool allShown() const { return nextLine_ >= int(lines_.size()); }
+
+    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::Label* textLabel_ = nullptr;
+    engine::Sprite* box_ = nullptr;
+    bool blocksScene_ = false;
+    DialogueLines lines_;
+    int nextLine_ = 0;
+    int endCode_ = 0;
+    int pendingAction_ = 0;
+    LineSoundMap lineSounds_;
+    engine::RefPtr<engine::Sprite> memoStamp_;
+    bool finished_ = false;
+};

@@ -1,0 +1,83 @@
+#include "game/items/LongTapMenu.h"
+
+#include "game/explore/GameMainBaseLayer.h"
+
+using namespace engine;
+
+LongTapMenu* LongTapMenu::createLongTapMenu(const std::string& normal, const std::string& selected,
+                                            MenuCallback callback, GameMainBaseLayer* owner) {
+    auto* item = new LongTapMenu();
+    if (!item->init(normal, selected, std::move(callback), owner)) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+bool LongTapMenu::init(const std::string& normal, const std::string&, MenuCallback callback,
+                       GameMainBaseLayer* owner) {
+    if (!initWithSprites(normal.empty() ? nullptr : Sprite::create(normal), nullptr, nullptr,
+                         std::move(callback)))
+        return false;
+    ownerLayer = owner;
+    if (ownerLayer) ownerLayer->touchState = 0;
+    return true;
+}
+
+void LongTapMenu::onEnter() {
+    MenuItemImage::onEnter();
+    touchListener = EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(false);
+    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener,
+                                                                                          this);
+}
+
+void LongTapMenu::onExit() {
+    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
+    touchListener = nullptr;
+    MenuItemImage::onExit();
+}
+
+bool LongTapMenu::isInside(Touch* touch) const {
+    if (!ownerLayer || !ownerLayer->background) return false;
+    return getBoundingBox().containsPoint(ownerLayer->background->convertTouchToNodeSpace(touch));
+}
+
+bool LongTapMenu::onTouchBegan(Touch* touch, Event* event) {
+    setEnabled(true);
+    if (isInside(touch)) {
+        ownerLayer->pressActive = true;
+        ownerLayer->onTouchBegan(touch, event);
+        ownerLayer->touchState = 1;
+    }
+    // Claimed without swallowing, so the menu still sees the touch.
+    return true;
+}
+
+void LongTapMenu::onTouchMoved(Touch* touch, Event* event) {
+    // A moving finger can no longer fire the hotspot; the room pans instead.
+    setEnabled(false);
+    if (isInside(touch)) ownerLayer->onTouchMoved(touch, event);
+}
+
+void LongTapMenu::onTouchEnded(Touch* touch, Event* event) {
+    setEnabled(true);
+    if (ownerLayer && ownerLayer->held) {
+        // A held press belongs to the room; the menu must not fire.
+        ownerLayer->onTouchEnded(touch, event);
+        setEnabled(false);
+    } else if (isInside(touch)) {
+        ownerLayer->touchState = 2;
+        ownerLayer->held = false;
+    }
+    if (ownerLayer) ownerLayer->pressActive = false;
+}
+
+void LongTapMenu::onTouchCancelled(Touch* touch, Event*) {
+    if (isInside(touch)) ownerLayer->touchState = 2;
+}
