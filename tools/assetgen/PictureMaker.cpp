@@ -42,7 +42,10 @@ void PictureMaker::make(const ManifestEntry& entry, Colour folderColour, const s
     } else if (entry.kind == "clear") {
         // Fully transparent: nothing to draw.
     } else if (entry.kind == "pic") {
-        const Colour colour = entry.args.size() > 1 ? Colour::fromHex(entry.args[1]) : folderColour;
+        // A pressed-state picture ("_o" before the extension) is a darker shade of its normal one.
+        const bool pressed = std::filesystem::path(entry.path).stem().string().ends_with("_o");
+        const Colour base = entry.args.size() > 1 ? Colour::fromHex(entry.args[1]) : folderColour;
+        const Colour colour = pressed ? base.scaled(0.7) : base;
         drawFlat(canvas, colour);
         drawLabels(canvas, entry, colour.isLight() ? dark : Colour{245, 245, 245, 255}, false);
     } else if (entry.kind == "clearpic") {
@@ -155,6 +158,14 @@ void PictureMaker::drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour
     const int h = canvas.height();
     const int margin = std::max(2, w / 40);
     const auto name = std::filesystem::path(entry.path).stem().string();
+    // Small buttons and keys: what they show (their first text) large, the name small above it.
+    if (h < 120 && entry.texts.size() == 1 && entry.texts[0].front() != '@') {
+        canvas.text(fonts_, name, w / 2, std::max(5, h / 8), std::clamp(h / 7, 6, 14), w - 2 * margin, ink,
+                    outlined);
+        canvas.text(fonts_, entry.texts[0], w / 2, h / 2 + h / 10, std::clamp(h * 4 / 9, 8, 40),
+                    w - 2 * margin, ink, outlined);
+        return;
+    }
     int y = h / 2;
     const int nameSize = std::clamp(h / 4, 6, 44);
     y += canvas.text(fonts_, name, w / 2, y, nameSize, w - 2 * margin, ink, outlined) / 2 + 4;
