@@ -18,10 +18,6 @@ VideoPlayer* VideoPlayer::create() {
     return createAutoreleased<VideoPlayer>();
 }
 
-bool VideoPlayer::init() {
-    return Widget::init();
-}
-
 void VideoPlayer::onEnter() {
     Widget::onEnter();
     scheduleUpdate();

@@ -20,7 +20,6 @@ public:
     static constexpr float kDefaultDuration = 3;
 
     static VideoPlayer* create();
-    bool init() override;
     void onEnter() override;
 
     // Relative to the asset root, or absolute. Stops what is playing.

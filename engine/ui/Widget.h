@@ -28,7 +28,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Off by default for the base and containers, on for buttons.
+    // Off by default for the base and containers, on for buttons and scroll
+    // views.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
     // On by default: a claimed touch goes no further.
