@@ -81,40 +81,61 @@ SDL_Texture* SdlRenderer::textureFor(const engine::Image& image) {
     }
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() < size_t(image.width) * image.height * 4)
         return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // Uploaded in the target's own format, so blits need no conversion.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+    std::vector<uint8_t> argb(image.pixels.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+    SDL_UpdateTexture(t, nullptr, argb.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(t, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     textures_.emplace(image.id, Upload{t, frame_});
     return t;
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint uv[4], const engine::Affine& toWorld,
-                           float w, float h, engine::Color4B color) {
-    const engine::Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
+                           const engine::Affine& toWorld, float w, float h, engine::Color4B color) {
     SDL_Color c = vertexColor(color, globalAlpha_);
-    if (c.a == 0) return;
-    SDL_Vertex v[4];
+    if (c.a == 0 || w == 0 || h == 0) return;
+    const engine::Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
-        engine::Vec2 p = view_->convertDesignToFrame(toWorld.apply(corners[i]));
-        if (snap_) p = {std::round(p.x), std::round(p.y)};
-        v[i] = SDL_Vertex{{p.x, p.y}, c, uv[i]};
+        engine::Vec2 q = view_->convertDesignToFrame(toWorld.apply(corners[i]));
+        p[i] = snap_ ? SDL_FPoint{std::round(q.x), std::round(q.y)} : SDL_FPoint{q.x, q.y};
     }
-    // SDL draws an axis-aligned two-triangle quad as a plain copy, which
-    // loses a quarter turn (the picture's x running along the screen's y);
-    // four triangles around the centre avoid that shortcut.
-    if (v[0].position.x != v[1].position.x) {
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    if (p[0].y == p[1].y && p[1].x == p[2].x) {
+        drawUpright(texture, src, p, c);
         return;
     }
-    SDL_Vertex fan[5] = {v[0], v[1], v[2], v[3], v[0]};
-    fan[4].position = {(v[0].position.x + v[2].position.x) / 2, (v[0].position.y + v[2].position.y) / 2};
-    fan[4].tex_coord = {(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2};
-    static const int fanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
-    SDL_RenderGeometry(renderer_, texture, fan, 5, fanIndices, 12);
+    // Four triangles around the centre: SDL takes some two-triangle quads for
+    // plain copies and then loses a quarter turn.
+    SDL_Vertex fan[5];
+    for (int i = 0; i < 4; ++i) fan[i] = SDL_Vertex{p[i], c, uv[i]};
+    fan[4] = SDL_Vertex{{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2},
+                        c,
+                        {(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2}};
+    static const int indices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    SDL_RenderGeometry(renderer_, texture, fan, 5, indices, 12);
+}
+
+void SdlRenderer::drawUpright(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint p[4], SDL_Color c) {
+    SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::abs(p[2].x - p[0].x),
+                  std::abs(p[2].y - p[0].y)};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    // Corner 0 is the node's lower left, 1 its lower right, 3 its upper left.
+    int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y > p[0].y ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyExF(renderer_, texture, src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else
+        SDL_RenderCopyF(renderer_, texture, src, &dst);
 }
 
 void SdlRenderer::drawImage(const engine::Image& image, const engine::Rect& src,
@@ -126,13 +147,15 @@ void SdlRenderer::drawImage(const engine::Image& image, const engine::Rect& src,
     float v0 = src.getMinY() / image.height, v1 = src.getMaxY() / image.height;
     // Node space has y up; the picture's rows run top to bottom.
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    drawQuad(texture, uv, toWorld, w, h, tint);
+    int x0 = int(std::lround(src.getMinX())), y0 = int(std::lround(src.getMinY()));
+    SDL_Rect rect{x0, y0, int(std::lround(src.getMaxX())) - x0, int(std::lround(src.getMaxY())) - y0};
+    drawQuad(texture, &rect, uv, toWorld, w, h, tint);
 }
 
 void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engine::Color4B color) {
     if (!renderer_) return;
     const SDL_FPoint uv[4] = {};
-    drawQuad(nullptr, uv, toWorld, w, h, color);
+    drawQuad(nullptr, nullptr, uv, toWorld, w, h, color);
 }
 
 void SdlRenderer::dropUnusedTextures() {

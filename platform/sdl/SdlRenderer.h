@@ -42,8 +42,11 @@ public:
 private:
     void setUp();
     SDL_Texture* textureFor(const engine::Image& image);
-    void drawQuad(SDL_Texture* texture, const SDL_FPoint uv[4], const engine::Affine& toWorld, float w,
-                  float h, engine::Color4B color);
+    // The quad (0, 0, w, h) of node space; a null texture fills it.
+    void drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
+                  const engine::Affine& toWorld, float w, float h, engine::Color4B color);
+    // A quad upright on the screen (maybe mirrored): a plain copy or fill.
+    void drawUpright(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint p[4], SDL_Color c);
     void dropUnusedTextures();
 
     SDL_Surface* surface_ = nullptr;

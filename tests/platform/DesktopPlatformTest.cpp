@@ -1,0 +1,121 @@
+// The desktop platform on SDL's dummy video driver: mouse events become
+// touches at design coordinates through the letterbox, a resize changes the
+// mapping, keys run their handlers, and minimising sends the application to
+// the background.
+
+#include "platform/sdl/DesktopPlatform.h"
+#include "PlatformTest.h"
+
+namespace platformtest {
+namespace {
+
+using engine::Vec2;
+
+class DesktopPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogQuiet(true);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::Director::getInstance()->reset();
+        desktop = std::make_unique<platform::DesktopPlatform>("test");
+        ASSERT_TRUE(desktop->isValid());
+        ASSERT_TRUE(desktop->launch());
+        desktop->runFrame(); // the window's own start-up events
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        desktop.reset();
+    }
+
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+    static void mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x, e.button.y = y;
+        }
+        push(e);
+    }
+    static void window(Uint8 event, int w = 0, int h = 0) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.data1 = w, e.window.data2 = h;
+        push(e);
+    }
+
+    TestApplication app;
+    std::unique_ptr<platform::DesktopPlatform> desktop;
+};
+
+TEST_F(DesktopPlatformTest, MouseIsTheTouchInDesignUnits) {
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    desktop->runFrame();
+    std::vector<Vec2> seen;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
+        seen.push_back(t->getLocation());
+        return true;
+    };
+    listener->onTouchMoved = [&](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation()); };
+    listener->onTouchEnded = [&](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation()); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  scene);
+
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getFrameSize(), engine::Size(450, 800));
+    mouse(SDL_MOUSEMOTION, 10, 10); // no button held: no touch
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 400);
+    mouse(SDL_MOUSEMOTION, 0, 1);
+    mouse(SDL_MOUSEBUTTONUP, 450, 799);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED, 1136, 640);
+    mouse(SDL_MOUSEBUTTONDOWN, 568, 320);
+    mouse(SDL_MOUSEBUTTONUP, 388, 0);
+    ASSERT_TRUE(desktop->runFrame());
+
+    // 450 x 800: scale 0.703125, bars of 0.625 px above and below.
+    // 1136 x 640: scale 0.56338, bars of 387.72 px left and right.
+    const Vec2 expected[] = {{320, 568}, {0, 1135.47f}, {640, 0.53f}, {320, 568}, {0.5f, 1136}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NEAR(seen[i].x, expected[i].x, 0.01) << i;
+        EXPECT_NEAR(seen[i].y, expected[i].y, 0.01) << i;
+    }
+}
+
+TEST_F(DesktopPlatformTest, KeysRunHandlersAndMinimiseSendsToBackground) {
+    int shares = 0, pinches = 0;
+    desktop->onKey("s", [&] { ++shares; });
+    desktop->onKey("P", [&] { ++pinches; });
+    for (SDL_Keycode key : {SDLK_s, SDLK_s, SDLK_p, SDLK_r}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        push(e);
+    }
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_s;
+    repeat.key.repeat = 1;
+    push(repeat);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(desktop->runFrame());
+    EXPECT_EQ(shares, 2);
+    EXPECT_EQ(pinches, 1);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(desktop->runFrame());
+}
+
+} // namespace
+} // namespace platformtest
