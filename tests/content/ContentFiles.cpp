@@ -132,6 +132,32 @@ std::vector<int> readMemoIndices(const std::filesystem::path& file) {
     return indices;
 }
 
+AssetNames readAssetNames(const std::vector<std::filesystem::path>& files) {
+    AssetNames names;
+    for (const auto& file : files) {
+        std::istringstream in(readFile(file));
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string first;
+            if (!(words >> first) || first.front() == '#') continue;
+            std::string frame;
+            if (first == "frame" && words >> frame)
+                names.frames.push_back(frame);
+            else
+                names.paths.push_back(first);
+        }
+    }
+    return names;
+}
+
+std::vector<std::filesystem::path> listOfFiles(const std::string& cmakeList) {
+    std::vector<std::filesystem::path> files;
+    std::istringstream list(cmakeList);
+    for (std::string file; std::getline(list, file, ';');)
+        if (!file.empty()) files.emplace_back(file);
+    return files;
+}
+
 std::vector<std::string> dialogueLines(const std::string& entry, KeyMode mode) {
     if (mode == KeyMode::Line) return {entry};
     std::vector<std::string> lines;

@@ -31,6 +31,17 @@ std::vector<std::string> readSheetFrames(const std::filesystem::path& file);
 // Memo indices: the first number of every line that is not a comment.
 std::vector<int> readMemoIndices(const std::filesystem::path& file);
 
+// Asset names the code uses, from list files: "<path>" for a file of the asset tree, or
+// "frame <name>" for a sprite frame that some sheet must hold. "#" starts a comment.
+struct AssetNames {
+    std::vector<std::string> paths;
+    std::vector<std::string> frames;
+};
+AssetNames readAssetNames(const std::vector<std::filesystem::path>& files);
+
+// Splits a CMake list ("a;b;c") into paths, skipping empty items.
+std::vector<std::filesystem::path> listOfFiles(const std::string& cmakeList);
+
 // Cuts an entry into the lines the dialogue box shows: at every "_" for Words, whole for Line.
 std::vector<std::string> dialogueLines(const std::string& entry, KeyMode mode);
 

@@ -98,6 +98,22 @@ TEST(GeneratedAssetsTest, SoundsVideosAndFontAreReadable) {
     }
 }
 
+TEST(GeneratedAssetsTest, EveryAssetTheCodeNamesExists) {
+    const auto names = readAssetNames(listOfFiles(HALVARD_ASSET_NAME_FILES));
+    if (names.paths.empty() && names.frames.empty()) GTEST_SKIP() << "no list of asset names given";
+    for (const auto& path : names.paths)
+        EXPECT_TRUE(std::filesystem::is_regular_file(kBuilt / path))
+            << path << " is named but not in the asset tree";
+    std::set<std::string> frames;
+    for (const auto& entry : manifest().entries()) {
+        if (entry.kind != "sheet") continue;
+        for (const auto& frame : readSheetFrames(kBuilt / halvard::assets::sheetPlistPath(entry)))
+            frames.insert(frame);
+    }
+    for (const auto& frame : names.frames)
+        EXPECT_TRUE(frames.count(frame)) << "no sprite sheet holds frame " << frame;
+}
+
 // The layouts assume these sizes; each rule must match at least one manifest entry.
 struct FixedSize {
     const char* pattern;

@@ -12,7 +12,11 @@ const std::filesystem::path kAssets = HALVARD_ASSET_SOURCE_DIR;
 
 TEST(MemoFileTest, EveryRecordedMemoIndexHasAnEntry) {
     const auto memos = readPlistArray(kAssets / "notes.plist");
-    const auto indices = readMemoIndices(kAssets / "memos.txt");
+    std::vector<int> indices;
+    for (const auto& file : listOfFiles(HALVARD_MEMO_INDEX_FILES)) {
+        const auto more = readMemoIndices(file);
+        indices.insert(indices.end(), more.begin(), more.end());
+    }
     ASSERT_FALSE(indices.empty());
     for (const int index : indices) {
         EXPECT_GE(index, 0) << "memo index " << index << " is negative";

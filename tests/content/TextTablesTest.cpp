@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 using namespace halvard::content;
 
 namespace {
@@ -21,14 +19,6 @@ struct Table {
 };
 
 const Table kTables[] = {{"wordPlist.plist"}, {"wordPlistAnother.plist"}};
-
-std::vector<std::filesystem::path> keyListFiles() {
-    std::vector<std::filesystem::path> files;
-    std::istringstream list(HALVARD_TEXT_KEY_FILES);
-    for (std::string file; std::getline(list, file, ';');)
-        if (!file.empty()) files.emplace_back(file);
-    return files;
-}
 
 std::filesystem::path tablePath(const Table& table) {
     return std::filesystem::path(HALVARD_ASSET_SOURCE_DIR) / table.file;
@@ -53,7 +43,7 @@ bool hasControlCharacter(const std::string& line) {
 
 class TextTableTest : public ::testing::TestWithParam<Table> {
 protected:
-    std::map<std::string, KeyMode> keys = readKeyLists(keyListFiles());
+    std::map<std::string, KeyMode> keys = readKeyLists(listOfFiles(HALVARD_TEXT_KEY_FILES));
 };
 
 TEST_P(TextTableTest, HoldsExactlyTheListedKeys) {
