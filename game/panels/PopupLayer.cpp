@@ -1,0 +1,162 @@
+#include "game/panels/PopupLayer.h"
+
+#include "engine/nodes/Scale9Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+// The shared body of the five retaining setters.
+template <class T> void keep(T*& slot, T* object) {
+    if (slot == object) return;
+    if (object) object->retain();
+    if (slot) slot->release();
+    slot = object;
+}
+
+template <class T> void letGo(T*& slot) {
+    if (slot) slot->release();
+    slot = nullptr;
+}
+
+} // namespace
+
+PopupLayer* PopupLayer::create(const std::string& backgroundPicture) {
+    auto* popup = createAutoreleased<PopupLayer>();
+    if (!popup) return nullptr;
+    popup->setSpriteBackGround(Sprite::create(backgroundPicture));
+    popup->setSprite9BackGround(Scale9Sprite::create(backgroundPicture));
+    return popup;
+}
+
+bool PopupLayer::init() {
+    if (!Layer::init()) return false;
+    setContentSize(Size());
+    auto* menu = Menu::create();
+    menu->setPosition(0, 0);
+    setMenuButton(menu);
+    touchListener_ = EventListenerTouchOneByOne::create();
+    touchListener_->setSwallowTouches(true);
+    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
+                                                                                          this);
+    return true;
+}
+
+PopupLayer::~PopupLayer() {
+    letGo(menuButton_);
+    letGo(spriteBackGround_);
+    letGo(sprite9BackGround_);
+    letGo(labelTitle_);
+    letGo(labelContentText_);
+}
+
+void PopupLayer::setMenuButton(Menu* menu) {
+    keep(menuButton_, menu);
+}
+void PopupLayer::setSpriteBackGround(Sprite* sprite) {
+    keep(spriteBackGround_, sprite);
+}
+void PopupLayer::setSprite9BackGround(Scale9Sprite* sprite) {
+    keep(sprite9BackGround_, sprite);
+}
+void PopupLayer::setLabelTitle(Label* label) {
+    keep(labelTitle_, label);
+}
+void PopupLayer::setLabelContentText(Label* label) {
+    keep(labelContentText_, label);
+}
+
+bool PopupLayer::onTouchBegan(Touch*, Event*) {
+    logLine("popup", "PopupLayer touch");
+    return true;
+}
+
+void PopupLayer::setTitle(const std::string& text, float fontSize) {
+    setLabelTitle(
+        Label::createWithSystemFont(text, "", fontSize, Size(), TextHAlignment::CENTER, TextVAlignment::TOP));
+}
+
+void PopupLayer::setContentText(const std::string& text, float fontSize, int margin, int topMargin) {
+    setLabelContentText(
+        Label::createWithSystemFont(text, "", fontSize, Size(), TextHAlignment::CENTER, TextVAlignment::TOP));
+    contentMargin_ = margin;
+    contentTopMargin_ = topMargin;
+}
+
+bool PopupLayer::addButton(const std::string& normalPicture, const std::string& selectedPicture,
+                           const std::string& title, int tag) {
+    Size win = Director::getInstance()->getWinSize();
+    auto* item = MenuItemImage::create(normalPicture, selectedPicture,
+                                       [this](Ref* sender) { buttonCallback(sender); });
+    if (!item) return false;
+    item->setTag(tag);
+    item->setPosition(win.width / 2, win.height / 2);
+    Size itemSize = item->getContentSize();
+    auto* label = Label::createWithSystemFont(title, "", 20);
+    label->setTextColor(Color4B(0, 0, 0, 255));
+    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    label->setPosition(itemSize.width / 2, itemSize.height / 2);
+    item->addChild(label);
+    menuButton_->addChild(item);
+    return true;
+}
+
+void PopupLayer::buttonCallback(Ref* sender) {
+    auto* button = static_cast<Node*>(sender);
+    logf("popup", "touch tag: %d", button->getTag());
+    if (callback_) callback_(button);
+    removeFromParent();
+}
+
+void PopupLayer::onEnter() {
+    Layer::onEnter();
+    // A popup that enters again (its scene covered and uncovered) keeps its layout.
+    if (laidOut_) return;
+    laidOut_ = true;
+    layOut();
+}
+
+void PopupLayer::layOut() {
+    Size win = Director::getInstance()->getWinSize();
+    Vec2 centre(win.width / 2, win.height / 2);
+    Size size;
+    if (getContentSize() == Size()) {
+        spriteBackGround_->setPosition(centre);
+        addChild(spriteBackGround_, 0, 0);
+        size = spriteBackGround_->getContentSize();
+    } else {
+        sprite9BackGround_->setContentSize(getContentSize());
+        sprite9BackGround_->setPosition(centre);
+        addChild(sprite9BackGround_, 0, 0);
+        size = getContentSize();
+    }
+
+    addChild(menuButton_);
+    const auto& buttons = menuButton_->getChildren();
+    float n = float(buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        float x = win.width / 2 - size.width / 2 + size.width / (n + 1) * (0.95f + 1.1f * float(i));
+        buttons[i]->setPosition(x, win.height / 2 - size.height / 4);
+    }
+
+    if (labelTitle_) {
+        labelTitle_->setPosition(centre + Vec2(0, size.height / 2 - 35));
+        addChild(labelTitle_);
+    }
+    if (labelContentText_) {
+        labelContentText_->setPosition(centre);
+        labelContentText_->setDimensions(size.width - 2 * float(contentMargin_),
+                                         size.height - float(contentTopMargin_));
+        labelContentText_->setHorizontalAlignment(TextHAlignment::LEFT);
+        addChild(labelContentText_);
+    }
+
+    runAction(Sequence::create({ScaleTo::create(0, 0), ScaleTo::create(0.06f, 1.05f),
+                                ScaleTo::create(0.08f, 0.95f), ScaleTo::create(0.08f, 1.0f)}));
+}
+
+void PopupLayer::onExit() {
+    logLine("popup", "popup on exit.");
+    Layer::onExit();
+}

@@ -1,0 +1,20 @@
+#include "game/story/GameStoryScene.h"
+
+#include "engine/base/Ref.h"
+#include "game/story/GameStoryLayer.h"
+
+GameStoryScene* GameStoryScene::createStoryScene() {
+    return engine::createAutoreleased<GameStoryScene>();
+}
+
+bool GameStoryScene::init() {
+    if (!Scene::init()) return false;
+    auto* layer = GameStoryLayer::create();
+    if (!layer) return false;
+    addChild(layer, 0, tagStoryLayer);
+    return true;
+}
+
+GameStoryLayer* GameStoryScene::getStoryLayer() const {
+    return getChildByTag<GameStoryLayer*>(tagStoryLayer);
+}

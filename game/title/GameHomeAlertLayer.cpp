@@ -1,0 +1,61 @@
+#include "game/title/GameHomeAlertLayer.h"
+
+#include "engine/Engine.h"
+#include "game/app/NativeInterface.h"
+#include "game/data/Sound.h"
+#include "game/data/WordMap.h"
+#include "game/panels/ModalBackdrop.h"
+#include "game/title/GameHomeScene.h"
+#include "game/title/GameHomeUILayer.h"
+
+GameHomeAlertLayer* GameHomeAlertLayer::create() {
+    return engine::createAutoreleased<GameHomeAlertLayer>();
+}
+
+bool GameHomeAlertLayer::init() {
+    if (!Layer::init()) return false;
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    touchListener_ = addModalBackdrop(this, 1);
+
+    auto* bg = engine::Sprite::create("GameHome/home_Alert_Bg.png");
+    bg->setPosition(win.width / 2, win.height / 2);
+    addChild(bg, 2);
+
+    auto callback = [this](engine::Ref* sender) { menuItemCallback(sender); };
+    auto* confirm = engine::MenuItemImage::create("GameHome/home_Alert_Confrim.png",
+                                                  "GameHome/home_Alert_Confrim_o.png", callback);
+    confirm->setTag(tagConfirm);
+    confirm->setPosition(win.width * 0.31f, win.height * 0.38f);
+    auto* cancel = engine::MenuItemImage::create("GameHome/home_Alert_Cancel.png",
+                                                 "GameHome/home_Alert_Cancel_o.png", callback);
+    cancel->setTag(tagCancel);
+    cancel->setPosition(win.width * 0.69f, win.height * 0.38f);
+    auto* menu = engine::Menu::create({confirm, cancel});
+    menu->setPosition(0, 0);
+    addChild(menu, 3);
+    acted_ = false;
+    return true;
+}
+
+void GameHomeAlertLayer::menuItemCallback(engine::Ref* sender) {
+    if (acted_) return;
+    acted_ = true;
+    playGameEffectMusic("GameMusic/music_btn_tap.mp3");
+    switch (static_cast<engine::Node*>(sender)->getTag()) {
+    case tagConfirm:
+        NativeInterface::startGAEvent("ゲーム進捗", "オープニング表示", "○回目クリア");
+        loadWordMap();
+        scheduleOnce([this](float dt) { intalGameData(dt); }, GameHomeUILayer::handOverSeconds,
+                     "intalGameData");
+        break;
+    case tagCancel:
+        removeFromParent();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameHomeAlertLayer::intalGameData(float) {
+    GameHomeScene::InitalData();
+}

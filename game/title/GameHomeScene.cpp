@@ -1,0 +1,44 @@
+#include "game/title/GameHomeScene.h"
+
+#include "engine/Engine.h"
+#include "game/data/NewGameReset.h"
+#include "game/story/GameStoryLayer.h"
+#include "game/story/GameStoryScene.h"
+#include "game/title/GameHomeBgLayer.h"
+#include "game/title/GameHomeUILayer.h"
+
+GameHomeScene* GameHomeScene::current_ = nullptr;
+
+engine::Scene* GameHomeScene::createHomeScene() {
+    auto* scene = engine::createAutoreleased<GameHomeScene>();
+    if (scene) current_ = scene;
+    return scene;
+}
+
+bool GameHomeScene::init() {
+    if (!Scene::init()) return false;
+    auto* bg = GameHomeBgLayer::create();
+    auto* ui = GameHomeUILayer::create();
+    if (!bg || !ui) return false;
+    addChild(bg, 0);
+    addChild(ui, 1, "uilayer");
+    return true;
+}
+
+GameHomeScene::~GameHomeScene() {
+    if (current_ == this) current_ = nullptr;
+}
+
+GameHomeScene* GameHomeScene::getGameHomeScene() {
+    return current_;
+}
+
+void GameHomeScene::InitalData() {
+    resetSavedGame(NewGameCaller::titleNewGame);
+
+    auto* story = GameStoryScene::createStoryScene();
+    if (!story) return;
+    engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(1.0f, story));
+    if (auto* layer = story->getChildByTag<GameStoryLayer*>(GameStoryScene::tagStoryLayer))
+        layer->addDialogue(1);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The title scene: the title picture (GameHomeBgLayer, z-order 0) and the menu
+// with the start gesture (GameHomeUILayer, z-order 1, named "uilayer").
+
+#include "engine/nodes/Scene.h"
+
+class GameHomeScene : public engine::Scene {
+public:
+    // Builds a title scene and makes it the current one; the caller runs or
+    // replaces it.
+    static engine::Scene* createHomeScene();
+    bool init() override;
+    ~GameHomeScene() override;
+
+    // The title scene created last, or nullptr once it is gone.
+    static GameHomeScene* getGameHomeScene();
+
+    // Starts a new game: resets the saved game and the flags of a new game and
+    // cross-fades to the story scene at step 1.
+    static void InitalData();
+
+private:
+    static GameHomeScene* current_;
+};

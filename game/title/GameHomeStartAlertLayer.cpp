@@ -1,0 +1,80 @@
+#include "game/title/GameHomeStartAlertLayer.h"
+
+#include "engine/Engine.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/Sound.h"
+#include "game/data/WordMap.h"
+#include "game/explore/GameMainScene.h"
+#include "game/panels/ModalBackdrop.h"
+#include "game/title/GameHomeAlertLayer.h"
+#include "game/title/StartItemSprite.h"
+
+GameHomeStartAlertLayer* GameHomeStartAlertLayer::create() {
+    return engine::createAutoreleased<GameHomeStartAlertLayer>();
+}
+
+bool GameHomeStartAlertLayer::init() {
+    if (!Layer::init()) return false;
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    touchListener_ = addModalBackdrop(this, 1);
+
+    auto* panel = engine::Sprite::create("GameHome/home_Alert_Start_Bg.png");
+    panel->setPosition(win.width / 2, win.height / 2);
+    addChild(panel, 2);
+    engine::Size size = panel->getContentSize();
+
+    auto callback = [this](engine::Ref* sender) { menuItemCallback(sender); };
+    auto* newGame =
+        engine::MenuItemSprite::create(StartItemSprite::create("GameHome/home_Play.png"),
+                                       engine::Sprite::create("GameHome/home_Play_o.png"), callback);
+    newGame->setTag(tagNewGame);
+    newGame->setPosition(size.width * 0.5f, size.height * 0.7f);
+    auto* resume =
+        engine::MenuItemImage::create("GameHome/home_Resume.png", "GameHome/home_Resume_o.png", callback);
+    resume->setTag(tagResume);
+    resume->setPosition(size.width * 0.5f, size.height * 0.5f);
+    auto* cancel =
+        engine::MenuItemImage::create("GameHome/home_Cancel.png", "GameHome/home_Cancel_o.png", callback);
+    cancel->setTag(tagCancel);
+    cancel->setPosition(size.width * 0.5f, size.height * 0.3f);
+
+    auto* menu = engine::Menu::create({newGame, resume, cancel});
+    menu->setPosition(0, 0);
+    panel->addChild(menu, 3);
+    acted_ = false;
+    return true;
+}
+
+void GameHomeStartAlertLayer::menuItemCallback(engine::Ref* sender) {
+    switch (static_cast<engine::Node*>(sender)->getTag()) {
+    case tagNewGame:
+        // After the 30 s hold on this button the confirmation is already up.
+        if (!ProgressFlags::getBool(Flag::isAnotherLaughage)) {
+            if (auto* confirm = GameHomeAlertLayer::create()) {
+                engine::Director::getInstance()->getRunningScene()->addChild(confirm, 3);
+                removeFromParent();
+            }
+        }
+        playGameEffectMusic("GameMusic/music_btn_tap.mp3");
+        break;
+    case tagResume: {
+        if (acted_) return;
+        acted_ = true;
+        playGameEffectMusic("GameMusic/music_btn_tap.mp3");
+        loadWordMap();
+        if (auto* play = GameMainScene::createGameMainScene(false))
+            engine::Director::getInstance()->replaceScene(play);
+        stopEffectMusic();
+        playGameBgMusic("GameMusic/music_storyOP.mp3");
+        break;
+    }
+    case tagCancel:
+        if (acted_) return;
+        acted_ = true;
+        playGameEffectMusic("GameMusic/music_btn_tap.mp3");
+        removeFromParent();
+        break;
+    default:
+        break;
+    }
+}

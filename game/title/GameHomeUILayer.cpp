@@ -1,0 +1,125 @@
+#include "game/title/GameHomeUILayer.h"
+
+#include "engine/Engine.h"
+#include "game/app/NativeInterface.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/Sound.h"
+#include "game/data/WordMap.h"
+#include "game/panels/SiteAddress.h"
+#include "game/title/GameHomeScene.h"
+#include "game/title/GameHomeStartAlertLayer.h"
+
+namespace {
+
+const char* const kChangeLanguageKey = "changeLanguage";
+const char* const kHandOverKey = "intalGameData";
+
+struct SideButton {
+    int tag;
+    const char* picture;
+    engine::Vec2 position; // fraction of the window
+};
+
+const SideButton kSideButtons[] = {
+    {GameHomeUILayer::tagOfficialSite, "GameHome/home_Url.png", {0.72f, 0.17f}},
+    {GameHomeUILayer::tagHelp, "GameHome/home_help.png", {0.281f, 0.17f}},
+    {GameHomeUILayer::tagHostPage, "GameHome/home_cute.png", {0.72f, 0.27f}},
+    {GameHomeUILayer::tagHostMenu, "GameHome/home_funny.png", {0.28f, 0.27f}},
+};
+
+} // namespace
+
+GameHomeUILayer* GameHomeUILayer::create() {
+    return engine::createAutoreleased<GameHomeUILayer>();
+}
+
+bool GameHomeUILayer::init() {
+    if (!Layer::init()) return false;
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    auto* menu = engine::Menu::create();
+    for (const SideButton& b : kSideButtons) {
+        auto* item = engine::MenuItemImage::create(b.picture, b.picture,
+                                                   [this](engine::Ref* sender) { menuItemCallback(sender); });
+        item->setTag(b.tag);
+        item->setPosition(win.width * b.position.x, win.height * b.position.y);
+        menu->addChild(item);
+    }
+    menu->setPosition(0, 0);
+    addChild(menu, 1);
+    languageSwitched_ = false;
+    playGameBgMusic("GameMusic/music_home.mp3");
+    return true;
+}
+
+void GameHomeUILayer::onEnter() {
+    Layer::onEnter();
+    touchListener_ = engine::EventListenerTouchOneByOne::create();
+    touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        touchListener_, this);
+    NativeInterface::showIcon(1, 0, 0, 0, 0);
+    NativeInterface::showIcon(2, 0, 0, 0, 0);
+}
+
+void GameHomeUILayer::onExit() {
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
+    touchListener_ = nullptr;
+    NativeInterface::hideIcon(1);
+    NativeInterface::hideIcon(2);
+    Layer::onExit();
+}
+
+bool GameHomeUILayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    if (!ProgressFlags::getBool(Flag::gameDataIsSave)) {
+        scheduleOnce([this](float dt) { changeLanguage(dt); }, languageHoldSeconds, kChangeLanguageKey);
+        ProgressFlags::setBool(Flag::isAnotherLaughage, false);
+    }
+    return true;
+}
+
+void GameHomeUILayer::onTouchMoved(engine::Touch*, engine::Event*) {}
+
+void GameHomeUILayer::onTouchEnded(engine::Touch*, engine::Event*) {
+    if (!ProgressFlags::getBool(Flag::gameDataIsSave)) unschedule(kChangeLanguageKey);
+    startGame();
+}
+
+void GameHomeUILayer::changeLanguage(float) {
+    if (languageSwitched_) return;
+    engine::logLine("title", "touch more than 30s");
+    ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+    startGame();
+    languageSwitched_ = true;
+}
+
+void GameHomeUILayer::startGame() {
+    if (ProgressFlags::getBool(Flag::gameDataIsSave)) {
+        if (auto* panel = GameHomeStartAlertLayer::create()) addChild(panel, 3);
+        return;
+    }
+    loadWordMap();
+    scheduleOnce([this](float dt) { intalGameData(dt); }, handOverSeconds, kHandOverKey);
+}
+
+void GameHomeUILayer::intalGameData(float) {
+    GameHomeScene::InitalData();
+}
+
+void GameHomeUILayer::menuItemCallback(engine::Ref* sender) {
+    playGameEffectMusic("GameMusic/music_btn_tap.mp3");
+    switch (static_cast<engine::Node*>(sender)->getTag()) {
+    case tagOfficialSite:
+        engine::Platform::urls().openUrl(SiteAddresses::get(SiteAddress::officialSite));
+        break;
+    case tagHostPage:
+        NativeInterface::openWebView("");
+        break;
+    case tagHostMenu:
+        NativeInterface::showIcon(21, 0, 0, 0, 0);
+        break;
+    default:
+        break;
+    }
+}

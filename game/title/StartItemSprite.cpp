@@ -1,0 +1,59 @@
+#include "game/title/StartItemSprite.h"
+
+#include "engine/Engine.h"
+#include "game/data/ProgressFlags.h"
+#include "game/title/GameHomeAlertLayer.h"
+#include "game/title/GameHomeStartAlertLayer.h"
+#include "game/title/GameHomeUILayer.h"
+
+namespace {
+const char* const kChangeLanguageKey = "changeLanguage";
+}
+
+StartItemSprite* StartItemSprite::create(const std::string& file) {
+    auto* sprite = new StartItemSprite();
+    if (!sprite->initWithFile(file)) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+void StartItemSprite::onEnter() {
+    Sprite::onEnter();
+    touchListener_ = engine::EventListenerTouchOneByOne::create();
+    touchListener_->setSwallowTouches(false);
+    touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        touchListener_, this);
+}
+
+void StartItemSprite::onExit() {
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
+    touchListener_ = nullptr;
+    Sprite::onExit();
+}
+
+bool StartItemSprite::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    engine::Vec2 p = getParent() ? getParent()->convertTouchToNodeSpace(touch) : touch->getLocation();
+    if (!getBoundingBox().containsPoint(p)) return false;
+    scheduleOnce([this](float dt) { changeLanguage(dt); }, GameHomeUILayer::languageHoldSeconds,
+                 kChangeLanguageKey);
+    ProgressFlags::setBool(Flag::isAnotherLaughage, false);
+    return true;
+}
+
+void StartItemSprite::onTouchEnded(engine::Touch*, engine::Event*) {
+    unschedule(kChangeLanguageKey);
+}
+
+void StartItemSprite::changeLanguage(float) {
+    engine::logLine("title", "StartItemSprite on touch");
+    ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+    engine::Node* panel = getParent();
+    while (panel && !dynamic_cast<GameHomeStartAlertLayer*>(panel)) panel = panel->getParent();
+    if (!panel) return;
+    if (auto* confirm = GameHomeAlertLayer::create()) panel->addChild(confirm, 3);
+}
