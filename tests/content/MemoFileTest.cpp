@@ -1,8 +1,12 @@
 // Every memo index the game records names an entry of the memo file.
 
 #include "ContentFiles.h"
+#include "Manifest.h"
+#include "TextFit.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace halvard::content;
 
@@ -29,6 +33,26 @@ TEST(MemoFileTest, EveryMemoHasAText) {
     const auto memos = readPlistArray(kAssets / "notes.plist");
     for (std::size_t i = 0; i < memos.size(); ++i)
         EXPECT_FALSE(memos[i].empty()) << "memo " << i << " is empty";
+}
+
+// A notebook row shows the memo in a box of 0.68 x 0.8 of the row button at font size 21.5
+// (measured at 22, the next whole size up).
+TEST(MemoFileTest, EveryMemoFitsItsNotebookRow) {
+    const auto manifest = halvard::assets::Manifest::load(kAssets / "manifest.txt");
+    const auto button =
+        std::find_if(manifest.entries().begin(), manifest.entries().end(),
+                     [](const auto& entry) { return entry.path == "GameMain/GameMemo/button.png"; });
+    ASSERT_NE(button, manifest.entries().end());
+    const auto [w, h] = button->size();
+    const TextFit fit(HALVARD_JP_FONT, 22, w * 68 / 100);
+    ASSERT_TRUE(fit.isOpen());
+    const int maxLines = h * 80 / 100 / fit.lineSkip();
+    const auto memos = readPlistArray(kAssets / "notes.plist");
+    for (std::size_t i = 0; i < memos.size(); ++i) {
+        const int count = fit.lineCount(memos[i]);
+        EXPECT_LE(count, maxLines) << "memo " << i << " needs " << count
+                                   << " lines in its notebook row: " << memos[i];
+    }
 }
 
 } // namespace

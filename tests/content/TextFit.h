@@ -22,6 +22,8 @@ public:
     bool isOpen() const { return font_ != nullptr; }
     std::vector<std::string> wrap(const std::string& text) const;
     int lineCount(const std::string& text) const { return static_cast<int>(wrap(text).size()); }
+    // Distance between the baselines of two wrapped lines.
+    int lineSkip() const { return TTF_FontLineSkip(font_); }
 
 private:
     int widthOf(const std::string& text) const;
