@@ -23,3 +23,7 @@ DialogueLines dialogueLinesFromKeys(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) lines.pushBack(DialogueRecode::createWithStr(wordText(key)));
     return lines;
 }
+
+DialogueLines dialogueLinesFromKeys(std::initializer_list<const char*> keys) {
+    return dialogueLinesFromKeys(std::vector<std::string>(keys.begin(), keys.end()));
+}

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,3 +32,4 @@ using DialogueLines = engine::RefVector<DialogueRecode>;
 DialogueLines dialogueLinesFromTexts(const std::vector<std::string>& texts);
 // One record per text-table key, in order (texts from Word_Map).
 DialogueLines dialogueLinesFromKeys(const std::vector<std::string>& keys);
+DialogueLines dialogueLinesFromKeys(std::initializer_list<const char*> keys);
