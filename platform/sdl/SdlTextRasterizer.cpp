@@ -54,13 +54,13 @@ int place(int outer, int inner, float fraction) {
 
 } // namespace
 
-SdlTextRasterizer::SdlTextRasterizer() {
-    if (TTF_Init() != 0) engine::logLine("text", std::string("TTF_Init failed: ") + TTF_GetError());
+SdlTextRasterizer::SdlTextRasterizer() : ready_(TTF_Init() == 0) {
+    if (!ready_) engine::logLine("text", std::string("TTF_Init failed: ") + TTF_GetError());
 }
 
 SdlTextRasterizer::~SdlTextRasterizer() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-    TTF_Quit();
+    if (ready_) TTF_Quit();
 }
 
 const std::string& SdlTextRasterizer::fallbackFontFile() {
@@ -88,7 +88,7 @@ TTF_Font* SdlTextRasterizer::open(const std::string& file, int size) {
     auto key = std::make_pair(file, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
+    TTF_Font* font = !ready_ || file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
     if (font) fonts_.emplace(key, font);
     return font;
 }

@@ -34,6 +34,7 @@ private:
     // The wrapped lines as one surface, or nullptr (no font, nothing to draw).
     SDL_Surface* renderLines(const std::string& utf8, const engine::TextStyle& style, TTF_Font*& font);
 
+    bool ready_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 
