@@ -25,6 +25,8 @@ struct RevealArea {
     // Hotspots: the text-table key of the words (or "" when none matches);
     // tap areas and objects: the node's name, else its picture file.
     std::string key;
+    // Hotspots: the first line of the words.
+    std::string firstLine;
 };
 
 class GameMainBaseLayer : public engine::Layer {
@@ -158,5 +160,11 @@ protected:
     void setArrows(bool up, bool down, bool left, bool right, int layerTag);
     void rebuildArea(int area);
 
+    struct Hotspot {
+        engine::RefPtr<engine::MenuItem> item;
+        std::string key;
+        std::string firstLine;
+    };
+    std::vector<Hotspot> hotspots_;
     std::vector<RevealArea> extraRevealAreas_;
 };

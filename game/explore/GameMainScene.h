@@ -18,6 +18,7 @@ public:
 
     // true for a new game, false to continue the saved one; nothing on failure.
     static GameMainScene* createGameMainScene(bool newGame);
+    ~GameMainScene() override;
     using engine::Scene::init;
     virtual bool init(bool newGame);
 

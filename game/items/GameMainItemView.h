@@ -11,6 +11,7 @@ public:
 
     static GameMainItemView* sharedItemView();
     static GameMainItemView* createItemView();
+    ~GameMainItemView() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;

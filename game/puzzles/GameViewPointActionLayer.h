@@ -43,4 +43,8 @@ public:
     engine::Sprite* noteSprite = nullptr;
     int noteIndex = 0;
     int noteState = 0;
+
+private:
+    // Takes every touch before the room underneath (scene-graph priority).
+    engine::EventListenerTouchOneByOne* viewListener_ = nullptr;
 };

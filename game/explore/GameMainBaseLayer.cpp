@@ -1,0 +1,339 @@
+#include "game/explore/GameMainBaseLayer.h"
+
+#include "game/app/GameApplication.h"
+#include "game/app/NativeInterface.h"
+#include "game/data/GameMainRoom.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/SaveDatabase.h"
+#include "game/data/Sound.h"
+#include "game/explore/GameMainScene.h"
+#include "game/hud/GameMainUILayer.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace engine;
+
+bool GameMainBaseLayer::isUsingDrum = false;
+
+namespace {
+
+constexpr float dragThreshold = 5;
+constexpr float heldAfter = 0.25f;
+constexpr float shortTap = 0.5f;
+constexpr int adFrameMax = 1000;
+
+struct Caption {
+    int area;
+    const char* line1;
+    const char* line2;
+};
+
+// Floor and compass direction, then the place in front of the camera.
+constexpr Caption captions[] = {
+    {11, "１階｜北東\n", "大展望台下りエレベーター前\n"},
+    {12, "１階｜北\n", "官庁街方面通路前\n"},
+    {13, "１階｜北西\n", "副都心方面通路前\n"},
+    {14, "１階｜西\n", "展望カフェ前\n"},
+    {15, "１階｜南西\n", "展望カフェ前\n"},
+    {16, "１階｜南\n", "展望カフェ前\n"},
+    {17, "１階｜南東\n", "上り階段前\n"},
+    {18, "１階｜東\n", "下町方面通路前\n"},
+    {21, "２階｜北東\n", "大展望台上りエレベーター前\n"},
+    {22, "２階｜北\n", "双眼鏡貸出コーナー前\n"},
+    {23, "２階｜北西\n", "記念メダルコーナー前\n"},
+    {24, "２階｜西\n", "特別展望台チケット売場前\n"},
+    {25, "２階｜南西\n", "港町方面通路前\n"},
+    {26, "２階｜南\n", "展望台神社前\n"},
+    {27, "２階｜南東\n", "下り階段前\n"},
+    {28, "２階｜東\n", "グッズショップ前\n"},
+};
+
+const Caption* captionFor(int area) {
+    for (const Caption& c : captions)
+        if (c.area == area) return &c;
+    return nullptr;
+}
+
+// The ad-wall picture number for a frame of the HUD animation.
+int adPictureFor(int frame) {
+    if (frame <= 200) return 15;
+    if (frame <= 400) return 14;
+    if (frame <= 600) return 13;
+    if (frame <= 800) return 12;
+    return 11;
+}
+
+bool isGroundFloor(int roomId) {
+    return roomId == 11 || roomId == 12 || roomId == 13 || roomId == 22;
+}
+
+void showPlayIcons() {
+    for (int icon : {3, 5, 6}) NativeInterface::showIcon(icon, 0, 0, 0, 0);
+}
+
+} // namespace
+
+bool GameMainBaseLayer::init() {
+    if (!Layer::init()) return false;
+    adFrame = 0;
+    touchTime = 0;
+    touchState = 0;
+    pressTime = 0;
+    pressActive = false;
+    held = false;
+    panned = false;
+    Director* director = Director::getInstance();
+    screenSize = director->getWinSize();
+
+    background = Sprite::create(backgroundFile);
+    background->setCascadeOpacityEnabled(true);
+    addChild(background);
+
+    auto* band = Sprite::create("GameHome/adv_bg.png");
+    band->setAnchorPoint(Vec2(0, 0));
+    band->setPosition(0, 120);
+    addChild(band, 0);
+    auto* iconBand = Sprite::create("GameHome/adv_bg.png");
+    iconBand->setPosition(320, 270);
+    addChild(iconBand, 0);
+
+    // Icon 3 is placed over the second band once and hidden until onEnter.
+    Size design(640, 1136);
+    Size frame = design;
+    if (GLView* view = director->getOpenGLView()) {
+        design = view->getDesignResolutionSize();
+        frame = view->getFrameSize();
+    }
+    float s = frame.width / design.width;
+    NativeInterface::showIcon(3, s * 320, (frame.height - s * design.height) * 0.5f + s * (270 + 15), s * 100,
+                              s * 100);
+    NativeInterface::hideIcon(3);
+
+    const float w = screenSize.width, h = screenSize.height;
+    captionLine1 = Label::createWithSystemFont("", "Arial", 36, Size(640, 60), TextHAlignment::LEFT,
+                                               TextVAlignment::TOP);
+    captionLine1->setPosition(0.55f * w, 0.887f * h);
+    captionLine2 = Label::createWithSystemFont("", "Arial", 30, Size(640, 60), TextHAlignment::LEFT,
+                                               TextVAlignment::TOP);
+    captionLine2->setPosition(0.555f * w, 0.852f * h);
+    addChild(captionLine1);
+    addChild(captionLine2);
+    return true;
+}
+
+void GameMainBaseLayer::onEnter() {
+    Layer::onEnter();
+    background->setPosition(0.5f * screenSize.width, 0.595f * screenSize.height);
+
+    touchListener = EventListenerTouchOneByOne::create();
+    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    touchListener->setSwallowTouches(true);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, 1, this);
+
+    ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
+    ProgressFlags::setInt(Flag::currentRoomId, roomId);
+    scheduleUpdate();
+
+    GameMainScene* scene = GameMainScene::getGameMainScene();
+    hud = scene ? dynamic_cast<GameMainUILayer*>(scene->getChildByTag(GameMainScene::tagHud)) : nullptr;
+    if (isGroundFloor(ProgressFlags::getInt(Flag::currentRoomId))) {
+        if (hud && hud->mapButton) hud->mapButton->setVisible(false);
+        showPlayIcons();
+    } else {
+        if (hud && hud->mapButton) hud->mapButton->setVisible(true);
+        bool hintShown = hud && hud->hintLayer && hud->hintLayer->isVisible();
+        if (!hintShown) showPlayIcons();
+    }
+}
+
+void GameMainBaseLayer::onExit() {
+    if (touchListener) {
+        Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
+        touchListener = nullptr;
+    }
+    convertMapToDBOnItem();
+    unscheduleUpdate();
+    unscheduleAllCallbacks();
+    Layer::onExit();
+}
+
+bool GameMainBaseLayer::onTouchBegan(Touch* touch, Event*) {
+    touchStart = touch->getLocation();
+    offsetX = background->getPositionX() - touchStart.x;
+    dragging = false;
+    touchState = 1;
+    held = false;
+    panned = false;
+    return true;
+}
+
+void GameMainBaseLayer::onTouchMoved(Touch* touch, Event*) {
+    Vec2 at = touch->getLocation();
+    if (!dragging && std::fabs(at.x - touchStart.x) > dragThreshold) dragging = true;
+    if (dragging && !held && panEnabled) {
+        touchState = 2;
+        panned = true;
+        float margin = (background->getBoundingBox().size.width - screenSize.width) * 0.5f;
+        float centre = 0.5f * screenSize.width;
+        float x = std::fmin(std::fmax(at.x + offsetX, centre - margin), centre + margin);
+        background->setPosition(x, background->getPositionY());
+    } else {
+        panned = false;
+    }
+}
+
+void GameMainBaseLayer::onTouchEnded(Touch*, Event*) {
+    if (!panned && touchTime > 0 && touchTime < shortTap)
+        playGameEffectMusic("GameMusic/music_tap_nothing.mp3");
+    touchState = 2;
+    held = false;
+}
+
+void GameMainBaseLayer::onTouchCancelled(Touch*, Event*) {
+    touchState = 2;
+    held = false;
+}
+
+void GameMainBaseLayer::update(float dt) {
+    if (hud && hud->promotionButton) {
+        int k = adPictureFor(adFrame);
+        if (hud->promotionButton->getTag() != k) {
+            char name[64];
+            std::snprintf(name, sizeof name, "GameMain/GameMainButton/ad%d.png", k);
+            hud->promotionButton->setNormalImage(Sprite::create(name));
+            hud->promotionButton->setSelectedImage(Sprite::create(name));
+            hud->promotionButton->setTag(k);
+        }
+    }
+    adFrame = adFrame + 1 > adFrameMax ? 0 : adFrame + 1;
+
+    if (pressActive) pressTime += dt;
+    if (touchState == 1) {
+        touchTime += dt;
+    } else if (touchState == 2) {
+        touchTime = 0;
+        touchState = 0;
+    }
+
+    const Caption* caption = captionFor(roomId / 10);
+    captionLine1->setString(caption ? caption->line1 : "");
+    captionLine2->setString(caption ? caption->line2 : "");
+    for (Label* line : {captionLine1, captionLine2}) line->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4));
+
+    struct ArrowState {
+        MenuItemImage* arrow;
+        bool shown;
+        int tag;
+        int lockedTag;
+    } arrows[] = {
+        {arrowUp, showUp, tagArrowUp, tagLockedUp},
+        {arrowDown, showDown, tagArrowDown, tagLockedDown},
+        {arrowLeft, showLeft, tagArrowLeft, 0},
+        {arrowRight, showRight, tagArrowRight, 0},
+    };
+    for (const ArrowState& a : arrows) {
+        if (!a.arrow) continue;
+        if (a.shown) {
+            a.arrow->setTag(a.tag);
+            a.arrow->setVisible(true);
+        } else if (a.lockedTag == 0 || a.arrow->getTag() != a.lockedTag) {
+            a.arrow->setVisible(false);
+        }
+    }
+
+    if (touchTime > heldAfter) held = true;
+}
+
+void GameMainBaseLayer::setBuLiFlag(bool pan, const std::string& base, int state) {
+    panEnabled = pan;
+    backgroundBase = base;
+    backgroundState = state;
+    char file[100];
+    std::snprintf(file, sizeof file, "%s_%d%s", base.c_str(), state, ".jpg");
+    backgroundFile = file;
+}
+
+void GameMainBaseLayer::changeBuLiFlag(bool pan) {
+    panEnabled = pan;
+}
+
+void GameMainBaseLayer::setArrows(bool up, bool down, bool left, bool right, int layerTag) {
+    showUp = up;
+    showDown = down;
+    showLeft = left;
+    showRight = right;
+    if (layerTag) setTag(layerTag);
+}
+
+void GameMainBaseLayer::setNoUp() {
+    setArrows(false, true, true, true, 0);
+}
+void GameMainBaseLayer::setNoBack() {
+    setArrows(true, false, true, true, 0);
+}
+void GameMainBaseLayer::setOnLeftRoom() {
+    setArrows(false, false, false, true, tagLeftRoom);
+}
+void GameMainBaseLayer::setOnRightRoom() {
+    setArrows(false, false, true, false, tagRightRoom);
+}
+void GameMainBaseLayer::setOnFirstTimeFirstRoom() {
+    setArrows(true, false, true, true, tagCenterRoom);
+}
+void GameMainBaseLayer::setOnCenterRoom() {
+    setArrows(true, true, true, true, tagCenterRoom);
+}
+void GameMainBaseLayer::setOnlyUp() {
+    setArrows(true, false, false, false, tagCenterRoom);
+}
+void GameMainBaseLayer::setOnlyDown() {
+    setArrows(false, true, false, false, tagCenterRoom);
+}
+void GameMainBaseLayer::setOnlyLeft() {
+    setArrows(false, false, true, false, tagCenterRoom);
+}
+void GameMainBaseLayer::setOnlyRight() {
+    setArrows(false, false, false, true, tagCenterRoom);
+}
+void GameMainBaseLayer::setNoDirection() {
+    setArrows(false, false, false, false, tagCenterRoom);
+}
+void GameMainBaseLayer::setOnViewPointRoom() {
+    setArrows(false, true, false, false, 0);
+}
+
+void GameMainBaseLayer::createDirectionPad(const MenuCallback& callback) {
+    auto arrow = [&](const char* picture) {
+        auto* item = MenuItemImage::create(picture, picture, callback);
+        item->setScale(1.3f, 1.2f);
+        return item;
+    };
+    arrowUp = arrow("GameMain/Direction/direction_btn_01.png");
+    arrowDown = arrow("GameMain/Direction/direction_btn_02.png");
+    arrowLeft = arrow("GameMain/Direction/direction_btn_03.png");
+    arrowRight = arrow("GameMain/Direction/direction_btn_04.png");
+    auto* pad = Menu::create({arrowLeft, arrowDown, arrowUp, arrowRight});
+    pad->alignItemsHorizontally();
+    pad->setPosition(325, 168);
+    addChild(pad);
+}
+
+void GameMainBaseLayer::setBgSpriteState() {
+    GameMainRoom* room = GameApplication::getRoomMapInstance()->at(std::to_string(roomId));
+    if (!room || room->getStatus() == backgroundState) return;
+    setBgSptiteStateOnViewPoint(room->getStatus());
+}
+
+void GameMainBaseLayer::setBgSptiteStateOnViewPoint(int state) {
+    if (state == backgroundState) return;
+    backgroundState = state;
+    background->setTexture(backgroundBase + "_" + std::to_string(state) + ".jpg");
+}
+
+void GameMainBaseLayer::didClickedBtn() {
+    playGameEffectMusic("GameMusic/others/directtap.mp3");
+}

@@ -1,0 +1,114 @@
+// The room base layer's moves between the rooms of the layer map and the
+// rebuilds of an area after one of the two locks opened.
+
+#include "game/data/Sound.h"
+#include "game/explore/GameMainBaseLayer.h"
+#include "game/explore/GameMainScene.h"
+
+using namespace engine;
+
+namespace {
+
+LayerMap& layers() {
+    return *GameMainScene::getLayerMapInstance();
+}
+
+constexpr const char* areaKeys[] = {"left", "right", "center", "go", "back"};
+
+} // namespace
+
+void GameMainBaseLayer::childFadeIn(Scene* scene, Node* layer, int z) {
+    if (!scene || !layer || layer->getParent()) return;
+    layer->setCascadeOpacityEnabled(true);
+    scene->addChild(layer, z, roomChildName);
+}
+
+void GameMainBaseLayer::childFadeIn(GameMainBaseLayer* parent, Node* layer) {
+    childFadeIn(parent, layer, 0);
+}
+
+void GameMainBaseLayer::childFadeIn(GameMainBaseLayer* parent, Node* layer, int z) {
+    if (!parent || !layer || layer->getParent()) return;
+    layer->setCascadeOpacityEnabled(true);
+    parent->addChild(layer, z, roomChildName);
+}
+
+void GameMainBaseLayer::childFadeOut(Node*) {
+    removeFromParent();
+}
+
+void GameMainBaseLayer::removeInsulatingLayer() {
+    if (GameMainScene* scene = GameMainScene::getGameMainScene()) scene->removeChildByTag(900);
+}
+
+// The scene this room is shown on (the play scene when it is not on one).
+static Scene* sceneOf(Node* layer) {
+    if (auto* scene = dynamic_cast<Scene*>(layer->getParent())) return scene;
+    return GameMainScene::getGameMainScene();
+}
+
+void GameMainBaseLayer::go() {
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    childFadeIn(sceneOf(this), layers().at("go"), 0);
+    GameMainBaseLayer* center = layers().at("center");
+    GameMainBaseLayer* next = layers().at("go");
+    layers().insert("back", center);
+    layers().insert("center", next);
+}
+
+void GameMainBaseLayer::back() {
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    childFadeIn(sceneOf(this), layers().at("back"), 0);
+    GameMainBaseLayer* center = layers().at("center");
+    GameMainBaseLayer* previous = layers().at("back");
+    layers().insert("go", center);
+    layers().insert("center", previous);
+}
+
+void GameMainBaseLayer::goRight() {
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    if (getTag() == tagLeftRoom) childFadeIn(sceneOf(this), layers().at("center"), 0);
+    if (getTag() == tagCenterRoom) childFadeIn(sceneOf(this), layers().at("right"), 0);
+    removeFromParent();
+}
+
+void GameMainBaseLayer::goLeft() {
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    if (getTag() == tagRightRoom) childFadeIn(sceneOf(this), layers().at("center"), 0);
+    if (getTag() == tagCenterRoom) childFadeIn(sceneOf(this), layers().at("left"), 0);
+    removeFromParent();
+}
+
+void GameMainBaseLayer::toGoUpFloor() {
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    childFadeIn(sceneOf(this), layers().at("go"), 0);
+    removeFromParent();
+    GameMainBaseLayer* center = layers().at("center");
+    GameMainBaseLayer* next = layers().at("go");
+    layers().insert("back", center);
+    layers().insert("center", next);
+}
+
+void GameMainBaseLayer::setReUp1() {
+    rebuildArea(17);
+}
+
+void GameMainBaseLayer::setReUp2() {
+    rebuildArea(23);
+}
+
+void GameMainBaseLayer::rebuildArea(int area) {
+    for (MenuItemImage* arrow : {arrowUp, arrowDown}) {
+        if (!arrow) continue;
+        arrow->setTag(arrow == arrowUp ? tagArrowUp : tagArrowDown);
+        arrow->setOpacity(255);
+        arrow->setVisible(true);
+    }
+    Scene* scene = sceneOf(this);
+    for (const char* key : areaKeys)
+        if (GameMainBaseLayer* layer = layers().at(key)) layer->removeFromParentAndCleanup(false);
+    // The old layers (this one among them) go to the frame's pool when their
+    // keys are overwritten, so this call-back finishes on a live object.
+    GameMainScene::createArea(area);
+    if (GameMainBaseLayer* center = layers().at("center"); center && scene) scene->addChild(center, 0);
+}

@@ -1,0 +1,126 @@
+#include "game/puzzles/GameViewPointActionLayer.h"
+
+#include "game/data/ProgressFlags.h"
+#include "game/data/Sound.h"
+#include "game/data/WordMap.h"
+#include "game/dialogue/GameDialogueLayer.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+constexpr int dialogueZOrder = 100;
+
+int pictureStateFor(int hotspotId) {
+    if (hotspotId == 1111 || hotspotId == 2535 || hotspotId == 2615) return 1;
+    if (hotspotId == 2616) return 2;
+    return 0;
+}
+
+} // namespace
+
+GameViewPointActionLayer*
+GameViewPointActionLayer::createGameViewPointActionLayer(int viewPointId, int hotspotId, int roomId) {
+    auto* layer = new GameViewPointActionLayer();
+    layer->roomId = roomId;
+    char base[64];
+    std::snprintf(base, sizeof base, "GameMain/GameViewPoint/point_view_%d",
+                  viewPointId == 2213 ? 2212 : viewPointId);
+    layer->setBuLiFlag(false, base, pictureStateFor(hotspotId));
+    layer->setOnViewPointRoom();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    layer->initGameViewPointActionLayer(viewPointId, hotspotId);
+    return layer;
+}
+
+void GameViewPointActionLayer::initGameViewPointActionLayer(int v, int h) {
+    viewPointId = v;
+    hotspotId = h;
+    createDirectionPad([this](Ref* sender) { menuCallback(sender); });
+}
+
+void GameViewPointActionLayer::onEnter() {
+    teachingMethod();
+    viewListener_ = EventListenerTouchOneByOne::create();
+    viewListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    viewListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    viewListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    viewListener_->setSwallowTouches(true);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(viewListener_,
+                                                                                          this);
+    GameMainBaseLayer::onEnter();
+    background->setPosition(0.5f * screenSize.width, 0.604f * screenSize.height);
+}
+
+void GameViewPointActionLayer::onExit() {
+    if (viewListener_) Director::getInstance()->getEventDispatcher()->removeEventListener(viewListener_);
+    viewListener_ = nullptr;
+    GameMainBaseLayer::onExit();
+}
+
+bool GameViewPointActionLayer::onTouchBegan(Touch* touch, Event* event) {
+    isHandled = false;
+    pressTime = 0;
+    pressActive = true;
+    return GameMainBaseLayer::onTouchBegan(touch, event);
+}
+
+void GameViewPointActionLayer::onTouchMoved(Touch* touch, Event* event) {
+    GameMainBaseLayer::onTouchMoved(touch, event);
+}
+
+void GameViewPointActionLayer::onTouchEnded(Touch* touch, Event* event) {
+    touchMethod(background->convertToNodeSpace(touch->getLocation()), touch, event);
+}
+
+void GameViewPointActionLayer::touchMethod(Vec2, Touch* touch, Event* event) {
+    if (held) {
+        GameMainBaseLayer::onTouchEnded(touch, event);
+    } else {
+        if (!isHandled && pressTime > 0 && pressTime < 0.5f)
+            playGameEffectMusic("GameMusic/SE-common-tap.mp3");
+        touchState = 2;
+        held = false;
+    }
+    pressActive = false;
+    isHandled = false;
+}
+
+void GameViewPointActionLayer::menuCallback(Ref* sender) {
+    didClickedBtn();
+    auto* arrow = dynamic_cast<Node*>(sender);
+    if (!arrow || arrow->getTag() != tagArrowDown) return;
+    childFadeOut(this);
+}
+
+void GameViewPointActionLayer::teachingMethod() {
+    if (viewPointId != 11 || !ProgressFlags::getBool(Flag::isOnHelpStory)) return;
+    GameDialogueLayer* box = GameDialogueLayer::create();
+    if (!box) return;
+    addChild(box, dialogueZOrder);
+    int step = ProgressFlags::getInt(Flag::isHelpStepNum);
+    if (step == 8) {
+        ProgressFlags::setInt(Flag::isHelpStepNum, 9);
+    } else if (step == 9) {
+        ProgressFlags::setInt(Flag::isHelpStepNum, 10);
+        box->makeDialogue(DialogueRecode::createWithStr(wordText("01F1A")), false, 0);
+    }
+}
+
+void GameViewPointActionLayer::scheduleShowWord(int) {}
+void GameViewPointActionLayer::changePicCall() {}
+void GameViewPointActionLayer::noTouchRemoveAndSayWords() {}
+void GameViewPointActionLayer::bandmPlayMusic() {}
+void GameViewPointActionLayer::showBandms(int) {}
+
+void GameViewPointActionLayer::afterBandmPlayEnd() {
+    ProgressFlags::setInt(Flag::lockStatus1, 0);
+}
+
+void GameViewPointActionLayer::elevotorStoryEnd(float) {}
