@@ -61,7 +61,7 @@ std::vector<std::string> MediaMaker::command(const ManifestEntry& entry) const {
     if (entry.kind == "video") {
         // The caption goes through a file so that no character of it needs escaping for the filter;
         // each text of the entry is one line of it.
-        const auto caption = root_ / ".captions" / (std::to_string(hash) + ".txt");
+        const auto caption = work_ / "captions" / (std::to_string(hash) + ".txt");
         std::filesystem::create_directories(caption.parent_path());
         std::ofstream file(caption, std::ios::binary);
         for (std::size_t i = 0; i < entry.texts.size(); ++i) file << (i ? "\n" : "") << entry.texts[i];

@@ -12,14 +12,15 @@ namespace halvard::assets {
 // silence, and test-pattern clips with a caption.
 class MediaMaker {
 public:
-    MediaMaker(std::filesystem::path root, std::filesystem::path font)
-        : root_(std::move(root)), font_(std::move(font)) {}
+    MediaMaker(std::filesystem::path root, std::filesystem::path work, std::filesystem::path font)
+        : root_(std::move(root)), work_(std::move(work)), font_(std::move(font)) {}
 
     // The program and arguments that write the entry's file.
     std::vector<std::string> command(const ManifestEntry& entry) const;
 
 private:
     std::filesystem::path root_;
+    std::filesystem::path work_;
     std::filesystem::path font_;
 };
 

@@ -1,7 +1,11 @@
 // halvard_assetgen: writes every placeholder picture, sprite sheet, sound, video and font that the
 // manifest lists into the built asset tree.
 //
-//   halvard_assetgen --manifest assets/manifest.txt --out build/assets --font /path/to/ipag.ttf
+//   halvard_assetgen --manifest assets/manifest.txt --out build/assets --work build/tools/assetgen
+//                    --font /path/to/ipag.ttf
+//
+// The work directory keeps what the asset tree must not hold: the per-file fingerprints and the
+// caption files of the videos.
 
 #include "BuildCache.h"
 #include "MediaMaker.h"
@@ -29,6 +33,7 @@ struct Options {
     std::string generatorStamp; // changes whenever the generator is rebuilt, so its files are made again
     std::filesystem::path manifest;
     std::filesystem::path out;
+    std::filesystem::path work;
     std::filesystem::path font;
 };
 
@@ -49,12 +54,15 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.manifest = argv[i + 1];
         else if (flag == "--out")
             options.out = argv[i + 1];
+        else if (flag == "--work")
+            options.work = argv[i + 1];
         else if (flag == "--font")
             options.font = argv[i + 1];
         else
             return false;
     }
-    return !options.manifest.empty() && !options.out.empty() && !options.font.empty();
+    return !options.manifest.empty() && !options.out.empty() && !options.work.empty() &&
+           !options.font.empty();
 }
 
 // One flat colour per folder, spread around the colour wheel in the order folders first appear.
@@ -92,10 +100,10 @@ std::vector<char> runAll(const std::vector<std::pair<std::string, std::vector<st
 int generate(const Options& options) {
     const auto manifest = Manifest::load(options.manifest);
     const auto colours = folderColours(manifest);
-    BuildCache cache(options.out / ".assetgen-cache");
+    BuildCache cache(options.work / "fingerprints.txt");
     FontCache fonts(options.font);
     PictureMaker pictures(fonts);
-    MediaMaker media(options.out, options.font);
+    MediaMaker media(options.out, options.work, options.font);
     std::vector<std::pair<std::string, std::vector<std::string>>> jobs;
     std::vector<std::pair<std::string, std::uint64_t>> pendingMedia;
     int made = 0;
@@ -136,7 +144,7 @@ int generate(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: halvard_assetgen --manifest FILE --out DIR --font FONT\n";
+        std::cerr << "usage: halvard_assetgen --manifest FILE --out DIR --work DIR --font FONT\n";
         return 2;
     }
     if (SDL_Init(0) != 0 || TTF_Init() != 0 || IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0) {
