@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -56,6 +57,8 @@ int Canvas::text(FontCache& fonts, const std::string& text, int cx, int cy, int 
         if (TTF_SizeUTF8(fonts.at(size), text.c_str(), &w, &h) == 0 && w <= maxWidth) break;
     }
     if (size < kSmallest) return 0;
+    // Keep the text inside the picture when its centre lies near an edge.
+    cx = std::clamp(cx, w / 2, std::max(w / 2, width() - w + w / 2));
     const auto draw = [&](Colour c, int dx, int dy) {
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(fonts.at(size), text.c_str(), {c.r, c.g, c.b, c.a});
         if (!glyphs) return;

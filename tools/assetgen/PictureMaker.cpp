@@ -182,7 +182,7 @@ void PictureMaker::drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour
         }
         if (placed) {
             canvas.text(fonts_, shown, static_cast<int>(fx * w), static_cast<int>((1.0 - fy) * h),
-                        std::clamp(h / 12, 8, 64), w - 2 * margin, ink, true);
+                        std::clamp(std::min(w, h) / 18, 8, 56), w - 2 * margin, ink, true);
         } else {
             const int used = canvas.text(fonts_, shown, w / 2, y + textSize / 2 + 2, textSize, w - 2 * margin,
                                          ink, outlined);
