@@ -1,0 +1,91 @@
+#include "game/explore/rooms/GameMainRoom022Layer.h"
+
+#include "game/data/ProgressFlags.h"
+#include "game/data/Sound.h"
+#include "game/data/WordMap.h"
+#include "game/dialogue/GameDialogueLayer.h"
+#include "game/explore/GameMainScene.h"
+#include "game/explore/rooms/FloorChange.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int ticketItem = 41;
+constexpr float rideSeconds = 6.0f;
+constexpr int arrivalArea = 21;
+constexpr int arrivalEndCode = 30201;
+
+} // namespace
+
+GameMainRoom022Layer* GameMainRoom022Layer::create() {
+    return createAutoreleased<GameMainRoom022Layer>();
+}
+
+void GameMainRoom022Layer::setUpArrows() {
+    setOnlyDown();
+}
+
+void GameMainRoom022Layer::createObjects() {
+    gate_ = addTapArea("elevator gate", 400, 500, 0.5f, 0.5f);
+}
+
+void GameMainRoom022Layer::onEnter() {
+    teachingMethod();
+    GameMainRoomLayer::onEnter();
+}
+
+bool GameMainRoom022Layer::tapObjects(Vec2 p) {
+    if (!hits(gate_, p) || heldItem() != ticketItem) return false;
+    playGameEffectMusic("GameMusic/music_item_paper.mp3");
+    useUpItem(ticketItem);
+    teachingMethod();
+    goUpFloor();
+    return true;
+}
+
+void GameMainRoom022Layer::teachingMethod() {
+    if (!ProgressFlags::getBool(Flag::isOnHelpStory)) {
+        setOnlyDown();
+        changeBuLiFlag(true);
+        return;
+    }
+    addChild(GameDialogueLayer::create(), dialogueZOrder);
+    switch (ProgressFlags::getInt(Flag::isHelpStepNum)) {
+    case 2:
+        ProgressFlags::setInt(Flag::isHelpStepNum, 3);
+        changeBuLiFlag(false);
+        setOnlyDown();
+        break;
+    case 11:
+        ProgressFlags::setInt(Flag::isHelpStepNum, 12);
+        changeBuLiFlag(true);
+        setNoDirection();
+        break;
+    case 12:
+        ProgressFlags::setBool(Flag::isOnHelpStory, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameMainRoom022Layer::goUpFloor() {
+    scheduleOnce([this](float dt) { elevotorStoryEnd(dt); }, rideSeconds, "elevotorStoryEnd");
+    playGameEffectMusic("GameMusic/SE-elebetor1.mp3");
+    FloorChange::playPictures(this, "GameElebetor/elebetor.jpg",
+                              {"GameElebetor/elebetor.jpg", "GameElebetor/elebetor1_1.jpg",
+                               "GameElebetor/elebetor1_2.jpg", "GameElebetor/elebetor1_3.jpg",
+                               "GameElebetor/elebetor1_4.jpg", "GameElebetor/elebetor1_5.jpg"});
+}
+
+void GameMainRoom022Layer::elevotorStoryEnd(float) {
+    GameMainScene* scene = GameMainScene::getGameMainScene();
+    FloorChange::arrive(this, arrivalArea);
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    if (!scene) return;
+    scene->removeChildByTag(GameMainScene::tagShield);
+    GameDialogueLayer* box = GameDialogueLayer::create();
+    box->makeDialogue(DialogueRecode::createWithStr(wordText("22C1A")), false, arrivalEndCode);
+    scene->addChild(box, dialogueZOrder);
+}

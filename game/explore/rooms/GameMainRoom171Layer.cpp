@@ -1,0 +1,106 @@
+#include "game/explore/rooms/GameMainRoom171Layer.h"
+
+#include "game/data/ProgressFlags.h"
+#include "game/data/Sound.h"
+#include "game/explore/rooms/FloorChange.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int tambourineItem = 22;
+constexpr int boardItem = 13;
+constexpr int musicPaperItem = 37;
+constexpr int djView = 1712;
+constexpr float stairsSeconds = 1.0f;
+constexpr int arrivalArea = 27;
+
+bool lockClosed() {
+    return ProgressFlags::getInt(Flag::lockStatus1) == 1;
+}
+
+} // namespace
+
+GameMainRoom171Layer* GameMainRoom171Layer::create() {
+    return createAutoreleased<GameMainRoom171Layer>();
+}
+
+void GameMainRoom171Layer::createObjects() {
+    tambourine_ = itemRecord(tambourineItem);
+    board_ = itemRecord(boardItem);
+    musicPaper_ = itemRecord(musicPaperItem);
+    if (!isUsed(tambourine_))
+        drum_ = addPicture("GameMain/GameViewPoint/viewPoint_1711.png", 0.57f, 0.22f, 2);
+    if (isTaken(board_) && !isUsed(musicPaper_)) {
+        djBooth_ = addPicture("GameMain/GameViewPoint/viewPoint_1712.png", 0.71f, 0.45f, 2);
+        djBooth_->setScale(0.47f);
+    }
+    stairs_ = addTapArea("stairs up", 374, 464, 0.15f, 0.45f, 2);
+}
+
+bool GameMainRoom171Layer::tapObjects(Vec2 p) {
+    if (hits(drum_, p)) return tapDrum();
+    if (hits(djBooth_, p)) {
+        openView(djView, djView);
+        return true;
+    }
+    if (!hits(stairs_, p)) return false;
+    if (lockClosed())
+        say("LOCK17L");
+    else
+        upStair();
+    return true;
+}
+
+bool GameMainRoom171Layer::tapDrum() {
+    if (isUsed(tambourine_)) {
+        say("17F1A");
+    } else if (heldItem() == tambourineItem && !isUsingDrum) {
+        say({"DRUM17LB1", "DRUM17LB2", "DRUM17LB3", "DRUM17LB4"});
+        isUsingDrum = true;
+    } else if (!isUsingDrum) {
+        say("DRUM17LA");
+    }
+    return true;
+}
+
+void GameMainRoom171Layer::heldTouchEnded() {
+    tidyCorner();
+}
+
+void GameMainRoom171Layer::onArrow(int tag) {
+    isUsingDrum = false;
+    if (tag != tagArrowRight) {
+        GameMainRoomLayer::onArrow(tag);
+        return;
+    }
+    if (lockClosed())
+        goRight();
+    else
+        setReUp1();
+    tidyCorner();
+}
+
+void GameMainRoom171Layer::tidyCorner() {
+    if (drum_ && isUsed(tambourine_)) {
+        drum_->removeFromParent();
+        drum_ = nullptr;
+    }
+    if (djBooth_ && isTaken(board_) && isUsed(musicPaper_)) {
+        djBooth_->removeFromParent();
+        djBooth_ = nullptr;
+    }
+}
+
+void GameMainRoom171Layer::upStair() {
+    isUsingDrum = false;
+    if (stairsStarted_) return;
+    stairsStarted_ = true;
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    scheduleOnce([this](float dt) { upStairEnd(dt); }, stairsSeconds, "upStairEnd");
+    FloorChange::playPictures(this, "GameElebetor/kaidan.jpg", {"GameElebetor/go2kai.jpg"});
+}
+
+void GameMainRoom171Layer::upStairEnd(float) {
+    FloorChange::arrive(this, arrivalArea);
+}

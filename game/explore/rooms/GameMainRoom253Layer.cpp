@@ -1,0 +1,24 @@
+#include "game/explore/rooms/GameMainRoom253Layer.h"
+
+namespace {
+
+constexpr int penLightItem = 42;
+
+} // namespace
+
+GameMainRoom253Layer* GameMainRoom253Layer::create() {
+    return engine::createAutoreleased<GameMainRoom253Layer>();
+}
+
+void GameMainRoom253Layer::createObjects() {
+    penLight_ = itemRecord(penLightItem);
+    holder_ = addPicture(isUsed(penLight_) ? "GameMain/GameMainClick/human_bracket_pen.png"
+                                           : "GameMain/GameMainClick/human_bracket.png",
+                         0.44f, 0.611f);
+}
+
+bool GameMainRoom253Layer::tapObjects(engine::Vec2 p) {
+    if (!hits(holder_, p)) return false;
+    openView(253, isUsed(penLight_) ? 2535 : 2534);
+    return true;
+}

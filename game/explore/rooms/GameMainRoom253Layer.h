@@ -1,0 +1,18 @@
+#pragma once
+// Floor 2, south-west, right: the lamp holder, empty or with the pen light.
+
+#include "game/explore/rooms/GameMainRoomLayer.h"
+
+class GameMainRoom253Layer : public GameMainRoomLayer {
+public:
+    static GameMainRoom253Layer* create();
+    GameMainRoom253Layer() : GameMainRoomLayer(253) {}
+
+protected:
+    void createObjects() override;
+    bool tapObjects(engine::Vec2 p) override;
+
+private:
+    GameMainItem* penLight_ = nullptr;
+    engine::Sprite* holder_ = nullptr;
+};

@@ -1,0 +1,63 @@
+#include "game/explore/rooms/GameMainRoom263Layer.h"
+
+#include "game/app/GameApplication.h"
+#include "game/data/GameMainRoom.h"
+#include "game/data/Sound.h"
+#include "game/puzzles/GameViewPointActionLayer.h"
+
+namespace {
+
+constexpr int penLightItem = 42;
+constexpr int tabletItem = 11;
+constexpr int figureItem = 12;
+constexpr const char* figurePicture = "GameMain/GameMainItem/item_ebisusan_small.png";
+constexpr const char* litFigurePicture = "GameMain/GameMainItem/item_ebisusan_small_1.png";
+// The board falls behind the glass of room 262 over this room.
+constexpr int fallingBoardZOrder = 15;
+
+void setRoomStatus(int roomId, int status) {
+    RoomMap* rooms = GameApplication::getRoomMapInstance();
+    if (GameMainRoom* record = rooms ? rooms->at(std::to_string(roomId)) : nullptr) record->setStatus(status);
+}
+
+} // namespace
+
+GameMainRoom263Layer* GameMainRoom263Layer::create() {
+    return engine::createAutoreleased<GameMainRoom263Layer>();
+}
+
+void GameMainRoom263Layer::createObjects() {
+    penLight_ = itemRecord(penLightItem);
+    tablet_ = itemRecord(tabletItem);
+    figure_ = itemRecord(figureItem);
+    addScopeWindow(315, 428, 0.225f, 0.65f, "26R0A");
+    const bool lit = isUsed(penLight_) && isUsed(tablet_);
+    figurePicture_ = addPicture(lit ? litFigurePicture : figurePicture, 0.824f, 0.294f);
+    figurePicture_->setVisible(isUsed(figure_));
+    pedestal_ = addTapArea("pedestal", 150, 101, 0.824f, 0.294f);
+    pedestal_->setVisible(!isUsed(figure_));
+}
+
+bool GameMainRoom263Layer::tapObjects(engine::Vec2 p) {
+    if (tapScopeWindow(p)) return true;
+    if (!hits(pedestal_, p)) return false;
+    if (heldItem() == figureItem && isUsed(tablet_) && isUsed(penLight_)) return placeFigure();
+    openView(2624, 0);
+    say("26R1A");
+    return true;
+}
+
+bool GameMainRoom263Layer::placeFigure() {
+    playGameEffectMusic("GameMusic/music_item_stool.mp3");
+    setRoomStatus(263, 2);
+    setBgSpriteState();
+    setRoomStatus(262, 1);
+    childFadeIn(this, GameViewPointActionLayer::createGameViewPointActionLayer(262, 0, 263),
+                fallingBoardZOrder);
+    figurePicture_->setTexture(litFigurePicture);
+    figurePicture_->setScale(1);
+    figurePicture_->setVisible(true);
+    pedestal_->setVisible(false);
+    useUpItem(figureItem);
+    return true;
+}

@@ -1,0 +1,71 @@
+#include "game/explore/rooms/GameMainRoom271Layer.h"
+
+#include "game/app/NativeInterface.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/Sound.h"
+#include "game/data/WordMap.h"
+#include "game/dialogue/GameDialogueLayer.h"
+#include "game/explore/GameMainScene.h"
+#include "game/explore/rooms/FloorChange.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int keyItem = 9;
+constexpr float stairsSeconds = 1.0f;
+constexpr int arrivalArea = 17;
+constexpr int unlockEndCode = 30435;
+constexpr int unlockedHintStatus = 3;
+
+} // namespace
+
+GameMainRoom271Layer* GameMainRoom271Layer::create() {
+    return createAutoreleased<GameMainRoom271Layer>();
+}
+
+void GameMainRoom271Layer::createObjects() {
+    key_ = itemRecord(keyItem);
+    padlock_ = addTapArea("padlock", 160, 491, 0.172f, 0.382f);
+}
+
+bool GameMainRoom271Layer::tapObjects(Vec2 p) {
+    if (!hits(padlock_, p)) return false;
+    if (isUsed(key_)) {
+        downStair(0);
+    } else if (heldItem() == keyItem) {
+        firstUnlock_ = true;
+        NativeInterface::startGAEvent("ゲーム進捗", "大展望台２階の南京錠解除表示", "○回目クリア");
+        playGameEffectMusic("GameMusic/music_item_key_used.mp3");
+        downStair(0);
+        useUpItem(keyItem);
+    } else {
+        firstUnlock_ = false;
+        playGameEffectMusic("GameMusic/music_item_key_notUsed.mp3");
+        say("27F0A");
+    }
+    return true;
+}
+
+void GameMainRoom271Layer::downStair(float) {
+    if (stairsStarted_) return;
+    stairsStarted_ = true;
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    scheduleOnce([this](float dt) { downStairEnd(dt); }, stairsSeconds, "downStairEnd");
+    FloorChange::playPictures(this, "GameElebetor/kaidan.jpg", {"GameElebetor/go1kai.jpg"});
+}
+
+void GameMainRoom271Layer::downStairEnd(float) {
+    GameMainScene* scene = GameMainScene::getGameMainScene();
+    if (firstUnlock_) {
+        if (scene) {
+            GameDialogueLayer* box = GameDialogueLayer::create();
+            box->makeDialogue(DialogueRecode::createWithStr(wordText("27F1A")), false, unlockEndCode);
+            scene->addChild(box, dialogueZOrder);
+        }
+        firstUnlock_ = false;
+        ProgressFlags::setInt(Flag::keyHintStatus, unlockedHintStatus);
+    }
+    FloorChange::arrive(this, arrivalArea);
+    if (scene) scene->removeChildByTag(GameMainScene::tagShield);
+}
