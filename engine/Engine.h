@@ -21,3 +21,4 @@
 #include "engine/scheduler/Scheduler.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/UI.h"

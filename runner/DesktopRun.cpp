@@ -1,0 +1,28 @@
+#include "runner/DesktopRun.h"
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/app/NativeInterface.h"
+#include "platform/host/DesktopHostBridge.h"
+#include "platform/sdl/DesktopPlatform.h"
+
+#include <iostream>
+
+namespace runner {
+
+int runDesktop(const std::string& dataDir, const std::string& assetDir) {
+    if (!dataDir.empty()) engine::FileUtils::getInstance()->setWritablePath(dataDir);
+    if (!assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(assetDir);
+    platform::DesktopPlatform window("halvard");
+    if (!window.isValid()) {
+        std::cerr << "halvard: no window could be opened; try --headless --demo\n";
+        return 1;
+    }
+    platform::DesktopHostBridge host;
+    NativeInterface::setHostBridge(&host);
+    for (const char* key : {"S", "P", "W"}) window.onKey(key, [&host, key] { host.handleKey(key[0]); });
+    GameApplication app;
+    return window.run();
+}
+
+} // namespace runner

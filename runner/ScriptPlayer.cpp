@@ -1,0 +1,319 @@
+#include "runner/ScriptPlayer.h"
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/WordMap.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "runner/HostSetup.h"
+#include "runner/StateProbe.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace runner {
+
+namespace {
+constexpr float kCentreX = 320, kCentreY = 568;
+
+bool isInteger(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtol(s.c_str(), &end, 10);
+    return *end == '\0';
+}
+} // namespace
+
+ScriptPlayer::ScriptPlayer(PlayerOptions options) : options_(std::move(options)), probe_(new StateProbe()) {}
+
+ScriptPlayer::~ScriptPlayer() {
+    if (transcript_) std::fclose(transcript_);
+}
+
+int ScriptPlayer::run(const Script& script) {
+    if (!options_.transcriptPath.empty()) {
+        auto parent = std::filesystem::path(options_.transcriptPath).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent);
+        transcript_ = std::fopen(options_.transcriptPath.c_str(), options_.resumeAfterLine ? "a" : "w");
+    }
+    bool resuming = options_.resumeAfterLine > 0;
+    for (const Command& c : script.commands) {
+        if (resuming && c.line <= options_.resumeAfterLine) continue;
+        if (resuming) {
+            // A restarted process: launch again before the next command.
+            resuming = false;
+            launch();
+        }
+        if (!execute(c)) return 1;
+        recordTranscript();
+    }
+    return 0;
+}
+
+// ---- Time and touches ----
+
+void ScriptPlayer::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        platform_->step(1);
+        recordTranscript();
+    }
+}
+
+void ScriptPlayer::advance(double seconds) {
+    frames(int(std::lround(seconds * 60)));
+}
+
+void ScriptPlayer::tap(float x, float y, int downFrames) {
+    platform_->touchDown(x, y);
+    frames(downFrames);
+    platform_->touchUp(x, y);
+    frames(1);
+}
+
+void ScriptPlayer::hold(float x, float y, double seconds) {
+    platform_->touchDown(x, y);
+    advance(seconds);
+    platform_->touchUp(x, y);
+    frames(1);
+}
+
+void ScriptPlayer::drag(float x1, float y1, float x2, float y2, double seconds) {
+    platform_->touchDown(x1, y1);
+    int n = std::max(1, int(std::lround(seconds * 60)));
+    for (int i = 1; i <= n; ++i) {
+        float t = float(i) / float(n);
+        platform_->touchMove(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        frames(1);
+    }
+    platform_->touchUp(x2, y2);
+    frames(1);
+}
+
+// Drags the photograph horizontally until the point is in the window, then
+// taps (or holds) it.
+void ScriptPlayer::photo(double fx, double fy, double holdSeconds) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        auto p = probe_->photoPoint(fx, fy);
+        if (!p) return;
+        if (p->x >= 2 && p->x <= 638) break;
+        float shift = std::clamp(kCentreX - p->x, -300.f, 300.f);
+        drag(kCentreX, kCentreY, kCentreX + shift, kCentreY, 0.3);
+    }
+    auto p = probe_->photoPoint(fx, fy);
+    if (!p) return;
+    if (holdSeconds > 0)
+        hold(p->x, p->y, holdSeconds);
+    else
+        tap(p->x, p->y);
+}
+
+// ---- Commands ----
+
+void ScriptPlayer::launch() {
+    if (!options_.dataDir.empty()) {
+        std::filesystem::create_directories(options_.dataDir);
+        engine::FileUtils::getInstance()->setWritablePath(options_.dataDir);
+    }
+    if (!options_.assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(options_.assetDir);
+    platform_ = std::make_unique<platform::HeadlessPlatform>();
+    installScriptHost();
+    static GameApplication* app = nullptr;
+    if (!app) app = new GameApplication();
+    platform_->launch();
+    launched_ = true;
+    frames(1);
+}
+
+void ScriptPlayer::restart(const Command& c) {
+    if (transcript_) std::fflush(transcript_);
+    std::fflush(stdout);
+    std::vector<std::string> args;
+    for (size_t i = 0; i < options_.argv.size(); ++i) {
+        if (options_.argv[i] == "--resume-after") {
+            ++i;
+            continue;
+        }
+        args.push_back(options_.argv[i]);
+    }
+    args.push_back("--resume-after");
+    args.push_back(std::to_string(c.line));
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // Nothing of this process survives: no handler runs, no state is kept.
+    ::execv("/proc/self/exe", argv.data());
+    std::cerr << "restart: cannot re-execute the player\n";
+    std::exit(2);
+}
+
+bool ScriptPlayer::fail(const Command& c, const std::string& found) {
+    std::cerr << "line " << c.line << ": " << c.source << ": found " << found << "\n";
+    return false;
+}
+
+bool ScriptPlayer::execute(const Command& c) {
+    const std::string& n = c.name;
+    if (n == "launch") {
+        launch();
+        return true;
+    }
+    if (!launched_) return fail(c, "the game was not launched");
+    if (n == "wait")
+        advance(c.num(0));
+    else if (n == "tap")
+        tap(float(c.num(0)), float(c.num(1)));
+    else if (n == "hold")
+        hold(float(c.num(0)), float(c.num(1)), c.num(2));
+    else if (n == "drag")
+        drag(float(c.num(0)), float(c.num(1)), float(c.num(2)), float(c.num(3)), c.num(4));
+    else if (n == "photo")
+        photo(c.num(0), c.num(1), 0);
+    else if (n == "hold-photo")
+        photo(c.num(0), c.num(1), c.num(2));
+    else if (n == "arrow" || n == "button" || n == "key" || n == "slot" || n == "hold-slot") {
+        std::optional<engine::Vec2> at;
+        if (n == "arrow")
+            at = probe_->arrowCenter(c.args[0]);
+        else if (n == "button")
+            at = probe_->buttonCenter(int(c.num(0)));
+        else if (n == "key")
+            at = probe_->keyCenter(c.args[0]);
+        else
+            at = probe_->slotCenter(int(c.num(0)));
+        if (!at) return fail(c, "nothing to tap");
+        if (n == "hold-slot")
+            hold(at->x, at->y, c.num(1));
+        else
+            tap(at->x, at->y);
+    } else if (n == "next")
+        tap(kCentreX, kCentreY);
+    else if (n == "lines") {
+        for (int i = 0; i < int(c.num(0)); ++i) {
+            tap(kCentreX, kCentreY);
+            advance(0.3);
+        }
+    } else if (n == "close") {
+        int taps = 0;
+        while (probe_->dialogueVisible()) {
+            if (++taps > 40) return fail(c, "a dialogue still open after 40 taps");
+            tap(kCentreX, kCentreY);
+            advance(0.3);
+        }
+    } else if (n == "background")
+        platform_->background();
+    else if (n == "foreground")
+        platform_->foreground();
+    else if (n == "restart")
+        restart(c);
+    else if (n == "share-ok") {
+        GameApplication::hintUnlock();
+        frames(1);
+    } else if (n == "pinch")
+        answerNextPinch();
+    else if (n == "shake") {
+        for (int i = 0; i < int(c.num(0)); ++i) {
+            platform_->accelerate(i % 2 == 0 ? 1.2 : -1.2, 0, 0);
+            frames(1);
+        }
+    } else if (n == "set") {
+        auto* store = engine::UserDefault::getInstance();
+        if (c.args[0] == "text")
+            store->setStringForKey(c.args[1], c.rest);
+        else if (c.args[2] == "true" || c.args[2] == "false")
+            store->setBoolForKey(c.args[1], c.args[2] == "true");
+        else if (isInteger(c.args[2]))
+            store->setIntegerForKey(c.args[1], std::atoi(c.args[2].c_str()));
+        else
+            return fail(c, "a value that is neither true/false nor an integer");
+    } else if (n == "give") {
+        if (!probe_->giveItem(int(c.num(0)))) return fail(c, "no inventory bar");
+        frames(1);
+    } else if (n == "select") {
+        if (!probe_->selectItem(int(c.num(0)))) return fail(c, "item not in the bar");
+    } else if (n == "reveal") {
+        for (auto& line : probe_->reveal()) std::cout << line << "\n";
+    } else if (n == "shot") {
+        std::filesystem::path dir = options_.shotsDir.empty() ? "." : options_.shotsDir;
+        std::filesystem::create_directories(dir);
+        if (!platform_->shot((dir / (c.args[0] + ".png")).string())) return fail(c, "no shot written");
+    } else if (n == "dump")
+        std::cout << probe_->dump() << std::endl;
+    else if (n == "expect")
+        return expect(c);
+    return true;
+}
+
+bool ScriptPlayer::expect(const Command& c) {
+    const std::string& k = c.args[0];
+    if (k == "scene") {
+        std::string s = probe_->sceneKind();
+        return s == c.args[1] || fail(c, "scene " + s);
+    }
+    if (k == "room") {
+        int id = probe_->roomId();
+        return id == int(c.num(1)) || fail(c, "room " + std::to_string(id));
+    }
+    if (k == "view") {
+        int v = probe_->viewId();
+        bool ok = c.args[1] == "none" ? v == 0 : v == int(c.num(1));
+        return ok || fail(c, v ? "view " + std::to_string(v) : "no view");
+    }
+    if (k == "dialogue") {
+        auto lines = probe_->dialogueLines();
+        return lines.empty() || fail(c, "dialogue \"" + lines.back() + "\"");
+    }
+    if (k == "line") {
+        size_t index = c.args.size() > 2 ? size_t(c.num(2)) : 0;
+        std::string text = wordText(c.args[1]);
+        std::vector<std::string> pieces;
+        size_t start = 0;
+        for (size_t pos; (pos = text.find('_', start)) != std::string::npos; start = pos + 1)
+            pieces.push_back(text.substr(start, pos - start));
+        pieces.push_back(text.substr(start));
+        std::string want = index < pieces.size() ? pieces[index] : "";
+        auto lines = probe_->dialogueLines();
+        for (auto& l : lines)
+            if (l == want) return true;
+        return fail(c, lines.empty() ? "no dialogue" : "dialogue \"" + lines.back() + "\"");
+    }
+    if (k == "flag") {
+        std::string v = probe_->flagValue(c.args[1]);
+        return v == c.args[2] || fail(c, c.args[1] + " = " + v);
+    }
+    if (k == "item") {
+        std::string s = probe_->itemState(int(c.num(1)));
+        if (c.args[2] == "taken" && (s == "taken" || s == "inbar" || s == "used")) return true;
+        return s == c.args[2] || fail(c, "item " + c.args[1] + " " + s);
+    }
+    if (k == "selected") {
+        int id = probe_->selectedItem();
+        return id == int(c.num(1)) || fail(c, "selected " + std::to_string(id));
+    }
+    if (k == "memo") {
+        int v = probe_->memo(int(c.num(1)));
+        return v == int(c.num(2)) || fail(c, "memo " + std::to_string(v));
+    }
+    if (k == "slot") {
+        auto s = probe_->slots();
+        size_t n = size_t(c.num(1));
+        int id = n < s.size() ? s[n] : 0;
+        return id == int(c.num(2)) || fail(c, "slot holds " + std::to_string(id));
+    }
+    return fail(c, "unknown expectation");
+}
+
+void ScriptPlayer::recordTranscript() {
+    if (!transcript_ || !platform_) return;
+    auto lines = probe_->dialogueLines();
+    if (lines == lastLines_) return;
+    double t = engine::Director::getInstance()->getTotalTime();
+    for (auto& l : lines)
+        if (std::find(lastLines_.begin(), lastLines_.end(), l) == lastLines_.end())
+            std::fprintf(transcript_, "%8.2f %s\n", t, l.c_str());
+    lastLines_ = lines;
+}
+
+} // namespace runner

@@ -1,0 +1,61 @@
+#pragma once
+// Plays a parsed script on the headless platform: injects touches, advances
+// the fixed clock, checks expectations, writes shots, the transcript of every
+// dialogue line shown, and state dumps.
+
+#include "runner/Script.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class HeadlessPlatform;
+}
+
+namespace runner {
+
+struct PlayerOptions {
+    std::string dataDir;
+    std::string assetDir;
+    std::string shotsDir;
+    std::string transcriptPath;
+    // For 'restart': the player re-executes itself with the same options,
+    // continuing after the restart line.
+    std::vector<std::string> argv;
+    int resumeAfterLine = 0;
+};
+
+class StateProbe;
+
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(PlayerOptions options);
+    ~ScriptPlayer();
+    // 0: every expectation held; 1: an expectation failed (reported on stderr).
+    int run(const Script& script);
+
+private:
+    bool execute(const Command& c);
+    bool expect(const Command& c);
+    void launch();
+    void restart(const Command& c);
+    void frames(int n);
+    void advance(double seconds);
+    void tap(float x, float y, int downFrames = 3);
+    void hold(float x, float y, double seconds);
+    void drag(float x1, float y1, float x2, float y2, double seconds);
+    void photo(double fx, double fy, double holdSeconds);
+    bool fail(const Command& c, const std::string& found);
+    void recordTranscript();
+
+    PlayerOptions options_;
+    std::unique_ptr<platform::HeadlessPlatform> platform_;
+    std::unique_ptr<StateProbe> probe_;
+    std::FILE* transcript_ = nullptr;
+    std::vector<std::string> lastLines_;
+    bool launched_ = false;
+};
+
+} // namespace runner

@@ -1,0 +1,255 @@
+#include "runner/StateProbe.h"
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/data/DataCenter.h"
+#include "game/data/GameMainItem.h"
+#include "game/data/GameMainRoom.h"
+#include "game/data/ProgressFlags.h"
+#include "game/explore/GameMainBaseLayer.h"
+#include "game/explore/GameMainScene.h"
+#include "game/items/GameMainItemView.h"
+#include "game/puzzles/GameViewPointActionLayer.h"
+#include "runner/SceneKinds.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+using engine::Node;
+using engine::Vec2;
+
+namespace runner {
+
+namespace {
+
+engine::Scene* running() {
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+std::vector<Node*> visibleNodes() {
+    std::vector<Node*> out;
+    if (auto* s = running()) collectVisible(s, out);
+    return out;
+}
+
+template <class T> T* frontMost() {
+    auto nodes = visibleNodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (auto* t = dynamic_cast<T*>(*it)) return t;
+    return nullptr;
+}
+
+Vec2 worldCentre(const Node* n) {
+    const auto& s = n->getContentSize();
+    return n->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\')
+            out += '\\', out += c;
+        else if (c == '\n')
+            out += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out += ' ';
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+void collectVisible(Node* node, std::vector<Node*>& out) {
+    if (!node->isVisible()) return;
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectVisible(children[i], out);
+    out.push_back(node);
+    for (; i < children.size(); ++i) collectVisible(children[i], out);
+}
+
+std::string StateProbe::sceneKind() const {
+    return kindOfScene(running());
+}
+
+GameMainBaseLayer* StateProbe::frontLayer() const {
+    return frontMost<GameMainBaseLayer>();
+}
+
+int StateProbe::roomId() const {
+    if (!dynamic_cast<GameMainScene*>(running())) return 0;
+    auto nodes = visibleNodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (auto* l = dynamic_cast<GameMainBaseLayer*>(*it); l && !dynamic_cast<GameViewPointActionLayer*>(l))
+            return l->roomId;
+    return 0;
+}
+
+int StateProbe::viewId() const {
+    auto* v = frontMost<GameViewPointActionLayer>();
+    return v ? v->viewPointId : 0;
+}
+
+std::vector<std::string> StateProbe::dialogueLines() const {
+    return shownDialogueLines(running());
+}
+
+bool StateProbe::dialogueVisible() const {
+    return !dialogueLines().empty();
+}
+
+std::optional<Vec2> StateProbe::photoPoint(double fx, double fy) const {
+    auto* l = frontLayer();
+    if (!l || !l->background) return std::nullopt;
+    const auto& s = l->background->getContentSize();
+    return l->background->convertToWorldSpace({float(fx * s.width), float(fy * s.height)});
+}
+
+std::optional<Vec2> StateProbe::arrowCenter(const std::string& direction) const {
+    auto* l = frontLayer();
+    if (!l) return std::nullopt;
+    engine::MenuItemImage* arrow = direction == "up"     ? l->arrowUp
+                                   : direction == "down" ? l->arrowDown
+                                   : direction == "left" ? l->arrowLeft
+                                                         : l->arrowRight;
+    if (!arrow || !arrow->isVisibleInTree()) return std::nullopt;
+    return worldCentre(arrow);
+}
+
+std::optional<Vec2> StateProbe::buttonCenter(int tag) const {
+    auto nodes = visibleNodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if ((*it)->getTag() == tag && isTappable(*it)) return worldCentre(*it);
+    return std::nullopt;
+}
+
+std::optional<Vec2> StateProbe::keyCenter(const std::string& name) const {
+    auto nodes = visibleNodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if ((*it)->getName() == name && dynamic_cast<engine::MenuItem*>(*it)) return worldCentre(*it);
+    return std::nullopt;
+}
+
+int StateProbe::selectedItem() const {
+    auto* bar = GameMainItemView::sharedItemView();
+    return bar ? bar->selectedItemID : 0;
+}
+
+std::vector<int> StateProbe::slots() const {
+    std::vector<int> out(GameMainItemView::slotCount, 0);
+    if (auto* bar = GameMainItemView::sharedItemView())
+        for (int i = 0; i < GameMainItemView::slotCount; ++i) out[size_t(i)] = bar->itemInSlot(i);
+    return out;
+}
+
+std::optional<Vec2> StateProbe::slotCenter(int n) const {
+    return barSlotCenter(n);
+}
+
+bool StateProbe::giveItem(int id) const {
+    auto* bar = GameMainItemView::sharedItemView();
+    if (!bar) return false;
+    bar->changeItemImage(id);
+    return true;
+}
+
+bool StateProbe::selectItem(int id) const {
+    auto* bar = GameMainItemView::sharedItemView();
+    if (!bar) return false;
+    auto s = slots();
+    if (std::find(s.begin(), s.end(), id) == s.end()) return false;
+    bar->selectedItemID = id;
+    bar->hasSelectedItem = true;
+    return true;
+}
+
+std::string StateProbe::itemState(int id) const {
+    auto* items = GameApplication::getItemMapInstance();
+    GameMainItem* item = items ? items->at(std::to_string(id)) : nullptr;
+    if (!item) return "unknown";
+    if (item->getIsUsed()) return "used";
+    auto s = slots();
+    if (std::find(s.begin(), s.end(), id) != s.end()) return "inbar";
+    return item->getIsEnable() ? "taken" : "absent";
+}
+
+std::string StateProbe::flagValue(const std::string& key) const {
+    auto* store = engine::UserDefault::getInstance();
+    for (const FlagInfo* f = ProgressFlags::begin(); f != ProgressFlags::end(); ++f) {
+        if (key != f->key) continue;
+        if (f->type == FlagType::boolean) return store->getBoolForKey(key) ? "true" : "false";
+        if (f->type == FlagType::integer) return std::to_string(store->getIntegerForKey(key));
+        return store->getStringForKey(key);
+    }
+    // A key outside the table: show what the store holds.
+    return store->getStringForKey(key);
+}
+
+int StateProbe::memo(int index) const {
+    auto memos = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
+    return index >= 0 && size_t(index) < memos.size() ? memos[size_t(index)].asInt() : -1;
+}
+
+std::vector<std::string> StateProbe::reveal() const {
+    std::vector<std::string> out;
+    auto* l = frontLayer();
+    if (!l) return out;
+    for (const auto& a : l->revealAreas()) {
+        const char* kind = a.kind == RevealArea::Kind::hotspot   ? "hotspot"
+                           : a.kind == RevealArea::Kind::tapArea ? "tap"
+                                                                 : "object";
+        std::ostringstream line;
+        line << kind << " " << a.rect.origin.x << " " << a.rect.origin.y << " " << a.rect.size.width << " "
+             << a.rect.size.height << " " << a.key;
+        out.push_back(line.str());
+    }
+    return out;
+}
+
+std::string StateProbe::dump() const {
+    std::ostringstream o;
+    o << "{\"scene\":" << jsonString(sceneKind()) << ",\"room\":" << roomId() << ",\"view\":" << viewId();
+    o << ",\"dialogue\":[";
+    auto lines = dialogueLines();
+    for (size_t i = 0; i < lines.size(); ++i) o << (i ? "," : "") << jsonString(lines[i]);
+    o << "],\"selected\":" << selectedItem() << ",\"slots\":[";
+    auto s = slots();
+    for (size_t i = 0; i < s.size(); ++i) o << (i ? "," : "") << s[i];
+    o << "],\"flags\":{";
+    bool first = true;
+    for (const FlagInfo* f = ProgressFlags::begin(); f != ProgressFlags::end(); ++f) {
+        std::string v = flagValue(f->key);
+        o << (first ? "" : ",") << jsonString(f->key) << ":"
+          << (f->type == FlagType::text ? jsonString(v) : v);
+        first = false;
+    }
+    o << "},\"items\":{";
+    first = true;
+    std::map<int, GameMainItem*> items;
+    if (auto* map = GameApplication::getItemMapInstance())
+        for (auto& [k, item] : *map) items[item->getItemID()] = item;
+    for (auto& [id, item] : items) {
+        o << (first ? "" : ",") << "\"" << id << "\":{\"taken\":" << item->getIsEnable()
+          << ",\"used\":" << item->getIsUsed() << ",\"slot\":" << item->getScrollIndex() << "}";
+        first = false;
+    }
+    o << "},\"memos\":[";
+    auto memos = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
+    for (size_t i = 0; i < memos.size(); ++i) o << (i ? "," : "") << memos[i].asInt();
+    o << "],\"rooms\":{";
+    first = true;
+    std::map<int, int> rooms;
+    if (auto* map = GameApplication::getRoomMapInstance())
+        for (auto& [k, room] : *map) rooms[std::atoi(k.c_str())] = room->getStatus();
+    for (auto& [id, status] : rooms) {
+        o << (first ? "" : ",") << "\"" << id << "\":" << status;
+        first = false;
+    }
+    o << "}}";
+    return o.str();
+}
+
+} // namespace runner

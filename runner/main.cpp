@@ -1,0 +1,81 @@
+// The halvard executable.
+//   halvard                         the desktop window
+//   halvard --headless --demo       plays the bundled demo script into a temp dir
+//   halvard --headless --script FILE [--data DIR] [--assets DIR] [--shots DIR]
+//                                   [--transcript FILE]
+// Exit status of scripted play: 0 all expectations held, 1 one failed,
+// 2 the script could not be read or has a malformed line.
+
+#include "engine/Engine.h"
+#include "runner/DesktopRun.h"
+#include "runner/GameWiring.h"
+#include "runner/Script.h"
+#include "runner/ScriptPlayer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: halvard [--headless (--script FILE | --demo) [--data DIR] [--assets DIR] "
+                 "[--shots DIR] [--transcript FILE]]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    runner::PlayerOptions options;
+    bool headless = false, demo = false;
+    std::string scriptPath;
+    for (int i = 0; i < argc; ++i) options.argv.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--demo")
+            demo = true;
+        else if (a == "--script")
+            scriptPath = value();
+        else if (a == "--data")
+            options.dataDir = value();
+        else if (a == "--assets")
+            options.assetDir = value();
+        else if (a == "--shots")
+            options.shotsDir = value();
+        else if (a == "--transcript")
+            options.transcriptPath = value();
+        else if (a == "--resume-after")
+            options.resumeAfterLine = std::atoi(value().c_str());
+        else
+            return usage();
+    }
+    runner::wireGame();
+    if (!headless) return runner::runDesktop(options.dataDir, options.assetDir);
+    if (!options.assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);
+    if (demo) {
+        char dir[] = "/tmp/halvard-demo-XXXXXX";
+        if (!mkdtemp(dir)) return 2;
+        std::filesystem::path out(dir);
+        options.dataDir = (out / "data").string();
+        options.shotsDir = (out / "shots").string();
+        options.transcriptPath = (out / "transcript.txt").string();
+        scriptPath = engine::FileUtils::getInstance()->fullPathForFilename("demo.script");
+        std::cout << "halvard demo: shots and transcript in " << dir << std::endl;
+    } else if (scriptPath.empty()) {
+        return usage();
+    }
+    runner::Script script;
+    runner::ParseError error;
+    if (!runner::loadScript(scriptPath, script, error)) {
+        std::cerr << scriptPath << ":" << error.line << ": " << error.reason << "\n";
+        return 2;
+    }
+    engine::setLogQuiet(std::getenv("HALVARD_LOG") == nullptr);
+    runner::ScriptPlayer player(options);
+    return player.run(script);
+}
