@@ -5,6 +5,7 @@
 #include "game/app/NativeInterface.h"
 #include "platform/host/DesktopHostBridge.h"
 #include "platform/sdl/DesktopPlatform.h"
+#include "runner/RevealOverlay.h"
 
 #include <iostream>
 
@@ -21,6 +22,9 @@ int runDesktop(const std::string& dataDir, const std::string& assetDir) {
     platform::DesktopHostBridge host;
     NativeInterface::setHostBridge(&host);
     for (const char* key : {"S", "P", "W"}) window.onKey(key, [&host, key] { host.handleKey(key[0]); });
+    // R held: outline what can be tapped on the shown photograph.
+    window.onKey("R", [] { RevealOverlay::show(true); });
+    window.onKeyUp("R", [] { RevealOverlay::show(false); });
     GameApplication app;
     return window.run();
 }

@@ -34,6 +34,7 @@ struct DesktopPlatform::Impl {
     std::unique_ptr<SdlAudio> audio;
     SdlUrlOpener urls;
     std::map<SDL_Keycode, KeyHandler> keys;
+    std::map<SDL_Keycode, KeyHandler> keyUps;
     Uint64 lastFrame = 0;
     bool quit = false;
     bool mouseDown = false;
@@ -115,6 +116,11 @@ void DesktopPlatform::Impl::handle(const SDL_Event& e) {
             quit = true;
         break;
     }
+    case SDL_KEYUP: {
+        auto it = keyUps.find(e.key.keysym.sym);
+        if (it != keyUps.end()) it->second();
+        break;
+    }
     default:
         break;
     }
@@ -165,6 +171,15 @@ void DesktopPlatform::onKey(const std::string& keyName, KeyHandler handler) {
         return;
     }
     impl_->keys[key] = std::move(handler);
+}
+
+void DesktopPlatform::onKeyUp(const std::string& keyName, KeyHandler handler) {
+    SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
+    if (key == SDLK_UNKNOWN) {
+        engine::logLine("desktop", "unknown key " + keyName);
+        return;
+    }
+    impl_->keyUps[key] = std::move(handler);
 }
 
 bool DesktopPlatform::launch() {

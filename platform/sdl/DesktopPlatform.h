@@ -28,6 +28,8 @@ public:
     // Calls handler when the key is pressed; keys by their SDL name ("S",
     // "P", "R", "Space", "F1"; letters in any case).
     void onKey(const std::string& keyName, KeyHandler handler);
+    // Calls handler when the key is released (for keys that act while held).
+    void onKeyUp(const std::string& keyName, KeyHandler handler);
 
     // Launches the application and runs frames until quit; the exit status.
     int run();
