@@ -16,8 +16,6 @@
 #include <ctime>
 #include <filesystem>
 
-namespace {
-
 const char* const kCreateRoomSql = "CREATE TABLE if not exists room (    ID integer NOT NULL PRIMARY KEY "
                                    "AUTOINCREMENT,    roomID integer NOT NULL,    floor integer NOT NULL,    "
                                    "status integer,    bgImg text    )";
@@ -27,6 +25,9 @@ const char* const kCreateItemSql =
     "integer NOT NULL,    relationItemID integer,    composedItemID integer,    decomposeItemID integer,    "
     "isUsed integer NOT NULL,    imgName text NOT NULL,    imgBigName text,    isEnable integer NOT NULL,    "
     "scrollIndex integer NOT NULL,    PRIMARY KEY(ID)    )";
+
+namespace {
+
 const char* const kSelectRoomSql = "select roomID, status from room";
 const char* const kSelectItemSql = "select itemID, isUsed,isEnable, imgName,imgBigName,relationItemID,"
                                    "composedItemID,decomposeItemID,nextStatusItemID,scrollIndex  from item";

@@ -10,6 +10,10 @@
 
 struct sqlite3;
 
+// The CREATE statements of the two tables.
+extern const char* const kCreateRoomSql;
+extern const char* const kCreateItemSql;
+
 // The database file: the writable directory with "halvard.db" appended.
 std::string saveFilePath();
 
