@@ -11,6 +11,7 @@
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/InsulatingLayer.h"
 #include "game/explore/RoomFactory.h"
+#include "game/hud/GameMainHintLayer.h"
 #include "game/hud/GameMainUILayer.h"
 
 using namespace engine;
@@ -301,7 +302,13 @@ void GameMainScene::resumeGameLayer(int roomId) {
         addChild(layer, 0, GameMainBaseLayer::roomChildName);
 }
 
-void GameMainScene::snsSuccess() {}
+void GameMainScene::snsSuccess() {
+    GameMainHintLayer* hints = GameMainHintLayer::shareHintLayer();
+    if (!hints) return;
+    if (Node* badge = hints->getPendingBadge()) badge->removeFromParent();
+    hints->hintMenuUnlock();
+    if (Node* child = hints->getChildByTag(51)) child->removeFromParent();
+}
 
 void GameMainScene::hideTwitterSend() {
     reportTwitterTrick("twitter投稿ボタンタップ表示");

@@ -4,6 +4,8 @@
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/explore/rooms/GameMainRoom011Layer.h"
+#include "game/explore/rooms/GameMainRoom111Layer.h"
 
 #include <cstdio>
 
@@ -96,6 +98,19 @@ void GameViewPointActionLayer::menuCallback(Ref* sender) {
     didClickedBtn();
     auto* arrow = dynamic_cast<Node*>(sender);
     if (!arrow || arrow->getTag() != tagArrowDown) return;
+    if (viewPointId == 221 || viewPointId == 151) {
+        ProgressFlags::setInt(Flag::specialFocusViewId, 0);
+        if (auto* room = dynamic_cast<GameMainBaseLayer*>(getParent()))
+            room->background->setPosition(0.5f * screenSize.width, 0.568f * screenSize.height);
+    } else if (hotspotId == 111) {
+        if (auto* room = dynamic_cast<GameMainRoom111Layer*>(getParent())) room->lightTheTv();
+    } else if (hotspotId == 2221) {
+        playGameEffectMusic("GameMusic/music_tawabo.mp3");
+    } else if (hotspotId == 0 && viewPointId == 1533) {
+        ProgressFlags::setBool(Flag::pencilCanUsed, false);
+    } else if (hotspotId == 0 && viewPointId == 11) {
+        if (auto* room = dynamic_cast<GameMainRoom011Layer*>(getParent())) room->teachingMethod();
+    }
     childFadeOut(this);
 }
 
