@@ -54,6 +54,12 @@ public:
     // tapped note is only taken off the photograph.
     static std::function<void(int entry, int recordValue)> noteOpener;
 
+    // The note of the room (note rooms): its picture, its entry of
+    // "notelist" and that entry's value when the room was built.
+    engine::Sprite* noteSprite = nullptr;
+    int noteIndex = 0;
+    int noteValue = 0;
+
 protected:
     explicit GameMainRoomLayer(int id) : id_(id) {}
 
@@ -136,11 +142,6 @@ protected:
     // Reads and writes one entry of "notelist".
     static int noteEntry(int entry);
     static void setNoteEntry(int entry, int value);
-
-    // The note of the room.
-    engine::Sprite* noteSprite = nullptr;
-    int noteIndex = 0;
-    int noteValue = 0;
 
 private:
     void declareHotspots();

@@ -1,0 +1,237 @@
+#pragma once
+// A launched game (save database and settings in a fresh temporary
+// directory, real pictures and texts, recorded sound) continued in a chosen
+// room, with helpers to hold items, tap places of the photograph and find
+// what a tap opened.
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/app/NativeInterface.h"
+#include "game/data/DataCenter.h"
+#include "game/data/GameMainItem.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/WordMap.h"
+#include "game/dialogue/GameDialogueLayer.h"
+#include "game/explore/GameMainScene.h"
+#include "game/explore/rooms/GameMainRoomLayer.h"
+#include "game/items/GameMainItemView.h"
+#include "game/puzzles/GameViewPointActionLayer.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/host/RecordingHostBridge.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace roomtest {
+
+using Phase = engine::EventDispatcher::TouchPhase;
+
+// A close-up view by its number and variant.
+struct View {
+    int viewPointId, hotspotId;
+    bool operator==(const View&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const View& v) {
+    return out << "view " << v.viewPointId << "/" << v.hotspotId;
+}
+
+class RoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogQuiet(true);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("halvard-rooms-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
+        engine::UserDefault::destroyInstance();
+        engine::Director::getInstance()->reset();
+        platform_ = std::make_unique<platform::HeadlessPlatform>();
+        NativeInterface::setHostBridge(&host);
+        app_.applicationDidFinishLaunching();
+        loadWordMap();
+        GameMainBaseLayer::isUsingDrum = false;
+        GameMainRoomLayer::noteOpener = nullptr;
+        // A new game's state without its first room: locks closed, no memo found.
+        ProgressFlags::setBool(Flag::isOnHelpStory, false);
+        ProgressFlags::setInt(Flag::lockStatus1, 1);
+        ProgressFlags::setInt(Flag::lockStatus2, 1);
+        setNotes(engine::ValueVector(44, engine::Value(4)));
+    }
+
+    void TearDown() override {
+        GameMainRoomLayer::noteOpener = nullptr;
+        engine::Director::getInstance()->reset();
+        NativeInterface::setHostBridge(nullptr);
+        platform_.reset();
+        engine::UserDefault::destroyInstance();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Continues the saved game in the room and returns the room shown.
+    GameMainBaseLayer* enter(int roomId) {
+        ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
+        engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
+        frames(2);
+        GameMainBaseLayer* room = shownRoom();
+        EXPECT_TRUE(room && room->roomId == roomId) << "room " << roomId << " is not shown";
+        return room;
+    }
+
+    static GameMainScene* scene() { return GameMainScene::getGameMainScene(); }
+    static GameMainBaseLayer* layer(const char* key) { return GameMainScene::getLayerMapInstance()->at(key); }
+    static int roomOf(const char* key) {
+        GameMainBaseLayer* l = layer(key);
+        return l ? l->roomId : 0;
+    }
+    static GameMainBaseLayer* shownRoom() {
+        GameMainBaseLayer* shown = nullptr;
+        for (engine::Node* child : scene()->getChildren())
+            if (auto* room = dynamic_cast<GameMainBaseLayer*>(child)) {
+                if (shown) return nullptr;
+                shown = room;
+            }
+        return shown;
+    }
+
+    // ---- Items, flags and memos ----
+    static GameMainItem* item(int id) {
+        return GameApplication::getItemMapInstance()->at(std::to_string(id));
+    }
+    static GameMainItemView* bar() { return GameMainItemView::sharedItemView(); }
+    // Puts the item into the bar and selects it.
+    static void hold(int id) {
+        bar()->changeItemImage(id);
+        bar()->selectedItemID = id;
+        bar()->hasSelectedItem = true;
+    }
+    static bool inBar(int id) {
+        for (int slot = 0; slot < GameMainItemView::slotCount; ++slot)
+            if (bar()->itemInSlot(slot) == id) return true;
+        return false;
+    }
+    static void setNotes(const engine::ValueVector& notes) {
+        DataCenter::getInstance()->setValueVectorForKey(notes, ProgressFlags::key(Flag::notelist));
+    }
+    static int note(int entry) {
+        return DataCenter::getInstance()
+            ->getValueVectorByKey(ProgressFlags::key(Flag::notelist))[entry]
+            .asInt();
+    }
+    static void setNote(int entry, int value) {
+        engine::ValueVector notes =
+            DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
+        notes[entry] = engine::Value(value);
+        setNotes(notes);
+    }
+
+    // ---- What a tap did ----
+    bool played(const std::string& file) const {
+        std::vector<std::string> effects = platform_->audio().files("playEffect");
+        return std::find(effects.begin(), effects.end(), file) != effects.end();
+    }
+    void forgetSounds() { platform_->audio().clear(); }
+    template <class T> static std::vector<T*> childrenOf(engine::Node* parent) {
+        std::vector<T*> found;
+        for (engine::Node* child : parent->getChildren())
+            if (auto* t = dynamic_cast<T*>(child)) found.push_back(t);
+        return found;
+    }
+    // The close-up views opened over the room, in order.
+    static std::vector<View> openedViews(engine::Node* room) {
+        std::vector<View> opened;
+        for (GameViewPointActionLayer* view : childrenOf<GameViewPointActionLayer>(room))
+            opened.push_back({view->viewPointId, view->hotspotId});
+        return opened;
+    }
+    // The lines of every dialogue box on the node.
+    static std::vector<std::vector<std::string>> boxLines(engine::Node* parent) {
+        std::vector<std::vector<std::string>> all;
+        for (GameDialogueLayer* box : childrenOf<GameDialogueLayer>(parent)) {
+            std::vector<std::string> lines;
+            for (DialogueRecode* line : box->getLines()) lines.push_back(line->getDialogueStr());
+            all.push_back(lines);
+        }
+        return all;
+    }
+    static std::vector<std::vector<std::string>> said(std::initializer_list<const char*> keys) {
+        std::vector<std::string> lines;
+        for (const char* key : keys) lines.push_back(wordText(key));
+        return {lines};
+    }
+
+    // ---- Touches ----
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
+    }
+    static void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    static void touch(Phase phase, engine::Vec2 at) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, at);
+    }
+    static void tap(engine::Vec2 at) {
+        touch(Phase::BEGAN, at);
+        frames(1);
+        touch(Phase::ENDED, at);
+        frames(1);
+    }
+    // A drag from 60 px to the side that ends on the point.
+    static void panOnto(engine::Vec2 at) {
+        touch(Phase::BEGAN, at + engine::Vec2(60, 0));
+        touch(Phase::MOVED, at + engine::Vec2(30, 0));
+        touch(Phase::MOVED, at);
+        touch(Phase::ENDED, at);
+        frames(1);
+    }
+    // The screen point of a place on the room's photograph.
+    static engine::Vec2 onScreen(GameMainBaseLayer* room, engine::Vec2 inBackground) {
+        return room->background->convertToWorldSpace(inBackground);
+    }
+    // A point of a tap area or object, found by its reveal key, that no
+    // hotspot covers (hotspots take the touches they lie under): the middle
+    // when it is free.
+    static engine::Vec2 placeOf(GameMainBaseLayer* room, const std::string& key) {
+        std::vector<RevealArea> areas = room->revealAreas();
+        auto free = [&](engine::Vec2 p) {
+            for (const RevealArea& a : areas)
+                if (a.kind == RevealArea::Kind::hotspot && a.rect.containsPoint(p)) return false;
+            return true;
+        };
+        for (const RevealArea& a : areas) {
+            if (a.key != key) continue;
+            engine::Vec2 middle(a.rect.getMidX(), a.rect.getMidY());
+            if (free(middle)) return middle;
+            for (int i = 1; i < 10; ++i)
+                for (int j = 1; j < 10; ++j) {
+                    engine::Vec2 p(a.rect.getMinX() + a.rect.size.width * i / 10,
+                                   a.rect.getMinY() + a.rect.size.height * j / 10);
+                    if (free(p)) return p;
+                }
+            ADD_FAILURE() << "hotspots cover all of " << key << " in room " << room->roomId;
+            return middle;
+        }
+        ADD_FAILURE() << "no place " << key << " in room " << room->roomId;
+        return {};
+    }
+    // Takes the item out of the bar and forgets it was ever held.
+    static void drop(int id) {
+        bar()->removeItemImage(id);
+        item(id)->setIsUsed(0);
+        item(id)->setIsEnable(0);
+    }
+
+    platform::RecordingHostBridge host;
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<platform::HeadlessPlatform> platform_;
+    GameApplication app_;
+};
+
+} // namespace roomtest
