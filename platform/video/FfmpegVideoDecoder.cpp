@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -13,7 +14,11 @@ namespace {
 constexpr double kEps = 1e-4;
 } // namespace
 
-FfmpegVideoDecoder::FfmpegVideoDecoder() = default;
+// Failures are not reported (a clip that cannot be played shows nothing), so
+// FFmpeg's own complaints stay out of the log.
+FfmpegVideoDecoder::FfmpegVideoDecoder() {
+    av_log_set_level(AV_LOG_QUIET);
+}
 
 FfmpegVideoDecoder::~FfmpegVideoDecoder() {
     close();

@@ -1,0 +1,124 @@
+#pragma once
+// A launched game for the title, story and panel tests: save database and
+// settings in a fresh temporary directory, the built assets with real picture
+// sizes (headless platform), recorded sound, host calls, opened addresses and
+// log lines.
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/app/NativeInterface.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/WordMap.h"
+#include "game/dialogue/DialogueCollaborators.h"
+#include "game/dialogue/GameDialogueLayer.h"
+#include "game/story/GameStoryLayer.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/host/RecordingHostBridge.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace storytest {
+
+using Phase = engine::EventDispatcher::TouchPhase;
+
+class RecordingUrls : public engine::UrlOpener {
+public:
+    bool openUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+class StoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogQuiet(true);
+        engine::setLogSink([this](const std::string&, const std::string& line) { logLines.push_back(line); });
+        dir_ = std::filesystem::temp_directory_path() /
+               ("halvard-story-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
+        engine::UserDefault::destroyInstance();
+        engine::Director::getInstance()->reset();
+        Word_Map.clear();
+        engine::Platform::setUrlOpener(&urls);
+        NativeInterface::setHostBridge(&host);
+        app_.applicationDidFinishLaunching();
+        // The dialogue's end code 1 on the opening's story layer.
+        dialogueCollaborators().storyOpeningStep4 = [](engine::Node* parent) {
+            if (auto* story = dynamic_cast<GameStoryLayer*>(parent)) {
+                story->addDialogue(4);
+                story->getBackground()->setScale(1);
+            }
+        };
+        frames(1);
+        audio().clear();
+        host.clear();
+    }
+
+    void TearDown() override {
+        dialogueCollaborators().reset();
+        engine::Director::getInstance()->reset();
+        NativeInterface::setHostBridge(nullptr);
+        engine::Platform::setUrlOpener(nullptr);
+        engine::setLogSink(nullptr);
+        engine::UserDefault::destroyInstance();
+        std::filesystem::remove_all(dir_);
+    }
+
+    platform::RecordingAudio& audio() { return platform_.audio(); }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
+    }
+    static void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    static void touch(Phase phase, float x, float y) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
+    }
+    static void tap(float x, float y) {
+        touch(Phase::BEGAN, x, y);
+        touch(Phase::ENDED, x, y);
+    }
+    // Taps where no button lies, then lets a few frames run.
+    static void tapAway() {
+        tap(320, 900);
+        frames(2);
+    }
+    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+    // The scene that a transition leads to, or the running scene.
+    static engine::Scene* arriving() {
+        engine::Scene* s = engine::Director::getInstance()->getNextOrRunningScene();
+        if (auto* t = dynamic_cast<engine::TransitionScene*>(s)) return t->getInScene();
+        return s;
+    }
+    // A node's position in the window.
+    static engine::Vec2 world(engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    bool logged(const std::string& line) const {
+        return std::find(logLines.begin(), logLines.end(), line) != logLines.end();
+    }
+    std::vector<std::string> effects() { return audio().files("playEffect"); }
+    int effectCount(const std::string& file) {
+        auto all = effects();
+        return int(std::count(all.begin(), all.end(), file));
+    }
+
+    platform::RecordingHostBridge host;
+    RecordingUrls urls;
+    std::vector<std::string> logLines;
+
+private:
+    platform::HeadlessPlatform platform_;
+    std::filesystem::path dir_;
+    GameApplication app_;
+};
+
+} // namespace storytest
