@@ -47,20 +47,24 @@ static Scene* sceneOf(Node* layer) {
     return GameMainScene::getGameMainScene();
 }
 
+// A move towards a key the area does not fill (the ground floor's hall has
+// no "go") shows nothing and leaves the layer map as it is.
 void GameMainBaseLayer::go() {
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
-    childFadeIn(sceneOf(this), layers().at("go"), 0);
     GameMainBaseLayer* center = layers().at("center");
     GameMainBaseLayer* next = layers().at("go");
+    if (!next) return;
+    childFadeIn(sceneOf(this), next, 0);
     layers().insert("back", center);
     layers().insert("center", next);
 }
 
 void GameMainBaseLayer::back() {
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
-    childFadeIn(sceneOf(this), layers().at("back"), 0);
     GameMainBaseLayer* center = layers().at("center");
     GameMainBaseLayer* previous = layers().at("back");
+    if (!previous) return;
+    childFadeIn(sceneOf(this), previous, 0);
     layers().insert("go", center);
     layers().insert("center", previous);
 }
@@ -81,10 +85,11 @@ void GameMainBaseLayer::goLeft() {
 
 void GameMainBaseLayer::toGoUpFloor() {
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
-    childFadeIn(sceneOf(this), layers().at("go"), 0);
-    removeFromParent();
     GameMainBaseLayer* center = layers().at("center");
     GameMainBaseLayer* next = layers().at("go");
+    if (!next) return;
+    childFadeIn(sceneOf(this), next, 0);
+    removeFromParent();
     layers().insert("back", center);
     layers().insert("center", next);
 }

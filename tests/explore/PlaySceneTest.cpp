@@ -1,0 +1,78 @@
+// What the play scene does for others: the share success unlocking the hint
+// the player chose, the one-time report of the hidden share buttons, the host
+// icons on entering a room, and the item map saved when a room leaves.
+
+#include "ExploreFixture.h"
+#include "game/app/GameHooks.h"
+#include "game/data/SaveDatabase.h"
+#include "game/hud/GameMainHintLayer.h"
+
+#include <algorithm>
+
+namespace exploretest {
+namespace {
+
+class PlaySceneTest : public ExploreTest {
+protected:
+    size_t callsNamed(const std::string& name) const {
+        return size_t(std::count_if(host.calls().begin(), host.calls().end(),
+                                    [&](const auto& c) { return c.name == name; }));
+    }
+};
+
+TEST_F(PlaySceneTest, AShareSuccessUnlocksTheChosenHint) {
+    continueAt(111);
+    GameMainHintLayer* hints = GameMainHintLayer::create();
+    scene()->addChild(hints, 3);
+    engine::Node* topic = engine::Node::create();
+    engine::Node* badge = engine::Node::create();
+    topic->addChild(badge, 0, 17);
+    hints->addChild(topic);
+    hints->addChild(engine::Node::create(), 0, 51);
+    hints->setPendingBadge(badge);
+    ProgressFlags::setInt(Flag::keyUnlockMenuTag, 4);
+
+    GameHooks::runShareSuccess();
+    EXPECT_EQ(badge->getParent(), nullptr);
+    EXPECT_EQ(hints->getChildByTag(51), nullptr);
+    EXPECT_EQ(ProgressFlags::getInt(ProgressFlags::hintTopic(4)), 3);
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyUnlockMenuTag), 0);
+}
+
+TEST_F(PlaySceneTest, TheHiddenShareButtonsAreReportedOnce) {
+    struct Case {
+        void (*report)();
+        const char* action;
+    } cases[] = {{&GameMainScene::hideTwitterSend, "twitter投稿ボタンタップ表示"},
+                 {&GameMainScene::hideTwitterCancel, "twitter投稿キャンセルボタンタップ表示"}};
+    for (const Case& c : cases) {
+        host.clear();
+        engine::UserDefault::getInstance()->setBoolForKey("hideToTwitter", true);
+        c.report();
+        c.report();
+        platform::RecordingHostBridge::Call want{"startGAEvent", {"裏技表示", c.action, "裏技1"}};
+        EXPECT_EQ(host.calls(), std::vector<platform::RecordingHostBridge::Call>{want});
+        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("hideToTwitter"));
+    }
+}
+
+TEST_F(PlaySceneTest, EnteringARoomShowsThePlayIcons) {
+    continueAt(12);
+    for (const char* icon : {"3", "5", "6"}) {
+        platform::RecordingHostBridge::Call shown{"showIcon", {icon, "0", "0", "0", "0"}};
+        EXPECT_NE(std::find(host.calls().begin(), host.calls().end(), shown), host.calls().end()) << icon;
+    }
+}
+
+TEST_F(PlaySceneTest, ARoomLeavingTheSceneSavesTheItemMap) {
+    continueAt(111);
+    GameApplication::getItemMapInstance()->at("24")->setIsEnable(1);
+    shownRoom()->goRight();
+    frames(1);
+    GameApplication::getItemMapInstance()->at("24")->setIsEnable(0);
+    convertDBToMapOnItem();
+    EXPECT_EQ(GameApplication::getItemMapInstance()->at("24")->getIsEnable(), 1);
+}
+
+} // namespace
+} // namespace exploretest
