@@ -1,23 +1,97 @@
 #include "game/dialogue/DialogueCollaborators.h"
 
+#include "engine/Engine.h"
+#include "game/explore/GameMainBaseLayer.h"
+#include "game/explore/GameMainScene.h"
+#include "game/hud/GameMainUILayer.h"
+#include "game/items/GameMainItemView.h"
+#include "game/puzzles/GameViewPointActionLayer.h"
+#include "game/story/GameStoryLayer.h"
+#include "game/story/GameStoryScene.h"
+
+using namespace engine;
+
+namespace {
+
+GameMainItemView* bar() {
+    return GameMainItemView::sharedItemView();
+}
+
+// The photograph of a room or view layer, when the node is one.
+Sprite* photographOf(Node* layer) {
+    auto* room = dynamic_cast<GameMainBaseLayer*>(layer);
+    return room ? room->background : nullptr;
+}
+
+} // namespace
+
 void DialogueCollaborators::reset() {
-    mainScene = [] { return static_cast<engine::Node*>(nullptr); };
-    createNewGameScene = [] { return static_cast<engine::Scene*>(nullptr); };
-    itemBar = [] { return static_cast<engine::Node*>(nullptr); };
-    giveItem = [](int) {};
-    removeItem = [](int) {};
-    reserveItem = [](GameMainItem*) {};
-    openItemCloseUp = [](int) {};
-    clearItemCloseUpFlag = [] {};
-    createViewPoint = [](int, int, int) { return static_cast<engine::Node*>(nullptr); };
-    childFadeIn = [](engine::Node*, engine::Node*) {};
-    afterBandmPlayEnd = [](engine::Node*) {};
-    setBackgroundPicture = [](engine::Node*, const std::string&) {};
-    hideBackgroundChild = [](engine::Node*, const std::string&) {};
-    createMiniGame = [](const char*) { return static_cast<engine::Node*>(nullptr); };
-    pushStoryChapter = [](int) {};
-    storyOpeningStep4 = [](engine::Node*) {};
-    hideHintVeil = [] {};
+    mainScene = [] { return static_cast<Node*>(GameMainScene::getGameMainScene()); };
+    createNewGameScene = [] { return static_cast<Scene*>(GameMainScene::createGameMainScene(true)); };
+
+    itemBar = [] { return static_cast<Node*>(bar()); };
+    giveItem = [](int id) {
+        if (bar()) bar()->changeItemImage(id);
+    };
+    removeItem = [](int id) {
+        if (bar()) bar()->removeItemImage(id);
+    };
+    reserveItem = [](GameMainItem* item) {
+        if (bar()) bar()->setItemIsEnable(item);
+    };
+    openItemCloseUp = [](int key) {
+        if (bar()) bar()->ChangeItemImageScale(key);
+    };
+    clearItemCloseUpFlag = [] {
+        if (bar()) bar()->isShowingItem = false;
+    };
+
+    createViewPoint = [](int viewPoint, int hotspot, int room) {
+        return static_cast<Node*>(
+            GameViewPointActionLayer::createGameViewPointActionLayer(viewPoint, hotspot, room));
+    };
+    childFadeIn = [](Node* opener, Node* layer) {
+        if (!opener || !layer) return;
+        if (auto* room = dynamic_cast<GameMainBaseLayer*>(opener)) {
+            room->childFadeIn(room, layer);
+        } else if (!layer->getParent()) {
+            // Opened from a box on the play scene itself (the drum's lines):
+            // the same placement the rooms use on the scene.
+            layer->setCascadeOpacityEnabled(true);
+            opener->addChild(layer, 0, GameMainBaseLayer::roomChildName);
+        }
+    };
+    afterBandmPlayEnd = [](Node* viewPoint) {
+        if (auto* view = dynamic_cast<GameViewPointActionLayer*>(viewPoint)) view->afterBandmPlayEnd();
+    };
+    setBackgroundPicture = [](Node* layer, const std::string& picture) {
+        if (Sprite* photo = photographOf(layer)) photo->setTexture(picture);
+    };
+    hideBackgroundChild = [](Node* layer, const std::string& childName) {
+        Sprite* photo = photographOf(layer);
+        if (Node* child = photo ? photo->getChildByName(childName) : nullptr) child->setVisible(false);
+    };
+
+    createMiniGame = [](const char*) { return static_cast<Node*>(nullptr); };
+
+    pushStoryChapter = [](int chapter) {
+        GameStoryScene* story = GameStoryScene::createStoryScene();
+        if (!story) return;
+        Director::getInstance()->pushScene(story);
+        story->getStoryLayer()->addDialogue(chapter);
+    };
+    storyOpeningStep4 = [](Node* parent) {
+        auto* story = dynamic_cast<GameStoryLayer*>(parent);
+        if (!story) return;
+        story->addDialogue(4);
+        story->getBackground()->setScale(1);
+    };
+
+    hideHintVeil = [] {
+        GameMainScene* scene = GameMainScene::getGameMainScene();
+        auto* hud = scene ? scene->getChildByTag<GameMainUILayer*>(GameMainScene::tagHud) : nullptr;
+        if (hud && hud->hintVeil) hud->hintVeil->setVisible(false);
+    };
 }
 
 DialogueCollaborators& dialogueCollaborators() {

@@ -39,7 +39,7 @@ protected:
         // The sounds the tests listen for; a missing file would play nothing.
         engine::FileUtils::getInstance()->setAssetRoot((dir_ / "assets").string());
         for (const char* sound : {"GameMusic/SE-common-tap.mp3", "GameMusic/SE-useRentalscope.mp3",
-                                  "GameMusic/others/coindrop.mp3"}) {
+                                  "GameMusic/others/coindrop.mp3", "GameMusic/music_tap_nothing.mp3"}) {
             std::filesystem::path file = dir_ / "assets" / sound;
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << "";
