@@ -2,6 +2,7 @@
 // button, the save point and caption on entry, and the side moves.
 
 #include "ExploreFixture.h"
+#include "game/data/GameMainRoom.h"
 #include "game/hud/GameMainUILayer.h"
 
 using namespace engine;
@@ -179,6 +180,27 @@ TEST_F(BaseLayerTest, ArrowsFollowTheShowFlagsButLockedArrowsKeepTheirState) {
     EXPECT_FALSE(probe->arrowLeft->isVisible());
     EXPECT_TRUE(probe->arrowRight->isVisible());
     EXPECT_EQ(probe->getTag(), GameMainBaseLayer::tagLeftRoom);
+}
+
+TEST_F(BaseLayerTest, ThePictureVariantFollowsTheRoomRecord) {
+    ProbeRoom* probe = showProbe(1280);
+    GameMainRoom* record = GameApplication::getRoomMapInstance()->at("111");
+    struct Case {
+        int status;
+        const char* file;
+    } cases[] = {{0, "GameMain/GameMainFloorOne/room_111_0.jpg"},
+                 {2, "GameMain/GameMainFloorOne/room_111_2.jpg"},
+                 {2, "GameMain/GameMainFloorOne/room_111_2.jpg"},
+                 {1, "GameMain/GameMainFloorOne/room_111_1.jpg"}};
+    for (const Case& c : cases) {
+        record->setStatus(c.status);
+        probe->setBgSpriteState();
+        EXPECT_EQ(probe->backgroundState, c.status);
+        EXPECT_EQ(probe->background->getFileName(), c.file);
+    }
+    probe->setBgSptiteStateOnViewPoint(3);
+    EXPECT_EQ(probe->backgroundState, 3);
+    EXPECT_EQ(probe->background->getFileName(), "GameMain/GameMainFloorOne/room_111_3.jpg");
 }
 
 } // namespace

@@ -170,5 +170,23 @@ TEST_F(HotspotTest, RevealListsHotspotsWithTheirKeysAndTapAreas) {
     EXPECT_EQ(room->revealAreas().size(), 2u) << "hidden places are not revealed";
 }
 
+TEST_F(HotspotTest, TheMemoStampPopsUpOnTheRunningSceneAndGoes) {
+    size_t before = scene()->getChildrenCount();
+    room->doMemoListAction(1);
+    ASSERT_EQ(scene()->getChildrenCount(), before + 1);
+    Sprite* stamp = nullptr;
+    for (Node* child : scene()->getChildren())
+        if (auto* s = dynamic_cast<Sprite*>(child);
+            s && s->getFileName() == "GameMain/GameMemo/dialouge_saveNote_1.png")
+            stamp = s;
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->getPosition(), Vec2(320, 0.348f * 1136));
+    seconds(1.2f);
+    EXPECT_FLOAT_EQ(stamp->getScale(), 1.0f);
+    EXPECT_EQ(stamp->getOpacity(), 255);
+    seconds(1.6f);
+    EXPECT_EQ(scene()->getChildrenCount(), before) << "the faded stamp removes itself";
+}
+
 } // namespace
 } // namespace exploretest
