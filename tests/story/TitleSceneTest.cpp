@@ -83,6 +83,12 @@ TEST_F(TitleSceneTest, ShortTapWithoutSavedGameStartsInTheStandardLanguage) {
 
     seconds(1.1f);
     EXPECT_EQ(running(), story);
+    // The opening goes on by itself once its first lines are read.
+    for (int i = 0; i < 2; ++i) {
+        tap(320, 600);
+        frames(2);
+    }
+    EXPECT_EQ(story->getStoryLayer()->getCurrentStep(), 3);
 }
 
 TEST_F(TitleSceneTest, HoldingThirtySecondsSwitchesLanguageWithoutLifting) {
