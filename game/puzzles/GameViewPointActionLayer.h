@@ -1,5 +1,5 @@
 #pragma once
-// Minimal close-up view: photograph, closing back arrow, view 11 tutorial hook; puzzles come later.
+// Minimal close-up view: photograph, back arrow with its room hooks, view 11 tutorial; puzzles come later.
 
 #include "game/explore/GameMainBaseLayer.h"
 
