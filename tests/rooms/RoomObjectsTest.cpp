@@ -72,10 +72,9 @@ TEST_F(RoomObjectsTest, ItemsLyingInThePhotographGoIntoTheBar) {
         tap(placeOf(room, c.picture));
         EXPECT_TRUE(inBar(c.itemId));
         EXPECT_EQ(item(c.itemId)->getIsEnable(), 1);
-        for (const RevealArea& a : room->revealAreas()) EXPECT_NE(a.key, c.picture) << "the picture is gone";
+        EXPECT_FALSE(shows(room, c.picture));
         // Built again once taken, the room shows no picture of it.
-        room = enter(c.room);
-        for (const RevealArea& a : room->revealAreas()) EXPECT_NE(a.key, c.picture);
+        EXPECT_FALSE(shows(enter(c.room), c.picture));
     }
 }
 

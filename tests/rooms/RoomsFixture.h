@@ -42,7 +42,7 @@ inline std::ostream& operator<<(std::ostream& out, const View& v) {
 }
 
 class RoomTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         engine::setLogQuiet(true);
         dir_ = std::filesystem::temp_directory_path() /
@@ -106,9 +106,9 @@ protected:
         return GameApplication::getItemMapInstance()->at(std::to_string(id));
     }
     static GameMainItemView* bar() { return GameMainItemView::sharedItemView(); }
-    // Puts the item into the bar and selects it.
+    // Puts the item into the bar (unless it is there) and selects it.
     static void hold(int id) {
-        bar()->changeItemImage(id);
+        if (!inBar(id)) bar()->changeItemImage(id);
         bar()->selectedItemID = id;
         bar()->hasSelectedItem = true;
     }
@@ -181,6 +181,10 @@ protected:
         touch(Phase::ENDED, at);
         frames(1);
     }
+    // Taps the dialogue boxes on the node away, line by line.
+    static void closeBoxes(engine::Node* parent) {
+        for (int i = 0; i < 20 && !childrenOf<GameDialogueLayer>(parent).empty(); ++i) tap({320, 600});
+    }
     // A drag from 60 px to the side that ends on the point.
     static void panOnto(engine::Vec2 at) {
         touch(Phase::BEGAN, at + engine::Vec2(60, 0));
@@ -218,6 +222,12 @@ protected:
         }
         ADD_FAILURE() << "no place " << key << " in room " << room->roomId;
         return {};
+    }
+    // Whether the photograph shows a tap area or object of that reveal key.
+    static bool shows(GameMainBaseLayer* room, const std::string& key) {
+        for (const RevealArea& a : room->revealAreas())
+            if (a.key == key) return true;
+        return false;
     }
     // Takes the item out of the bar and forgets it was ever held.
     static void drop(int id) {
