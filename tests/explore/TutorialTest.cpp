@@ -150,10 +150,10 @@ TEST_F(TutorialTest, ViewElevenTakesStepsEightAndNineAndItsCloseRunsRoomElevensS
     }
     // Closing view 11 once the ticket is taken (variant 0) runs room 011's
     // step, which at step 10 moves to the hall.
-    auto* view = GameViewPointActionLayer::createGameViewPointActionLayer(11, 0, 11);
+    engine::RefPtr<GameViewPointActionLayer> view =
+        GameViewPointActionLayer::createGameViewPointActionLayer(11, 0, 11);
     room->childFadeIn(room, view);
     frames(1);
-    view->hotspotId = 0;
     pressArrow(view->arrowDown);
     frames(1);
     EXPECT_EQ(view->getParent(), nullptr);
