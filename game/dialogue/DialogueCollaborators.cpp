@@ -72,6 +72,7 @@ void DialogueCollaborators::reset() {
         if (Node* child = photo ? photo->getChildByName(childName) : nullptr) child->setVisible(false);
     };
 
+    // No mini-game frame is part of the game yet: end code 2211 opens nothing.
     createMiniGame = [](const char*) { return static_cast<Node*>(nullptr); };
 
     pushStoryChapter = [](int chapter) {

@@ -137,10 +137,16 @@ void storyAndStayUp(End& e) {
     screens().pushStoryChapter(490);
     e.box.setEndCode(0);
 }
+// The shield stays up for the mini-game, which lifts it when it ends; without
+// a mini-game nothing would, so it comes down at once.
 void openFirstMiniGame(End& e) {
     Node* parent = e.box.getParent();
-    if (!parent) return;
-    if (Node* game = screens().createMiniGame("minigame_01")) parent->addChild(game, 1000);
+    Node* game = parent ? screens().createMiniGame("minigame_01") : nullptr;
+    if (game) {
+        parent->addChild(game, 1000);
+    } else if (Node* scene = screens().mainScene()) {
+        scene->removeChildByTag(GameDialogueLayer::shieldTag, true);
+    }
 }
 void openGlassTwoViewPoint(End& e) {
     Node* view = screens().createViewPoint(2615, 0, 261);

@@ -349,6 +349,13 @@ TEST_F(DialogueEndCodeTest, MiniGameCodesOpenAndCloseTheFrame) {
     EXPECT_EQ(game->getLocalZOrder(), 1000);
     EXPECT_NE(shield(), nullptr);
 
+    // Without a frame to lift it the shield must not stay up.
+    dialogueCollaborators().createMiniGame = [](const char*) { return static_cast<Node*>(nullptr); };
+    closeOneLine(2211, true);
+    EXPECT_EQ(shield(), nullptr);
+    recordCollaborators();
+    play->addChild(Layer::create(), 8, GameDialogueLayer::shieldTag);
+
     // 3001 is said from the keyboard inside the frame: the frame goes, the
     // shield comes down and chapter 251 follows.
     Layer* keyboard = Layer::create();
