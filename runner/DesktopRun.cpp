@@ -5,6 +5,7 @@
 #include "game/app/NativeInterface.h"
 #include "platform/host/DesktopHostBridge.h"
 #include "platform/sdl/DesktopPlatform.h"
+#include "platform/video/FfmpegVideoDecoder.h"
 #include "runner/RevealOverlay.h"
 
 #include <iostream>
@@ -19,6 +20,9 @@ int runDesktop(const std::string& dataDir, const std::string& assetDir) {
         std::cerr << "halvard: no window could be opened; try --headless --demo\n";
         return 1;
     }
+    // Story videos play for real in the window; headless play keeps the
+    // clock-only player.
+    platform::FfmpegVideoDecoder::install();
     platform::DesktopHostBridge host;
     NativeInterface::setHostBridge(&host);
     for (const char* key : {"S", "P", "W"}) window.onKey(key, [&host, key] { host.handleKey(key[0]); });
