@@ -26,7 +26,7 @@ GameMainRoom271Layer* GameMainRoom271Layer::create() {
 
 void GameMainRoom271Layer::createObjects() {
     key_ = itemRecord(keyItem);
-    padlock_ = addTapArea("padlock", 160, 491, 0.172f, 0.382f);
+    padlock_ = addTapArea("padlock", 160, 491, 0.172f, 0.382f, 2);
 }
 
 bool GameMainRoom271Layer::tapObjects(Vec2 p) {
