@@ -165,10 +165,6 @@ bool GameMainRoomLayer::onTouchBegan(Touch* touch, Event* event) {
     return GameMainBaseLayer::onTouchBegan(touch, event);
 }
 
-void GameMainRoomLayer::onTouchMoved(Touch* touch, Event* event) {
-    GameMainBaseLayer::onTouchMoved(touch, event);
-}
-
 void GameMainRoomLayer::onTouchEnded(Touch* touch, Event* event) {
     if (!hasObjects_) {
         GameMainBaseLayer::onTouchEnded(touch, event);

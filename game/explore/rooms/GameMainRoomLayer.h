@@ -12,7 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
-#include <vector>
+#include <string>
 
 class GameMainItem;
 class GameMainItemView;
@@ -34,7 +34,6 @@ public:
     // Rooms whose picture follows their record refresh it before entering.
     void onEnter() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // The arrows' call-back: 1 forward, 2 back, 3 left, 4 right; a locked
@@ -94,7 +93,6 @@ protected:
     // A tap area: the white point scaled w x h, centred at (x, y).
     engine::Sprite* addTapArea(const std::string& name, float w, float h, float x, float y, int z = 0);
 
-    // Yellow areas (the type above).
     void addYellowArea(const std::string& name, const YellowArea& area);
     bool hitsYellowArea(const YellowArea& area, engine::Vec2 p);
 
@@ -153,15 +151,3 @@ private:
     engine::Sprite* scopeArea_ = nullptr;
     const char* scopeLine_ = "";
 };
-
-// Allocates a room layer, runs init and returns it auto-released, or
-// nothing when init failed.
-template <class Room> Room* createRoom() {
-    auto* room = new Room();
-    if (!room->init()) {
-        delete room;
-        return nullptr;
-    }
-    room->autorelease();
-    return room;
-}
