@@ -11,13 +11,11 @@
 
 #include "engine/Engine.h"
 #include "game/dialogue/DialogueRecode.h"
+#include "game/dialogue/LineSoundMap.h"
 
 #include <map>
 #include <string>
 
-// Per-line sound commands by 0-based line index: "0<path>" stops every effect
-// and then plays path, "1<path>" plays path; an empty path plays nothing.
-using LineSoundMap = std::map<int, std::string>;
 
 class GameDialogueLayer : public engine::Layer {
 public:

@@ -5,6 +5,7 @@
 // and the hotspots that make the player character speak.
 
 #include "engine/Engine.h"
+#include "game/dialogue/LineSoundMap.h"
 
 #include <cstdarg>
 #include <map>
@@ -12,9 +13,6 @@
 #include <vector>
 
 class GameMainUILayer;
-
-// Line number -> sound file, handed unchanged to the dialogue box.
-using LineSoundMap = std::map<int, std::string>;
 
 // One tappable place of the shown photograph, in design coordinates, for the
 // desktop reveal key and the scripted player.
