@@ -1,0 +1,116 @@
+// The save database on a real file: a first start (create, seed, load) and one
+// background save, each in the plain per-statement mode (every statement its
+// own automatic transaction) and in the transactional mode the game uses; and
+// a reload of both maps.
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/data/GameMainItem.h"
+#include "game/data/GameMainRoom.h"
+#include "game/data/SaveDatabase.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// One launched application on a save file in a directory of its own.
+GameApplication& launchedApp() {
+    static GameApplication* app = [] {
+        engine::setLogQuiet(true);
+        auto dir = std::filesystem::temp_directory_path() / ("halvard-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        engine::FileUtils::getInstance()->setWritablePath(dir.string());
+        auto* a = new GameApplication();
+        a->applicationDidFinishLaunching();
+        return a;
+    }();
+    return *app;
+}
+
+void removeSave() {
+    for (const char* suffix : {"", "-journal"}) std::filesystem::remove(saveFilePath() + suffix);
+}
+
+// Every changeable field takes a new value, as after some play.
+void changeEverything(int round) {
+    for (auto& [key, room] : *GameApplication::getRoomMapInstance()) room->setStatus(round % 5);
+    for (auto& [key, item] : *GameApplication::getItemMapInstance()) {
+        item->setIsUsed(round % 2);
+        item->setIsEnable(round % 2);
+        item->setScrollIndex(round % 20);
+    }
+}
+
+void BM_FirstStartPerStatement(benchmark::State& state) {
+    launchedApp();
+    for (auto _ : state) {
+        state.PauseTiming();
+        removeSave();
+        state.ResumeTiming();
+        sqlite3* db = openDB();
+        createTable(kCreateRoomSql, db);
+        insertRoomSeedRows(db);
+        convertDBToMapOnRoom();
+        createTable(kCreateItemSql, db);
+        insertItemSeedRows(db);
+        convertDBToMapOnItem();
+        closeDB(db);
+        engine::AutoreleasePool::current().clear();
+    }
+}
+BENCHMARK(BM_FirstStartPerStatement)->Unit(benchmark::kMillisecond);
+
+void BM_FirstStartTransactional(benchmark::State& state) {
+    launchedApp();
+    for (auto _ : state) {
+        state.PauseTiming();
+        removeSave();
+        state.ResumeTiming();
+        sqlite3* db = openDB();
+        createDBTable(db, false);
+        closeDB(db);
+        engine::AutoreleasePool::current().clear();
+    }
+}
+BENCHMARK(BM_FirstStartTransactional)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundSavePerStatement(benchmark::State& state) {
+    launchedApp();
+    int round = 0;
+    for (auto _ : state) {
+        changeEverything(++round);
+        sqlite3* rooms = openDB();
+        convertMapToDBOnRoom(rooms);
+        closeDB(rooms);
+        sqlite3* items = openDB();
+        convertMapToDBOnItem(items);
+        closeDB(items);
+    }
+}
+BENCHMARK(BM_BackgroundSavePerStatement)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundSaveTransactional(benchmark::State& state) {
+    launchedApp();
+    int round = 0;
+    for (auto _ : state) {
+        changeEverything(++round);
+        saveMapsToDB();
+    }
+}
+BENCHMARK(BM_BackgroundSaveTransactional)->Unit(benchmark::kMillisecond);
+
+void BM_ReloadBothMaps(benchmark::State& state) {
+    launchedApp();
+    for (auto _ : state) {
+        convertDBToMapOnRoom();
+        convertDBToMapOnItem();
+        engine::AutoreleasePool::current().clear();
+    }
+}
+BENCHMARK(BM_ReloadBothMaps)->Unit(benchmark::kMillisecond);
+
+} // namespace
