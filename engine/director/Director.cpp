@@ -84,17 +84,20 @@ void Director::popScene() {
     sendCleanup_ = true;
     if (stack_.empty()) {
         // The last scene ends: nothing runs any more.
-        if (running_) {
-            running_->onExitTransitionDidStart();
-            running_->onExit();
-            running_->cleanup();
-            running_->autorelease();
-            running_ = nullptr;
-        }
+        endRunningScene();
         next_ = nullptr;
         return;
     }
     next_ = stack_.at(stack_.size() - 1);
+}
+
+void Director::endRunningScene() {
+    if (!running_) return;
+    running_->onExitTransitionDidStart();
+    running_->onExit();
+    running_->cleanup();
+    running_->autorelease();
+    running_ = nullptr;
 }
 
 void Director::setNextScene() {
@@ -150,13 +153,7 @@ void Director::drawScene(Renderer& renderer) {
 }
 
 void Director::reset() {
-    if (running_) {
-        running_->onExitTransitionDidStart();
-        running_->onExit();
-        running_->cleanup();
-        running_->autorelease();
-        running_ = nullptr;
-    }
+    endRunningScene();
     for (auto* s : stack_) s->cleanup();
     stack_.clear();
     next_ = nullptr;

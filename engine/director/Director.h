@@ -72,6 +72,7 @@ public:
 private:
     Director();
     void setNextScene();
+    void endRunningScene();
 
     GLView* view_ = nullptr;
     Scheduler* scheduler_;
