@@ -55,26 +55,54 @@ template <typename Visit> void forEachItem(plist_t dict, Visit visit) {
     free(iter);
 }
 
+// The part of a list line before "#", and the comment after it.
+std::string withoutComment(const std::string& line) {
+    return line.substr(0, line.find('#'));
+}
+
+std::string commentOf(const std::string& line) {
+    const auto hash = line.find('#');
+    if (hash == std::string::npos) return "";
+    const auto start = line.find_first_not_of(' ', hash + 1);
+    return start == std::string::npos ? "" : line.substr(start);
+}
+
 } // namespace
 
-std::map<std::string, KeyMode> readKeyLists(const std::vector<std::filesystem::path>& files) {
-    std::map<std::string, KeyMode> keys;
+std::map<std::string, KeyEntry> readKeyLists(const std::vector<std::filesystem::path>& files) {
+    std::map<std::string, KeyEntry> keys;
     for (const auto& file : files) {
         std::istringstream in(readFile(file));
         int lineNumber = 0;
         for (std::string line; std::getline(in, line);) {
             ++lineNumber;
-            std::istringstream words(line);
+            const auto place = file.string() + ":" + std::to_string(lineNumber) + ": ";
+            KeyEntry entry;
+            entry.where = commentOf(line);
+            std::istringstream words(withoutComment(line));
             std::string key;
             std::string mode;
-            if (!(words >> key) || key.front() == '#') continue;
+            if (!(words >> key)) continue;
             words >> mode;
             if (mode != "line" && mode != "words")
-                throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) +
-                                         ": mode must be line or words");
-            const KeyMode parsed = mode == "line" ? KeyMode::Line : KeyMode::Words;
-            auto [at, inserted] = keys.emplace(key, parsed);
-            if (!inserted && parsed == KeyMode::Line) at->second = KeyMode::Line;
+                throw std::runtime_error(place + "mode must be line or words");
+            entry.mode = mode == "line" ? KeyMode::Line : KeyMode::Words;
+            std::string mark;
+            std::string owner;
+            if (words >> mark) {
+                if (mark == "later" && words >> owner)
+                    entry.keptFor = mark + " " + owner;
+                else if (mark == "unread")
+                    entry.keptFor = mark;
+                else
+                    throw std::runtime_error(place + "a mark is \"later <Class>\" or \"unread\"");
+            }
+            if (words >> mark) throw std::runtime_error(place + "unexpected \"" + mark + "\"");
+            auto [at, inserted] = keys.emplace(key, entry);
+            if (inserted) continue;
+            if (entry.mode == KeyMode::Line) at->second.mode = KeyMode::Line;
+            if (at->second.keptFor.empty()) at->second.keptFor = entry.keptFor;
+            if (at->second.where.empty()) at->second.where = entry.where;
         }
     }
     return keys;
@@ -120,14 +148,16 @@ std::vector<std::string> readSheetFrames(const std::filesystem::path& file) {
     return names;
 }
 
-std::vector<int> readMemoIndices(const std::filesystem::path& file) {
+std::vector<MemoIndex> readMemoIndices(const std::filesystem::path& file) {
     std::istringstream in(readFile(file));
-    std::vector<int> indices;
+    std::vector<MemoIndex> indices;
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
         int index = 0;
         if (line.empty() || line.front() == '#' || !(words >> index)) continue;
-        indices.push_back(index);
+        std::string where;
+        std::getline(words >> std::ws, where);
+        indices.push_back({index, where});
     }
     return indices;
 }
@@ -137,14 +167,14 @@ AssetNames readAssetNames(const std::vector<std::filesystem::path>& files) {
     for (const auto& file : files) {
         std::istringstream in(readFile(file));
         for (std::string line; std::getline(in, line);) {
-            std::istringstream words(line);
+            std::istringstream words(withoutComment(line));
             std::string first;
-            if (!(words >> first) || first.front() == '#') continue;
+            if (!(words >> first)) continue;
             std::string frame;
             if (first == "frame" && words >> frame)
-                names.frames.push_back(frame);
+                names.frames.push_back({frame, commentOf(line)});
             else
-                names.paths.push_back(first);
+                names.paths.push_back({first, commentOf(line)});
         }
     }
     return names;
@@ -152,9 +182,15 @@ AssetNames readAssetNames(const std::vector<std::filesystem::path>& files) {
 
 std::vector<std::filesystem::path> listOfFiles(const std::string& cmakeList) {
     std::vector<std::filesystem::path> files;
-    std::istringstream list(cmakeList);
-    for (std::string file; std::getline(list, file, ';');)
+    std::string file;
+    for (const char c : cmakeList + "|") {
+        if (c != '|' && c != ';') {
+            file += c;
+            continue;
+        }
         if (!file.empty()) files.emplace_back(file);
+        file.clear();
+    }
     return files;
 }
 

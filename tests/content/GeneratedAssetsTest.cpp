@@ -101,17 +101,26 @@ TEST(GeneratedAssetsTest, SoundsVideosAndFontAreReadable) {
 TEST(GeneratedAssetsTest, EveryAssetTheCodeNamesExists) {
     const auto names = readAssetNames(listOfFiles(HALVARD_ASSET_NAME_FILES));
     if (names.paths.empty() && names.frames.empty()) GTEST_SKIP() << "no list of asset names given";
-    for (const auto& path : names.paths)
-        EXPECT_TRUE(std::filesystem::is_regular_file(kBuilt / path))
-            << path << " is named but not in the asset tree";
+    // What the build puts into the asset tree: the generator's files and the hand-written ones.
+    std::set<std::string> made;
     std::set<std::string> frames;
     for (const auto& entry : manifest().entries()) {
+        made.insert(entry.path);
         if (entry.kind != "sheet") continue;
+        made.insert(halvard::assets::sheetPlistPath(entry));
         for (const auto& frame : readSheetFrames(kBuilt / halvard::assets::sheetPlistPath(entry)))
             frames.insert(frame);
     }
-    for (const auto& frame : names.frames)
-        EXPECT_TRUE(frames.count(frame)) << "no sprite sheet holds frame " << frame;
+    for (const auto& file : std::filesystem::directory_iterator(kSource))
+        if (file.path().extension() == ".plist" || file.path().extension() == ".script")
+            made.insert(file.path().filename().string());
+    for (const auto& [path, where] : names.paths)
+        EXPECT_TRUE(made.count(path) && std::filesystem::is_regular_file(kBuilt / path))
+            << path << " is named by " << (where.empty() ? "the code" : where)
+            << " but the build does not make it";
+    for (const auto& [frame, where] : names.frames)
+        EXPECT_TRUE(frames.count(frame)) << "no sprite sheet holds frame " << frame << ", named by "
+                                         << (where.empty() ? "the code" : where);
 }
 
 // The layouts assume these sizes; each rule must match at least one manifest entry.

@@ -16,16 +16,16 @@ const std::filesystem::path kAssets = HALVARD_ASSET_SOURCE_DIR;
 
 TEST(MemoFileTest, EveryRecordedMemoIndexHasAnEntry) {
     const auto memos = readPlistArray(kAssets / "notes.plist");
-    std::vector<int> indices;
+    std::vector<MemoIndex> indices;
     for (const auto& file : listOfFiles(HALVARD_MEMO_INDEX_FILES)) {
         const auto more = readMemoIndices(file);
         indices.insert(indices.end(), more.begin(), more.end());
     }
     ASSERT_FALSE(indices.empty());
-    for (const int index : indices) {
-        EXPECT_GE(index, 0) << "memo index " << index << " is negative";
+    for (const auto& [index, where] : indices) {
+        EXPECT_GE(index, 0) << "memo index " << index << " is negative: " << where;
         EXPECT_LT(index, static_cast<int>(memos.size()))
-            << "memo index " << index << " is beyond notes.plist (" << memos.size() << " entries)";
+            << "memo index " << index << " is beyond notes.plist (" << memos.size() << " entries): " << where;
     }
 }
 

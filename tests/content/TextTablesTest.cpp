@@ -1,4 +1,5 @@
-// Both text tables hold exactly the listed keys, and every line they show fits the dialogue box.
+// Both text tables hold exactly the listed keys, and every line they show fits the dialogue box;
+// the key list holds exactly the keys the code looks up, besides the marked ones.
 
 #include "ContentFiles.h"
 #include "TextFit.h"
@@ -20,8 +21,15 @@ struct Table {
 
 const Table kTables[] = {{"wordPlist.plist"}, {"wordPlistAnother.plist"}};
 
+const std::filesystem::path kKeyList = std::filesystem::path(HALVARD_ASSET_SOURCE_DIR) / "textkeys.txt";
+
 std::filesystem::path tablePath(const Table& table) {
     return std::filesystem::path(HALVARD_ASSET_SOURCE_DIR) / table.file;
+}
+
+// "key (where the code looks it up)".
+std::string named(const std::string& key, const KeyEntry& entry) {
+    return entry.where.empty() ? key : key + " (" + entry.where + ")";
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -43,7 +51,7 @@ bool hasControlCharacter(const std::string& line) {
 
 class TextTableTest : public ::testing::TestWithParam<Table> {
 protected:
-    std::map<std::string, KeyMode> keys = readKeyLists(listOfFiles(HALVARD_TEXT_KEY_FILES));
+    std::map<std::string, KeyEntry> keys = readKeyLists(listOfFiles(HALVARD_TEXT_KEY_FILES));
 };
 
 TEST_P(TextTableTest, HoldsExactlyTheListedKeys) {
@@ -51,8 +59,8 @@ TEST_P(TextTableTest, HoldsExactlyTheListedKeys) {
     const auto texts = readPlistTexts(tablePath(GetParam()), &nonText);
     std::vector<std::string> missing;
     std::vector<std::string> extra;
-    for (const auto& [key, mode] : keys)
-        if (!texts.count(key)) missing.push_back(key);
+    for (const auto& [key, entry] : keys)
+        if (!texts.count(key)) missing.push_back(named(key, entry));
     for (const auto& [key, text] : texts)
         if (!keys.count(key)) extra.push_back(key);
     EXPECT_TRUE(missing.empty()) << GetParam().file << " lacks " << missing.size()
@@ -63,14 +71,14 @@ TEST_P(TextTableTest, HoldsExactlyTheListedKeys) {
 
 TEST_P(TextTableTest, EntriesHoldOnlyShowableLines) {
     const auto texts = readPlistTexts(tablePath(GetParam()));
-    for (const auto& [key, mode] : keys) {
+    for (const auto& [key, entry] : keys) {
         const auto found = texts.find(key);
         if (found == texts.end()) continue;
-        if (mode == KeyMode::Line) {
+        if (entry.mode == KeyMode::Line) {
             EXPECT_EQ(found->second.find('_'), std::string::npos)
                 << GetParam().file << " " << key << ": a one-record entry must not contain \"_\"";
         }
-        for (const auto& line : dialogueLines(found->second, mode)) {
+        for (const auto& line : dialogueLines(found->second, entry.mode)) {
             EXPECT_FALSE(readsAsEndCode(line)) << GetParam().file << " " << key << ": line \"" << line
                                                << "\" is empty or would be read as an end code";
             EXPECT_FALSE(hasControlCharacter(line)) << GetParam().file << " " << key << ": control character";
@@ -82,15 +90,37 @@ TEST_P(TextTableTest, EveryLineFitsTheDialogueBox) {
     const TextFit fit(HALVARD_JP_FONT, kFontSize, kBoxWidth);
     ASSERT_TRUE(fit.isOpen()) << "cannot open " << HALVARD_JP_FONT;
     const auto texts = readPlistTexts(tablePath(GetParam()));
-    for (const auto& [key, mode] : keys) {
+    for (const auto& [key, entry] : keys) {
         const auto found = texts.find(key);
         if (found == texts.end()) continue;
-        for (const auto& line : dialogueLines(found->second, mode)) {
+        for (const auto& line : dialogueLines(found->second, entry.mode)) {
             const int count = fit.lineCount(line);
             EXPECT_LE(count, kMaxLines)
                 << GetParam().file << " " << key << " needs " << count << " lines: " << line;
         }
     }
+}
+
+// The lists beside textkeys.txt are those collected from the code: what it looks up.
+TEST(KeyListTest, ListsExactlyTheKeysTheCodeLooksUp) {
+    std::vector<std::filesystem::path> codeLists;
+    for (const auto& file : listOfFiles(HALVARD_TEXT_KEY_FILES))
+        if (!std::filesystem::equivalent(file, kKeyList)) codeLists.push_back(file);
+    if (codeLists.empty()) GTEST_SKIP() << "no list of the keys the code looks up";
+    const auto listed = readKeyLists({kKeyList});
+    const auto used = readKeyLists(codeLists);
+    std::vector<std::string> unlisted;
+    std::vector<std::string> unused;
+    for (const auto& [key, entry] : used)
+        if (!listed.count(key)) unlisted.push_back(named(key, entry));
+    for (const auto& [key, entry] : listed)
+        if (!used.count(key) && entry.keptFor.empty()) unused.push_back(key);
+    EXPECT_TRUE(unlisted.empty()) << "the code looks up " << unlisted.size()
+                                  << " keys textkeys.txt does not list: " << joined(unlisted);
+    EXPECT_TRUE(unused.empty()) << "textkeys.txt lists " << unused.size()
+                                << " keys nothing looks up (mark those that must stay \"later <Class>\" or "
+                                   "\"unread\"): "
+                                << joined(unused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TextTableTest, ::testing::ValuesIn(kTables),
