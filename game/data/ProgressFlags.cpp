@@ -14,7 +14,8 @@ using enum NewGameStep;
 constexpr FlagInfo kFlags[] = {
     {Flag::currentRoomId, "currentRoomId", integer, everyReset, 12},
     {Flag::saveRoomKeyGameEnd, "saveRoomKeyGameEnd", integer, none, 0},
-    {Flag::gameDataIsSave, "gameDataIsSave", boolean, everyReset, 1},
+    // Written by resetSavedGame per caller, once, so no kill leaves it wrong.
+    {Flag::gameDataIsSave, "gameDataIsSave", boolean, none, 1},
     {Flag::isFirstGame, "isFirstGame", boolean, mainScene, 1},
     {Flag::isOnHelpStory, "isOnHelpStory", boolean, mainScene, 1},
     {Flag::isHelpStepNum, "isHelpStepNum", integer, mainScene, 1},

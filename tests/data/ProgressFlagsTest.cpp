@@ -35,6 +35,18 @@ TEST_F(ProgressFlagsTest, EveryKeyIsNamedOnceAndHintTopicsAreInOrder) {
     EXPECT_STREQ(ProgressFlags::key(ProgressFlags::hintTopic(15)), "keyHintDjStatus");
 }
 
+// The reset writes "gameDataIsSave" once, with its caller's value; a reset step
+// that also wrote it would leave a window in which a killed process offers a
+// saved game that was already cleared.
+TEST_F(ProgressFlagsTest, ResetStepsLeaveTheSavedGameFlagToTheirCaller) {
+    for (NewGameStep step : {NewGameStep::everyReset, NewGameStep::titleReset, NewGameStep::mainScene})
+        for (bool saved : {false, true}) {
+            ProgressFlags::setBool(Flag::gameDataIsSave, saved);
+            ProgressFlags::applyNewGameValues(step);
+            EXPECT_EQ(ProgressFlags::getBool(Flag::gameDataIsSave), saved) << int(step);
+        }
+}
+
 // What each caller of the new-game reset leaves in the store, by key. Keys
 // missing from a caller's column keep the value of the game before.
 struct ResetCase {
