@@ -16,7 +16,6 @@
 #include <map>
 #include <string>
 
-
 class GameDialogueLayer : public engine::Layer {
 public:
     static constexpr int shieldTag = 800; // the touch shield on the main scene
