@@ -37,7 +37,14 @@ protected:
 std::filesystem::path CollectNamesTest::out_;
 int CollectNamesTest::status_ = -1;
 
-TEST_F(CollectNamesTest, FindsTheKeysLookedUpWithTheWayTheyAreShown) {
+std::string listText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(CollectNamesTest, FindsTheKeysLookedUpWithTheWayTheyAreShownAndReportsRunTimeKeys) {
     ASSERT_EQ(status_, 0);
     const auto keys = readKeyLists({out_ / "keys.txt"});
     struct Expected {
@@ -45,14 +52,17 @@ TEST_F(CollectNamesTest, FindsTheKeysLookedUpWithTheWayTheyAreShown) {
         KeyMode mode;
     };
     const Expected expected[] = {
-        {"AA1", KeyMode::Line},  // say("…")
-        {"AA2", KeyMode::Line},  // say({…})
-        {"AA3", KeyMode::Line},  //
-        {"AA4", KeyMode::Words}, // sayWords
-        {"AA5", KeyMode::Words}, // wordText inside setWordEnvent
-        {"BOTH", KeyMode::Line}, // spoken both ways: the stricter way wins
-        {"HS1", KeyMode::Words}, // hotspot table rows
-        {"HS2", KeyMode::Words}, //
+        {"AA1", KeyMode::Line},   // say("…")
+        {"AA2", KeyMode::Line},   // say({…})
+        {"AA3", KeyMode::Line},   //
+        {"AA4", KeyMode::Words},  // sayWords
+        {"AA5", KeyMode::Words},  // wordText inside setWordEnvent
+        {"BOTH", KeyMode::Line},  // spoken both ways: the stricter way wins
+        {"HS1", KeyMode::Words},  // hotspot table rows
+        {"HS2", KeyMode::Words},  //
+        {"LOOP1", KeyMode::Line}, // a format filled by a counted loop
+        {"LOOP2", KeyMode::Line}, //
+        {"LOOP3", KeyMode::Line}, //
     };
     for (const auto& [key, mode] : expected) {
         const auto found = keys.find(key);
@@ -62,6 +72,9 @@ TEST_F(CollectNamesTest, FindsTheKeysLookedUpWithTheWayTheyAreShown) {
     }
     EXPECT_EQ(keys.size(), std::size(expected))
         << "a node name, a comment or a parameter was taken for a key";
+    EXPECT_NE(
+        listText(out_ / "keys.txt").find("FixtureRoom.cpp:54: text key looked up at run time: say(chapter)"),
+        std::string::npos);
 }
 
 TEST_F(CollectNamesTest, FindsNamedAssetsAndFramesAndReportsRunTimePaths) {
@@ -74,12 +87,10 @@ TEST_F(CollectNamesTest, FindsNamedAssetsAndFramesAndReportsRunTimePaths) {
     ASSERT_EQ(names.frames.size(), 1u);
     EXPECT_EQ(names.frames[0].name, "tile_1.png");
 
-    std::ifstream in(out_ / "assets.txt");
-    std::stringstream text;
-    text << in.rdbuf();
+    const auto text = listText(out_ / "assets.txt");
     for (const char* unseen : {"FixtureRoom.cpp:42: path built at run time from \"GameMain/busy_%d.png\"",
                                "FixtureRoom.cpp:43: path built at run time from \"GameMain/%s.png\""})
-        EXPECT_NE(text.str().find(unseen), std::string::npos) << unseen;
+        EXPECT_NE(text.find(unseen), std::string::npos) << unseen;
 }
 
 TEST_F(CollectNamesTest, FindsTheMemoIndicesRecorded) {

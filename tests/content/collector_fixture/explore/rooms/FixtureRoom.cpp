@@ -42,3 +42,14 @@ void FixtureRoom::update(float dt) {
     std::snprintf(name, sizeof name, "GameMain/busy_%d.png", frame_);
     Sprite::create("GameMain/" + base_ + ".png");
 }
+
+void FixtureRoom::tellRun() {
+    for (int n = 1; n < 4; ++n) {
+        char key[16];
+        std::snprintf(key, sizeof key, "LOOP%d", n);
+        say(key);
+    }
+    char chapter[16];
+    std::snprintf(chapter, sizeof chapter, "story%d", step_);
+    say(chapter);
+}
