@@ -52,17 +52,19 @@ TEST_F(CollectNamesTest, FindsTheKeysLookedUpWithTheWayTheyAreShownAndReportsRun
         KeyMode mode;
     };
     const Expected expected[] = {
-        {"AA1", KeyMode::Line},   // say("…")
-        {"AA2", KeyMode::Line},   // say({…})
-        {"AA3", KeyMode::Line},   //
-        {"AA4", KeyMode::Words},  // sayWords
-        {"AA5", KeyMode::Words},  // wordText inside setWordEnvent
-        {"BOTH", KeyMode::Line},  // spoken both ways: the stricter way wins
-        {"HS1", KeyMode::Words},  // hotspot table rows
-        {"HS2", KeyMode::Words},  //
-        {"LOOP1", KeyMode::Line}, // a format filled by a counted loop
-        {"LOOP2", KeyMode::Line}, //
-        {"LOOP3", KeyMode::Line}, //
+        {"AA1", KeyMode::Line},     // say("…")
+        {"AA2", KeyMode::Line},     // say({…})
+        {"AA3", KeyMode::Line},     //
+        {"AA4", KeyMode::Words},    // sayWords
+        {"AA5", KeyMode::Words},    // wordText inside setWordEnvent
+        {"BOTH", KeyMode::Line},    // spoken both ways: the stricter way wins
+        {"HS1", KeyMode::Words},    // hotspot table rows
+        {"HS2", KeyMode::Words},    //
+        {"LOOP1", KeyMode::Line},   // a format filled by a counted loop
+        {"LOOP2", KeyMode::Line},   //
+        {"LOOP3", KeyMode::Line},   //
+        {"CHOICE1", KeyMode::Line}, // a local set from a condition
+        {"CHOICE2", KeyMode::Line}, //
     };
     for (const auto& [key, mode] : expected) {
         const auto found = keys.find(key);

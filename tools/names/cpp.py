@@ -280,7 +280,7 @@ def local_values(resolver, src, pos, name):
     if loop:
         first, last = int(loop.group(1)), int(loop.group(3)) - (loop.group(2) == "<")
         return set(range(first, last + 1))
-    m = re.search(r"\b(?:int|auto|const int)\s+%s\s*=\s*([^;]+);" % n, body)
+    m = re.search(r"\b(?:const\s+)?(?:int|auto|char\s*\*|std::string)\s+%s\s*=\s*([^;]+);" % n, body)
     return resolver.values(src, m.group(1)) if m else set()
 
 

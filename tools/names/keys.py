@@ -3,7 +3,7 @@
 import re
 
 from names.assets import ASSET_RE
-from names.cpp import (IDENT, STRING_RE, buffer_texts, calls, enclosing_parameters, function_containing, literals,
+from names.cpp import (IDENT, STRING_RE, argument_values, buffer_texts, calls, enclosing_parameters, function_containing, literals,
                        matching)
 
 # Calls looking up text keys: the position of the key (a literal or a braced list of them) and
@@ -84,7 +84,8 @@ def collect_keys(sources, resolver, out):
             arg = call.args[at]
             keys = key_literals(arg)
             if not keys:
-                values = resolver.values(src, arg) or buffer_texts(resolver, src, call.pos, arg.strip())
+                values = (argument_values(resolver, src, call.pos, arg) or
+                          buffer_texts(resolver, src, call.pos, arg.strip()))
                 keys = sorted(v for v in values if isinstance(v, str) and key_literals('"%s"' % v))
             for key in keys:
                 out.key(key, mode, call.where)

@@ -53,3 +53,8 @@ void FixtureRoom::tellRun() {
     std::snprintf(chapter, sizeof chapter, "story%d", step_);
     say(chapter);
 }
+
+void FixtureRoom::tellChoice(bool first) {
+    const char* line = first ? "CHOICE1" : "CHOICE2";
+    say(line);
+}
