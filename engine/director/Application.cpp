@@ -1,5 +1,7 @@
 #include "engine/director/Application.h"
 
+#include "engine/storage/UserDefault.h"
+
 #include <cassert>
 
 namespace engine {
@@ -17,6 +19,15 @@ Application::~Application() {
 
 Application* Application::getInstance() {
     return instance_;
+}
+
+void Application::enterBackground() {
+    if (instance_) instance_->applicationDidEnterBackground();
+    UserDefault::getInstance()->flush();
+}
+
+void Application::enterForeground() {
+    if (instance_) instance_->applicationWillEnterForeground();
 }
 
 } // namespace engine

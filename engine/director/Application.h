@@ -13,6 +13,12 @@ public:
     virtual void applicationWillEnterForeground() = 0;
     static Application* getInstance();
 
+    // What platforms call: the application's handler, and on going to the
+    // background the settings store is forced to disk (the process may be
+    // killed there without another chance).
+    static void enterBackground();
+    static void enterForeground();
+
 private:
     static Application* instance_;
 };

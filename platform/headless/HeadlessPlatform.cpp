@@ -67,11 +67,11 @@ bool HeadlessPlatform::launch() {
 }
 
 void HeadlessPlatform::background() {
-    if (auto* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
+    engine::Application::enterBackground();
 }
 
 void HeadlessPlatform::foreground() {
-    if (auto* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+    engine::Application::enterForeground();
 }
 
 void HeadlessPlatform::step(int frames) {

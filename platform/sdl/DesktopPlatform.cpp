@@ -63,7 +63,6 @@ struct DesktopPlatform::Impl {
 };
 
 void DesktopPlatform::Impl::handleWindow(const SDL_WindowEvent& e) {
-    auto* app = engine::Application::getInstance();
     switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         view()->setFrameSize({float(e.data1), float(e.data2)});
@@ -73,13 +72,13 @@ void DesktopPlatform::Impl::handleWindow(const SDL_WindowEvent& e) {
         minimized = true;
         mouseDown = false;
         engine::Director::getInstance()->getEventDispatcher()->cancelAllTouches();
-        if (app) app->applicationDidEnterBackground();
+        engine::Application::enterBackground();
         break;
     case SDL_WINDOWEVENT_RESTORED:
         if (!minimized) break;
         minimized = false;
         lastFrame = 0;
-        if (app) app->applicationWillEnterForeground();
+        engine::Application::enterForeground();
         break;
     default:
         break;

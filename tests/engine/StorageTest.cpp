@@ -93,6 +93,26 @@ TEST_F(StorageTest, KilledWriterNeverLeavesAHalfWrittenFile) {
     }
 }
 
+class BackgroundApp : public Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationWillEnterForeground() override { ++foregrounds; }
+    int backgrounds = 0, foregrounds = 0;
+};
+
+// Going to the background runs the handler and leaves the settings on disk.
+TEST_F(StorageTest, BackgroundRunsTheHandlerAndFlushesTheStore) {
+    BackgroundApp app;
+    UserDefault::getInstance()->setIntegerForKey("room", 231);
+    Application::enterBackground();
+    Application::enterForeground();
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_EQ(app.foregrounds, 1);
+    UserDefault::destroyInstance();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 231);
+}
+
 TEST_F(StorageTest, PropertyListsReadAndMalformedOnesAreEmpty) {
     auto path = (dir / "good.plist").string();
     ValueMap m;
