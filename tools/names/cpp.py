@@ -256,9 +256,9 @@ def expand_format(fmt, value_sets):
         if not re.fullmatch(r"%[-0-9]*[sdi]", piece):
             results = [r + piece for r in results]
             continue
-        spec = piece.replace("i", "d")
-        fits = [v for v in sorted(value_sets[arg], key=str) if isinstance(v, int) or spec.endswith("s")]
-        results = [r + (spec % v) for r in results for v in fits]
+        conversion = piece.replace("i", "d")
+        fits = [v for v in sorted(value_sets[arg], key=str) if isinstance(v, int) or conversion.endswith("s")]
+        results = [r + (conversion % v) for r in results for v in fits]
         arg += 1
     return results
 
