@@ -10,9 +10,10 @@ namespace {
 using enum FlagType;
 using enum NewGameStep;
 
-// Hint topic states: 1 = hidden, 2 = shown locked, 3 = unlocked.
+// Each reset step writes its flags in table order: "pencil_can_used" first,
+// "specialFocusViewId" last. Hint topic states: 1 = hidden, 2 = shown
+// locked, 3 = unlocked.
 constexpr FlagInfo kFlags[] = {
-    {Flag::currentRoomId, "currentRoomId", integer, everyReset, 12},
     {Flag::saveRoomKeyGameEnd, "saveRoomKeyGameEnd", integer, none, 0},
     // Written by resetSavedGame per caller, once, so no kill leaves it wrong.
     {Flag::gameDataIsSave, "gameDataIsSave", boolean, none, 1},
@@ -24,7 +25,6 @@ constexpr FlagInfo kFlags[] = {
     {Flag::voiceOnOrOff, "voiceOnOrOff", boolean, none, 0},
     {Flag::lockStatus1, "1LockStatus", integer, mainScene, 1},
     {Flag::lockStatus2, "2LockStatus", integer, mainScene, 1},
-    {Flag::specialFocusViewId, "specialFocusViewId", integer, everyReset, 0},
     {Flag::hasTouchedItemKey, "hasTouchedItemKey", integer, none, 0},
     {Flag::pencilCanUsed, "pencil_can_used", boolean, everyReset, 0},
     {Flag::isHavingGlassOne, "isHavingGlassOne", boolean, everyReset, 0},
@@ -33,6 +33,8 @@ constexpr FlagInfo kFlags[] = {
     {Flag::minigame02, "minigame_02", boolean, everyReset, 0},
     {Flag::minigame03, "minigame_03", boolean, everyReset, 0},
     {Flag::minigame04, "minigame_04", boolean, everyReset, 0},
+    {Flag::currentRoomId, "currentRoomId", integer, everyReset, 12},
+    {Flag::specialFocusViewId, "specialFocusViewId", integer, everyReset, 0},
     {Flag::keyHintStatus, "keyHintStatus", integer, titleReset, 0},
     {Flag::keyHintDialogIsDisplay, "keyHintDialogIsDisplay", boolean, titleReset, 0},
     {Flag::keyUnlockMenuTag, "keyUnlockMenuTag", integer, none, 0},

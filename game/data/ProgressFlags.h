@@ -8,8 +8,8 @@
 
 #include <string>
 
+// Table order: within each new-game step, the order in which the reset writes.
 enum class Flag {
-    currentRoomId,
     saveRoomKeyGameEnd,
     gameDataIsSave,
     isFirstGame,
@@ -20,7 +20,6 @@ enum class Flag {
     voiceOnOrOff,
     lockStatus1,
     lockStatus2,
-    specialFocusViewId,
     hasTouchedItemKey,
     pencilCanUsed,
     isHavingGlassOne,
@@ -29,6 +28,8 @@ enum class Flag {
     minigame02,
     minigame03,
     minigame04,
+    currentRoomId,
+    specialFocusViewId,
     keyHintStatus,
     keyHintDialogIsDisplay,
     keyUnlockMenuTag,
