@@ -1,5 +1,8 @@
 #include "engine/nodes/Label.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 Label* Label::create() {
@@ -84,10 +87,11 @@ void Label::setTextColor(const Color4B& c) {
     opacity_ = c.a;
 }
 
-void Label::enableShadow(const Color4B& color, const Size& offset) {
+void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
+    shadowBlur_ = std::max(0, blurRadius);
 }
 
 int Label::getLineCount() {
@@ -114,10 +118,18 @@ void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     }
     Rect src(0, 0, w, h);
     if (shadow_) {
-        Affine s = toWorld.concat(Affine{1, 0, 0, 1, x + shadowOffset_.width, y + shadowOffset_.height});
-        renderer.drawImage(
-            *image_, src, s, w, h,
-            Color4B(shadowColor_.r, shadowColor_.g, shadowColor_.b, uint8_t(shadowColor_.a * opacity / 255)));
+        // A blurred shadow is the shadow drawn at every offset within the
+        // radius, each copy fainter, so that the copies add up to its alpha.
+        int r = shadowBlur_;
+        float alpha = shadowColor_.a * opacity / 255.f;
+        float copies = float((2 * r + 1) * (2 * r + 1));
+        float each = r == 0 ? alpha : 255.f * (1 - std::pow(1 - alpha / 256.f, 1.f / copies));
+        Color4B c(shadowColor_.r, shadowColor_.g, shadowColor_.b, uint8_t(std::lround(each)));
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                float sx = x + shadowOffset_.width + float(dx), sy = y + shadowOffset_.height + float(dy);
+                renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, sx, sy}), w, h, c);
+            }
     }
     renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, x, y}), w, h,
                        Color4B(color_, opacity));

@@ -29,7 +29,9 @@ public:
     void setHorizontalAlignment(TextHAlignment h);
     void setVerticalAlignment(TextVAlignment v);
     void setTextColor(const Color4B& c);
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2));
+    // blurRadius > 0 softens the shadow by spreading it over that many points.
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+                      int blurRadius = 0);
     void disableShadow() { shadow_ = false; }
     // Lines the text takes within its width.
     int getLineCount();
@@ -45,6 +47,7 @@ private:
     bool shadow_ = false;
     Color4B shadowColor_;
     Size shadowOffset_;
+    int shadowBlur_ = 0;
 };
 
 } // namespace engine

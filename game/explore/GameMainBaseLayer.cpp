@@ -222,7 +222,8 @@ void GameMainBaseLayer::update(float dt) {
     const Caption* caption = captionFor(roomId / 10);
     captionLine1->setString(caption ? caption->line1 : "");
     captionLine2->setString(caption ? caption->line2 : "");
-    for (Label* line : {captionLine1, captionLine2}) line->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4));
+    for (Label* line : {captionLine1, captionLine2})
+        line->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
 
     struct ArrowState {
         MenuItemImage* arrow;
