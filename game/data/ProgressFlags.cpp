@@ -55,6 +55,9 @@ constexpr FlagInfo kFlags[] = {
     {Flag::keyHintDjStatus, "keyHintDjStatus", integer, titleReset, 1},
     // One 4 (not yet found) per memo, written by the main play scene.
     {Flag::notelist, "notelist", text, mainScene, 0},
+    // Set where the hidden share trick shows its button; the play scene
+    // reports the trick once and clears it.
+    {Flag::hideToTwitter, "hideToTwitter", boolean, none, 0},
 };
 
 constexpr bool tableInEnumOrder() {

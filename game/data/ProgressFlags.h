@@ -50,6 +50,7 @@ enum class Flag {
     keyHintBoardStatus,
     keyHintDjStatus,
     notelist,
+    hideToTwitter,
 };
 
 enum class FlagType { boolean, integer, text };

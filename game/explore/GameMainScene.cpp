@@ -25,9 +25,6 @@ constexpr int dialogueZOrder = 100;
 constexpr int shieldZOrder = 8;
 constexpr int groundFloorShieldKind = 6;
 constexpr const char* secondGameLine = "\b亮「しかたない、ウロウロするか。」";
-// Set by the share panel's hidden trick; read once by the two reports below.
-constexpr const char* hideToTwitterKey = "hideToTwitter";
-
 // Continuing during the tutorial: the step to write back so that entering the
 // shown room replays the step the player was at.
 struct TutorialRewind {
@@ -60,9 +57,8 @@ void insertOrDrop(LayerMap& map, const char* key, GameMainBaseLayer* layer) {
 }
 
 void reportTwitterTrick(const char* action) {
-    UserDefault* store = UserDefault::getInstance();
-    if (!store->getBoolForKey(hideToTwitterKey)) return;
-    store->setBoolForKey(hideToTwitterKey, false);
+    if (!ProgressFlags::getBool(Flag::hideToTwitter)) return;
+    ProgressFlags::setBool(Flag::hideToTwitter, false);
     NativeInterface::startGAEvent("裏技表示", action, "裏技1");
 }
 

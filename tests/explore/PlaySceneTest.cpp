@@ -4,6 +4,7 @@
 
 #include "ExploreFixture.h"
 #include "game/app/GameHooks.h"
+#include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
 #include "game/hud/GameMainHintLayer.h"
 
@@ -47,12 +48,12 @@ TEST_F(PlaySceneTest, TheHiddenShareButtonsAreReportedOnce) {
                  {&GameMainScene::hideTwitterCancel, "twitter投稿キャンセルボタンタップ表示"}};
     for (const Case& c : cases) {
         host.clear();
-        engine::UserDefault::getInstance()->setBoolForKey("hideToTwitter", true);
+        ProgressFlags::setBool(Flag::hideToTwitter, true);
         c.report();
         c.report();
         platform::RecordingHostBridge::Call want{"startGAEvent", {"裏技表示", c.action, "裏技1"}};
         EXPECT_EQ(host.calls(), std::vector<platform::RecordingHostBridge::Call>{want});
-        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("hideToTwitter"));
+        EXPECT_FALSE(ProgressFlags::getBool(Flag::hideToTwitter));
     }
 }
 
