@@ -6,10 +6,13 @@
 #include "game/data/WordMap.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runner/HostSetup.h"
+#include "runner/Monkey.h"
 #include "runner/StateProbe.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -58,6 +61,7 @@ int ScriptPlayer::run(const Script& script) {
 void ScriptPlayer::frames(int n) {
     for (int i = 0; i < n; ++i) {
         platform_->step(1);
+        ++framesRun_;
         recordTranscript();
     }
 }
@@ -90,6 +94,13 @@ void ScriptPlayer::drag(float x1, float y1, float x2, float y2, double seconds) 
     }
     platform_->touchUp(x2, y2);
     frames(1);
+}
+
+void ScriptPlayer::shake(int samples) {
+    for (int i = 0; i < samples; ++i) {
+        platform_->accelerate(i % 2 == 0 ? 1.2 : -1.2, 0, 0);
+        frames(1);
+    }
 }
 
 // Drags the photograph horizontally until the point is in the window, then
@@ -213,12 +224,9 @@ bool ScriptPlayer::execute(const Command& c) {
         frames(1);
     } else if (n == "pinch")
         answerNextPinch();
-    else if (n == "shake") {
-        for (int i = 0; i < int(c.num(0)); ++i) {
-            platform_->accelerate(i % 2 == 0 ? 1.2 : -1.2, 0, 0);
-            frames(1);
-        }
-    } else if (n == "set") {
+    else if (n == "shake")
+        shake(int(c.num(0)));
+    else if (n == "set") {
         auto* store = engine::UserDefault::getInstance();
         if (c.args[0] == "text")
             store->setStringForKey(c.args[1], c.rest);
@@ -243,7 +251,70 @@ bool ScriptPlayer::execute(const Command& c) {
         std::cout << probe_->dump() << std::endl;
     else if (n == "expect")
         return expect(c);
+    else if (n == "monkey")
+        return monkey(c);
     return true;
+}
+
+// ---- Random play ----
+
+namespace {
+// Written before each move, printed when a move runs far too long.
+char hangMessage[160];
+constexpr unsigned kHangSeconds = 20;
+
+void onHang(int) {
+    ssize_t ignored = ::write(STDERR_FILENO, hangMessage, std::strlen(hangMessage));
+    (void)ignored;
+    ::_exit(1);
+}
+} // namespace
+
+// Plays random moves for the given game seconds; each move is printed as
+// script lines first, so the output replays the run. Fails when a move hangs
+// (no return within kHangSeconds of real time) or leaves the game in a state
+// it must never be in.
+bool ScriptPlayer::monkey(const Command& c) {
+    Monkey monkey(uint32_t(c.num(0)));
+    const long end = framesRun_ + std::lround(c.num(1) * 60);
+    std::cout << "# monkey " << c.args[0] << " " << c.args[1] << ": the lines below replay its moves\n";
+    auto previous = std::signal(SIGALRM, onHang);
+    bool ok = true;
+    while (ok && framesRun_ < end) {
+        MonkeyMove m = monkey.next(*probe_);
+        std::cout << m.script() << std::endl;
+        std::snprintf(hangMessage, sizeof hangMessage,
+                      "line %d: %s: found no return from the move at game time %.2f s (a hang)\n", c.line,
+                      c.source.c_str(), engine::Director::getInstance()->getTotalTime());
+        ::alarm(kHangSeconds);
+        switch (m.kind) {
+        case MonkeyMove::Kind::tap:
+            tap(m.x1, m.y1);
+            break;
+        case MonkeyMove::Kind::hold:
+            hold(m.x1, m.y1, m.seconds);
+            break;
+        case MonkeyMove::Kind::drag:
+            drag(m.x1, m.y1, m.x2, m.y2, m.seconds);
+            break;
+        case MonkeyMove::Kind::wait:
+            advance(m.seconds);
+            break;
+        case MonkeyMove::Kind::away:
+            platform_->background();
+            advance(m.seconds);
+            platform_->foreground();
+            break;
+        case MonkeyMove::Kind::shake:
+            shake(m.samples);
+            break;
+        }
+        advance(m.pause);
+        ::alarm(0);
+        if (std::string fault = monkeyFault(); !fault.empty()) ok = fail(c, fault);
+    }
+    std::signal(SIGALRM, previous);
+    return ok;
 }
 
 bool ScriptPlayer::expect(const Command& c) {

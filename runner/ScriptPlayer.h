@@ -47,6 +47,8 @@ private:
     void hold(float x, float y, double seconds);
     void drag(float x1, float y1, float x2, float y2, double seconds);
     void photo(double fx, double fy, double holdSeconds);
+    void shake(int samples);
+    bool monkey(const Command& c);
     bool fail(const Command& c, const std::string& found);
     void recordTranscript();
 
@@ -56,6 +58,7 @@ private:
     std::FILE* transcript_ = nullptr;
     std::vector<std::string> lastLines_;
     bool launched_ = false;
+    long framesRun_ = 0;
 };
 
 } // namespace runner

@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
+    // The engine reads files by relative names from the asset root, so every
+    // directory given here is made absolute against the working directory.
+    for (std::string* path :
+         {&options.dataDir, &options.assetDir, &options.shotsDir, &options.transcriptPath})
+        if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     runner::wireGame();
     if (!headless) return runner::runDesktop(options.dataDir, options.assetDir);
     if (!options.assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);

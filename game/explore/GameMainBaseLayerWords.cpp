@@ -20,14 +20,19 @@ DialogueLines linesOf(const std::vector<std::string>& words) {
     return dialogueLinesFromTexts(words);
 }
 
-// The text-table key whose text the words start with (the longest such), or "".
-std::string keyOfWords(const std::string& words) {
+// The text-table key whose text the words start with (the longest such), or
+// "". Some keys hold the same text; keys start with their area code, so the
+// one of the room's own area is taken then.
+std::string keyOfWords(const std::string& words, int roomId) {
+    char area[16];
+    std::snprintf(area, sizeof area, "%02d", roomId / 10);
     std::string best;
     size_t bestLength = 0;
     for (const auto& [key, value] : Word_Map) {
         if (value.getType() != Value::Type::STRING) continue;
         const std::string text = value.asString();
-        if (text.size() > bestLength && words.compare(0, text.size(), text) == 0) {
+        bool better = text.size() > bestLength || (text.size() == bestLength && key.rfind(area, 0) == 0);
+        if (!text.empty() && better && words.compare(0, text.size(), text) == 0) {
             best = key;
             bestLength = text.size();
         }
@@ -113,7 +118,7 @@ void GameMainBaseLayer::declareWords(const LineSoundMap* sounds, float x, float 
     Menu* menu = Menu::create({item});
     menu->setPosition(0, 0);
     background->addChild(menu);
-    hotspots_.push_back({item, keyOfWords(text), lines.front()});
+    hotspots_.push_back({item, keyOfWords(text, roomId), lines.front()});
 }
 
 void GameMainBaseLayer::menuItemCallback(Ref*, const std::vector<std::string>& lines) {

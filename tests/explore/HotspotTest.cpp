@@ -170,6 +170,16 @@ TEST_F(HotspotTest, RevealListsHotspotsWithTheirKeysAndTapAreas) {
     EXPECT_EQ(room->revealAreas().size(), 2u) << "hidden places are not revealed";
 }
 
+TEST_F(HotspotTest, RevealNamesTheKeyOfTheRoomsAreaWhenKeysShareTheirText) {
+    Word_Map["18R2A"] = Value("same words");
+    Word_Map["28R3A"] = Value("same words");
+    for (int id : {183, 283}) {
+        room->roomId = id;
+        room->setWordEnvent(0.25f, 0.5f, 1, 1, "%s", "same words");
+        EXPECT_EQ(room->revealAreas().back().key, id == 183 ? "18R2A" : "28R3A");
+    }
+}
+
 TEST_F(HotspotTest, TheMemoStampPopsUpOnTheRunningSceneAndGoes) {
     size_t before = scene()->getChildrenCount();
     room->doMemoListAction(1);

@@ -1,0 +1,82 @@
+#!/bin/sh
+# Exit statuses of scripted play: 0 when every expectation held, 1 at the
+# first failed one (its line on standard error), 2 for a script that cannot be
+# read or has a malformed line, in which case nothing of the game runs and
+# the data directory is never created.
+#
+#   exit_status.sh PLAYER ASSETS WORKDIR
+set -u
+player=$1 assets=$2 work=$3
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work" || exit 1
+failures=0
+
+# check NAME STATUS STDERR-TEXT SCRIPT-LINES...: plays the lines (joined by
+# newlines) on a fresh, relative data directory and compares the status and
+# standard error; STDERR-TEXT "" means standard error must be empty.
+check() {
+    name=$1 want=$2 text=$3
+    shift 3
+    printf '%s\n' "$@" > "$name.script"
+    rm -rf "data-$name"
+    "$player" --headless --script "$name.script" --data "data-$name" --assets "$assets" \
+        --transcript "$name.transcript" > "$name.out" 2> "$name.err"
+    got=$?
+    problem=""
+    [ "$got" -eq "$want" ] || problem="exit status $got, wanted $want"
+    if [ -z "$text" ]; then
+        [ -s "$name.err" ] && problem="$problem; unexpected standard error"
+    elif ! grep -qF -- "$text" "$name.err"; then
+        problem="$problem; standard error lacks '$text'"
+    fi
+    if [ "$want" -eq 2 ] && [ -e "data-$name" ]; then problem="$problem; the data directory was created"; fi
+    if [ -n "$problem" ]; then
+        echo "FAIL $name: $problem"
+        sed 's/^/  stderr: /' "$name.err"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+}
+
+check all_held 0 "" launch "expect scene title" "wait 1" "expect flag gameDataIsSave false"
+check first_failure 1 "line 3: expect scene main: found scene title" \
+    launch "wait 0.5" "expect scene main" "expect scene title"
+check failure_names_the_value 1 "line 2: expect flag gameDataIsSave true: found gameDataIsSave = false" \
+    launch "expect flag gameDataIsSave true"
+# The data directory is relative here: the restarted process must still find
+# the settings written before the restart.
+check restart_keeps_settings 0 "" launch "set flag gameDataIsSave true" restart \
+    "expect flag gameDataIsSave true" "expect scene title"
+check failure_after_restart 1 "line 4: expect flag isFirstGame true: found isFirstGame = false" \
+    launch "set flag gameDataIsSave true" restart "expect flag isFirstGame true"
+check nothing_to_tap 1 "line 2: arrow up: found nothing to tap" launch "arrow up"
+
+# Malformed scripts: the reason names the line; the game is never started.
+check unknown_command 2 ":3: unknown command 'jump'" launch "wait 1" "jump 3"
+check missing_argument 2 ":2: 'tap' takes 2 argument(s)" launch "tap 100"
+check not_a_number 2 ":2: expected a number, found 'x'" launch "wait x"
+check bad_arrow 2 ":2: arrow must be up, down, left or right" launch "arrow north"
+check bad_expectation 2 ":2: unknown expectation" launch "expect weather sunny"
+check bad_item_state 2 ":2: expected 'expect item ID taken|used|inbar|absent'" launch "expect item 41 lost"
+check bad_set 2 ":2: expected 'set flag KEY VALUE' or 'set text KEY TEXT'" launch "set flag isFirstGame"
+check no_launch_first 2 ":1: a script begins with 'launch'" "wait 1" launch
+check empty_script 2 "a script begins with 'launch'" "# nothing but a comment"
+check monkey_arguments 2 ":2: 'monkey' takes 2 argument(s)" launch "monkey 7"
+# A bad line after a restart is found before the first line runs.
+check malformed_after_restart 2 ":4: expected a number, found 'soon'" \
+    launch "set flag gameDataIsSave true" restart "wait soon"
+
+# A script that cannot be read.
+rm -rf data-unreadable
+"$player" --headless --script missing.script --data data-unreadable --assets "$assets" 2> unreadable.err
+got=$?
+if [ "$got" -ne 2 ] || [ -e data-unreadable ] || ! grep -qF "cannot read" unreadable.err; then
+    echo "FAIL unreadable: exit status $got"
+    failures=$((failures + 1))
+else
+    echo "ok   unreadable"
+fi
+
+[ "$failures" -eq 0 ]
