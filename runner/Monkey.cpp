@@ -1,11 +1,6 @@
 #include "runner/Monkey.h"
 
 #include "engine/Engine.h"
-#include "game/app/GameApplication.h"
-#include "game/data/GameMainItem.h"
-#include "game/explore/GameMainScene.h"
-#include "game/items/GameMainItemView.h"
-#include "game/puzzles/GameViewPointActionLayer.h"
 #include "runner/SceneKinds.h"
 #include "runner/StateProbe.h"
 
@@ -199,34 +194,6 @@ MonkeyMove Monkey::next(const StateProbe& probe) {
     // Quick runs of taps as well as slow ones.
     m.pause = below(3) == 0 ? 0 : seconds(0.05, 0.6);
     return m;
-}
-
-std::string monkeyFault() {
-    auto* scene = dynamic_cast<GameMainScene*>(engine::Director::getInstance()->getRunningScene());
-    if (!scene) return "";
-    int rooms = 0;
-    for (auto* child : scene->getChildren())
-        if (dynamic_cast<GameMainBaseLayer*>(child) && !dynamic_cast<GameViewPointActionLayer*>(child))
-            ++rooms;
-    if (rooms != 1) return std::to_string(rooms) + " room layers on the play scene";
-    auto* bar = GameMainItemView::sharedItemView();
-    auto* items = GameApplication::getItemMapInstance();
-    if (!bar || !items) return "";
-    std::vector<int> shown;
-    for (int i = 0; i < GameMainItemView::slotCount; ++i) {
-        int id = bar->itemInSlot(i);
-        if (!id) continue;
-        if (std::count(shown.begin(), shown.end(), id)) return "item " + std::to_string(id) + " in two slots";
-        shown.push_back(id);
-        GameMainItem* item = items->at(std::to_string(id));
-        if (!item) return "slot " + std::to_string(i) + " shows unknown item " + std::to_string(id);
-        if (!item->getIsEnable() || item->getIsUsed())
-            return "slot " + std::to_string(i) + " shows item " + std::to_string(id) + " that is " +
-                   (item->getIsUsed() ? "used" : "not taken");
-    }
-    if (bar->selectedItemID && !std::count(shown.begin(), shown.end(), bar->selectedItemID))
-        return "item " + std::to_string(bar->selectedItemID) + " in hand but not in the bar";
-    return "";
 }
 
 } // namespace runner

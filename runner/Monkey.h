@@ -47,9 +47,4 @@ private:
     std::mt19937 rng_;
 };
 
-// What is wrong with the running game, "" when nothing: the play scene shows
-// exactly one room layer; the inventory bar shows each item at most once and
-// only items taken and not used; the item in hand is in the bar.
-std::string monkeyFault();
-
 } // namespace runner

@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "runner/HostSetup.h"
 #include "runner/Monkey.h"
+#include "runner/MonkeyChecks.h"
 #include "runner/StateProbe.h"
 
 #include <cmath>
@@ -276,6 +277,7 @@ void onHang(int) {
 // it must never be in.
 bool ScriptPlayer::monkey(const Command& c) {
     Monkey monkey(uint32_t(c.num(0)));
+    MonkeyChecks checks;
     const long end = framesRun_ + std::lround(c.num(1) * 60);
     std::cout << "# monkey " << c.args[0] << " " << c.args[1] << ": the lines below replay its moves\n";
     auto previous = std::signal(SIGALRM, onHang);
@@ -311,7 +313,8 @@ bool ScriptPlayer::monkey(const Command& c) {
         }
         advance(m.pause);
         ::alarm(0);
-        if (std::string fault = monkeyFault(); !fault.empty()) ok = fail(c, fault);
+        std::string fault = checks.fault(engine::Director::getInstance()->getTotalTime());
+        if (!fault.empty()) ok = fail(c, fault);
     }
     std::signal(SIGALRM, previous);
     return ok;

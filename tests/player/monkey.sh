@@ -1,8 +1,10 @@
 #!/bin/sh
-# Random play from a number of seeds, each on a fresh data directory: odd
-# seeds start a new game from the title, even seeds continue a saved game in a
-# room of floors 1 and 2 (picked by the seed) with a few items in the bar.
-# Fails when a run crashes, hangs or breaks one of the player's invariants.
+# Random play from a number of seeds, each on a fresh data directory. By the
+# seed, a run starts a first game from the title (seeds 1, 4, 7, ...),
+# continues a saved game in a room of floors 1 and 2 with a few items in the
+# bar (2, 5, 8, ...), or meets the title with a saved game and its start
+# panel (3, 6, 9, ...). Fails when a run crashes, hangs or breaks one of the
+# player's checks (runner/MonkeyChecks.h).
 #
 #   monkey.sh PLAYER ASSETS WORKDIR
 #   HALVARD_MONKEY_SEEDS    seeds 1 to N (default 6)
@@ -27,11 +29,13 @@ pick() {
     echo "$1"
 }
 
-# The start of a run: a new game, or a saved game continued from the title.
+# The start of a run.
 start() {
     echo launch
-    [ $(($1 % 2)) -eq 1 ] && return
-    room=$(pick $(($1 / 2)) $rooms)
+    kind=$(($1 % 3))
+    [ $kind -eq 1 ] && return
+    room=12
+    [ $kind -eq 2 ] && room=$(pick $(($1 / 3 * 7)) $rooms)
     memos=$(printf '4|%.0s' $(seq 1 43))4
     cat <<SCRIPT
 set flag gameDataIsSave true
@@ -41,11 +45,9 @@ set flag 2LockStatus 1
 set flag saveRoomKeyGameEnd $room
 set text notelist $memos
 restart
-tap 320 700
-wait 0.5
-button 12
-wait 1
 SCRIPT
+    [ $kind -eq 0 ] && return
+    printf '%s\n' "tap 320 700" "wait 0.5" "button 12" "wait 1"
     for item in $items; do echo "give $item"; done
 }
 

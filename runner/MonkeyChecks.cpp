@@ -1,0 +1,72 @@
+#include "runner/MonkeyChecks.h"
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/data/GameMainItem.h"
+#include "game/explore/GameMainScene.h"
+#include "game/items/GameMainItemView.h"
+#include "game/puzzles/GameViewPointActionLayer.h"
+#include "game/story/GameStoryScene.h"
+#include "runner/SceneKinds.h"
+#include "runner/StateProbe.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace runner {
+
+std::string MonkeyChecks::fault(double gameTime) {
+    std::string found = playFault();
+    return found.empty() ? storyFault(gameTime) : found;
+}
+
+std::string MonkeyChecks::playFault() const {
+    auto* scene = dynamic_cast<GameMainScene*>(engine::Director::getInstance()->getRunningScene());
+    if (!scene) return "";
+    int rooms = 0;
+    for (auto* child : scene->getChildren())
+        if (dynamic_cast<GameMainBaseLayer*>(child) && !dynamic_cast<GameViewPointActionLayer*>(child))
+            ++rooms;
+    if (rooms != 1) return std::to_string(rooms) + " room layers on the play scene";
+    auto* bar = GameMainItemView::sharedItemView();
+    auto* items = GameApplication::getItemMapInstance();
+    if (!bar || !items) return "";
+    std::vector<int> shown;
+    for (int i = 0; i < GameMainItemView::slotCount; ++i) {
+        int id = bar->itemInSlot(i);
+        if (!id) continue;
+        if (std::count(shown.begin(), shown.end(), id)) return "item " + std::to_string(id) + " in two slots";
+        shown.push_back(id);
+        GameMainItem* item = items->at(std::to_string(id));
+        if (!item) return "slot " + std::to_string(i) + " shows unknown item " + std::to_string(id);
+        if (!item->getIsEnable() || item->getIsUsed())
+            return "slot " + std::to_string(i) + " shows item " + std::to_string(id) + " that is " +
+                   (item->getIsUsed() ? "used" : "not taken");
+    }
+    if (bar->selectedItemID && !std::count(shown.begin(), shown.end(), bar->selectedItemID))
+        return "item " + std::to_string(bar->selectedItemID) + " in hand but not in the bar";
+    return "";
+}
+
+std::string MonkeyChecks::storyFault(double gameTime) {
+    auto* scene = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());
+    bool idle = scene && shownDialogueLines(scene).empty();
+    if (idle) {
+        std::vector<engine::Node*> nodes;
+        collectVisible(scene, nodes);
+        idle = std::none_of(nodes.begin(), nodes.end(), isTappable);
+    }
+    if (!idle) {
+        storyIdleSince_ = -1;
+        return "";
+    }
+    if (storyIdleSince_ < 0) storyIdleSince_ = gameTime;
+    if (gameTime - storyIdleSince_ <= storyWaitLimit) return "";
+    char text[120];
+    std::snprintf(text, sizeof text, "a story scene with no line and nothing to tap since game time %.2f s",
+                  storyIdleSince_);
+    return text;
+}
+
+} // namespace runner
