@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
+#include "game/data/ProgressFlags.h"
 #include "game/explore/GameMainScene.h"
 #include "game/items/GameMainItemView.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
@@ -29,6 +30,11 @@ std::string MonkeyChecks::playFault() const {
         if (dynamic_cast<GameMainBaseLayer*>(child) && !dynamic_cast<GameViewPointActionLayer*>(child))
             ++rooms;
     if (rooms != 1) return std::to_string(rooms) + " room layers on the play scene";
+    int room = StateProbe().roomId();
+    int saved = ProgressFlags::getInt(Flag::saveRoomKeyGameEnd);
+    if (room != saved)
+        return "room " + std::to_string(room) + " shown but " + std::to_string(saved) + " saved";
+    if (shownDialogueLines(scene).size() > 1) return "two dialogue boxes showing lines at once";
     auto* bar = GameMainItemView::sharedItemView();
     auto* items = GameApplication::getItemMapInstance();
     if (!bar || !items) return "";

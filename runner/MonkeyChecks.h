@@ -9,7 +9,8 @@ namespace runner {
 class MonkeyChecks {
 public:
     // The first broken rule, "" when none:
-    // - the play scene shows exactly one room layer;
+    // - the play scene shows exactly one room layer, which is the saved room,
+    //   and at most one dialogue box shows lines;
     // - the inventory bar shows each item at most once, and only items taken
     //   and not used; the item in hand is in the bar;
     // - a story scene never stays longer than storyWaitLimit game seconds
