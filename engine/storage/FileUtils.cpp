@@ -28,7 +28,7 @@ FileUtils::FileUtils() {
     setAssetRoot(assets && *assets ? assets : HALVARD_DEFAULT_ASSET_DIR);
     const char* data = std::getenv("HALVARD_DATA");
     if (data && *data) {
-        writable_ = data;
+        setWritablePath(data);
     } else {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
@@ -43,7 +43,11 @@ void FileUtils::setAssetRoot(const std::string& dir) {
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-    writable_ = dir;
+    // Kept absolute: a relative path would otherwise be read under the asset
+    // root by the lookups that take names relative to it.
+    std::error_code ec;
+    auto absolute = fs::absolute(dir, ec);
+    writable_ = ec || dir.empty() ? dir : absolute.string();
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -98,6 +98,9 @@ int GameMainItemView::itemInSlot(int slot) const {
 void GameMainItemView::changeItemImage(int itemID) {
     bool coffee = itemID == 15 || itemID == 16 || itemID == 17;
     playGameEffectMusic(coffee ? "GameMusic/music_item_coffee.mp3" : "GameMusic/music_getItem.mp3");
+    // An item holds one slot: giving it again changes nothing.
+    for (int i = 0; i < slotCount; ++i)
+        if (slotItems_[i] == itemID) return;
     for (int i = 0; i < slotCount; ++i) {
         if (slotItems_[i] == 0) {
             setSlot(i, itemID);

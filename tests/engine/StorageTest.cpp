@@ -49,6 +49,20 @@ TEST_F(StorageTest, DefaultsAndValuesSurviveARestart) {
     EXPECT_EQ(u->getStringForKey("odd/key with spaces"), "4|4|1|日本語");
 }
 
+// A relative writable directory must not be read under the asset root.
+TEST_F(StorageTest, RelativeWritableDirectoryStillFindsItsSettings) {
+    auto cwd = fs::current_path();
+    fs::current_path(dir);
+    FileUtils::getInstance()->setWritablePath("relative-data");
+    UserDefault::destroyInstance();
+    UserDefault::getInstance()->setIntegerForKey("room", 183);
+    UserDefault::destroyInstance();
+    int room = UserDefault::getInstance()->getIntegerForKey("room");
+    fs::current_path(cwd);
+    EXPECT_EQ(room, 183);
+    EXPECT_TRUE(fs::exists(dir / "relative-data" / "UserDefault.plist"));
+}
+
 TEST_F(StorageTest, UnreadableFileIsSetAsideAndStoreStartsEmpty) {
     std::ofstream(dir / "UserDefault.plist") << "this is not a property list";
     std::string logged;

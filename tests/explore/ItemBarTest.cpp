@@ -22,11 +22,12 @@ protected:
 
 TEST_F(ItemBarTest, PickingUpAndUsingUpItemsKeepsTheRecordsInStep) {
     continueAt(111);
-    for (int id : {14, 16, 24, 41}) bar()->changeItemImage(id);
-    EXPECT_EQ(slots(5), (std::vector<int>{14, 16, 24, 41, 0}));
+    for (int id : {14, 16, 24, 41, 24}) bar()->changeItemImage(id);
+    EXPECT_EQ(slots(5), (std::vector<int>{14, 16, 24, 41, 0})) << "an item given twice holds one slot";
     EXPECT_EQ(effects(),
               (std::vector<std::string>{"GameMusic/music_getItem.mp3", "GameMusic/music_item_coffee.mp3",
-                                        "GameMusic/music_getItem.mp3", "GameMusic/music_getItem.mp3"}));
+                                        "GameMusic/music_getItem.mp3", "GameMusic/music_getItem.mp3",
+                                        "GameMusic/music_getItem.mp3"}));
     EXPECT_EQ(item(24)->getScrollIndex(), 3);
     EXPECT_EQ(item(24)->getIsEnable(), 1);
 
