@@ -116,7 +116,8 @@ TEST_F(DialogueWiringTest, TheOpeningsEndCodeReplacesTheStoryByANewGame) {
     GameStoryScene* story = GameStoryScene::createStoryScene();
     Director::getInstance()->replaceScene(story);
     frames(1);
-    GameDialogueLayer* box = GameDialogueLayer::create();
+    // Held here: the box goes with the replaced story scene.
+    RefPtr<GameDialogueLayer> box = GameDialogueLayer::create();
     box->makeDialogue(DialogueRecode::createWithStr("A"), false, 60001);
     story->getStoryLayer()->addChild(box, 100);
     tap();

@@ -50,8 +50,8 @@ TEST_F(MyMenuTest, CreatorsKeepTheItemsInOrder) {
     MenuItem* a = MenuItem::create();
     MenuItem* b = MenuItem::create();
     MenuItem* c = MenuItem::create();
-    for (MyMenu* menu : {MyMenu::create({a, b, c}), MyMenu::createWithItems(a, {b, c}),
-                         MyMenu::createWithArray({a, b, c})}) {
+    // One menu at a time: an item can have only one parent.
+    auto check = [&](MyMenu* menu) {
         ASSERT_NE(menu, nullptr);
         const auto& items = menu->getChildren();
         ASSERT_EQ(items.size(), 3u);
@@ -61,7 +61,10 @@ TEST_F(MyMenuTest, CreatorsKeepTheItemsInOrder) {
         EXPECT_EQ(menu->getContentSize(), Size(640, 1136));
         EXPECT_EQ(menu->getPosition(), Vec2(320, 568));
         menu->removeAllChildren();
-    }
+    };
+    check(MyMenu::create({a, b, c}));
+    check(MyMenu::createWithItems(a, {b, c}));
+    check(MyMenu::createWithArray({a, b, c}));
     EXPECT_EQ(MyMenu::createWithItem(a)->getChildrenCount(), 1u);
 }
 

@@ -72,9 +72,10 @@ TEST_F(LifetimeTest, RemoveSelfActionFreesTheNodeAfterTheFrame) {
     layer->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create()}));
     frames(5);
     EXPECT_EQ(Counted::alive, 1);
+    EXPECT_EQ(layer->getParent(), scene);
+    // Removed and freed in the same frame: the pool held the last reference.
     frames(2);
-    EXPECT_EQ(layer->getParent(), nullptr);
-    frames(1);
+    EXPECT_TRUE(scene->getChildren().empty());
     EXPECT_EQ(Counted::alive, 0);
 }
 

@@ -97,7 +97,8 @@ TEST_F(PanelsTest, PopupButtonCallsBackClosesAndSwallowsTouches) {
     listener->onTouchBegan = [&below](Touch*, Event*) { return ++below, true; };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
     PopupRecorder recorder;
-    PopupLayer* popup = batteryPopup(&recorder);
+    // Held here: the closed popup is freed at the end of its frame.
+    RefPtr<PopupLayer> popup = batteryPopup(&recorder);
     scene->addChild(popup, 10);
     seconds(0.3f);
 

@@ -46,6 +46,8 @@ protected:
     }
     void TearDown() override {
         GameHooks::setShareSuccessHandler(nullptr);
+        badge.reset();
+        sns.reset();
         StoryTest::TearDown();
     }
     void press(int tag) {
@@ -65,8 +67,9 @@ protected:
 
     Scene* scene = nullptr;
     HintPanelDouble* hints = nullptr;
-    Node* badge = nullptr;
-    SnsLayer* sns = nullptr;
+    // Held here: the tests look at both after the panel has removed them.
+    RefPtr<Node> badge;
+    RefPtr<SnsLayer> sns;
 };
 
 TEST_F(ShareTest, LineUnlocksAtOnceThenPosts) {

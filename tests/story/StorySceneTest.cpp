@@ -76,7 +76,8 @@ TEST_F(StorySceneTest, TheOpeningRunsByItselfToTheHandOverToPlay) {
         ++handOvers;
         return Scene::create();
     };
-    GameStoryLayer* story = runStory();
+    // Held here: the hand-over replaces the story scene.
+    RefPtr<GameStoryLayer> story = runStory();
     story->addDialogue(1);
     std::vector<int> visited{1};
     ASSERT_TRUE(tapUntilStep(story, 9, &visited));
@@ -187,7 +188,7 @@ TEST_F(StorySceneTest, ContinueButtonActsOnceAndLeavesTheVideo) {
     MenuItem* button = story->getContinueButton();
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->getTag(), 23);
-    GameMainVideoPlayer* video = story->getVideoPlayer();
+    RefPtr<GameMainVideoPlayer> video = story->getVideoPlayer();
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->getParent(), story);
     audio().clear();
@@ -216,12 +217,13 @@ TEST_F(StorySceneTest, AChapterPushedOverPlayPopsBackToIt) {
     auto* play = Scene::create();
     Director::getInstance()->replaceScene(play);
     frames(1);
-    // As a dialogue's "story chapter" end does it.
-    auto* chapter = GameStoryScene::createStoryScene();
+    // As a dialogue's "story chapter" end does it; held here, as the chapter
+    // is popped and freed while the taps still look at it.
+    RefPtr<GameStoryScene> chapter = GameStoryScene::createStoryScene();
     Director::getInstance()->pushScene(chapter);
     chapter->getStoryLayer()->addDialogue(111);
     frames(1);
-    ASSERT_EQ(running(), chapter);
+    ASSERT_EQ(running(), chapter.get());
     std::vector<int> visited{111};
     tapUntilStep(chapter->getStoryLayer(), 115, &visited, 20);
     frames(1);
