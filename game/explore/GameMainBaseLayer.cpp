@@ -7,6 +7,7 @@
 #include "game/data/SaveDatabase.h"
 #include "game/data/Sound.h"
 #include "game/explore/GameMainScene.h"
+#include "game/explore/rooms/RoomCatalog.h"
 #include "game/hud/GameMainUILayer.h"
 
 #include <cmath>
@@ -62,10 +63,6 @@ int adPictureFor(int frame) {
     if (frame <= 600) return 13;
     if (frame <= 800) return 12;
     return 11;
-}
-
-bool isGroundFloor(int roomId) {
-    return roomId == 11 || roomId == 12 || roomId == 13 || roomId == 22;
 }
 
 void showPlayIcons() {
@@ -138,9 +135,17 @@ void GameMainBaseLayer::onEnter() {
     ProgressFlags::setInt(Flag::currentRoomId, roomId);
     scheduleUpdate();
 
+    // The caption follows roomId alone, which is fixed once the layer is
+    // built, so it is written on entry rather than every frame.
+    const Caption* caption = captionFor(roomId / 10);
+    captionLine1->setString(caption ? caption->line1 : "");
+    captionLine2->setString(caption ? caption->line2 : "");
+    for (Label* line : {captionLine1, captionLine2})
+        line->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
+
     GameMainScene* scene = GameMainScene::getGameMainScene();
     hud = scene ? dynamic_cast<GameMainUILayer*>(scene->getChildByTag(GameMainScene::tagHud)) : nullptr;
-    if (isGroundFloor(ProgressFlags::getInt(Flag::currentRoomId))) {
+    if (RoomCatalog::isGroundFloor(ProgressFlags::getInt(Flag::currentRoomId))) {
         if (hud && hud->mapButton) hud->mapButton->setVisible(false);
         showPlayIcons();
     } else {
@@ -219,32 +224,7 @@ void GameMainBaseLayer::update(float dt) {
         touchState = 0;
     }
 
-    const Caption* caption = captionFor(roomId / 10);
-    captionLine1->setString(caption ? caption->line1 : "");
-    captionLine2->setString(caption ? caption->line2 : "");
-    for (Label* line : {captionLine1, captionLine2})
-        line->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
-
-    struct ArrowState {
-        MenuItemImage* arrow;
-        bool shown;
-        int tag;
-        int lockedTag;
-    } arrows[] = {
-        {arrowUp, showUp, tagArrowUp, tagLockedUp},
-        {arrowDown, showDown, tagArrowDown, tagLockedDown},
-        {arrowLeft, showLeft, tagArrowLeft, 0},
-        {arrowRight, showRight, tagArrowRight, 0},
-    };
-    for (const ArrowState& a : arrows) {
-        if (!a.arrow) continue;
-        if (a.shown) {
-            a.arrow->setTag(a.tag);
-            a.arrow->setVisible(true);
-        } else if (a.lockedTag == 0 || a.arrow->getTag() != a.lockedTag) {
-            a.arrow->setVisible(false);
-        }
-    }
+    showArrows();
 
     if (touchTime > heldAfter) held = true;
 }
@@ -268,6 +248,29 @@ void GameMainBaseLayer::setArrows(bool up, bool down, bool left, bool right, int
     showLeft = left;
     showRight = right;
     if (layerTag) setTag(layerTag);
+}
+
+void GameMainBaseLayer::showArrows() {
+    struct ArrowState {
+        MenuItemImage* arrow;
+        bool shown;
+        int tag;
+        int lockedTag;
+    } arrows[] = {
+        {arrowUp, showUp, tagArrowUp, tagLockedUp},
+        {arrowDown, showDown, tagArrowDown, tagLockedDown},
+        {arrowLeft, showLeft, tagArrowLeft, 0},
+        {arrowRight, showRight, tagArrowRight, 0},
+    };
+    for (const ArrowState& a : arrows) {
+        if (!a.arrow) continue;
+        if (a.shown) {
+            a.arrow->setTag(a.tag);
+            a.arrow->setVisible(true);
+        } else if (a.lockedTag == 0 || a.arrow->getTag() != a.lockedTag) {
+            a.arrow->setVisible(false);
+        }
+    }
 }
 
 void GameMainBaseLayer::setNoUp() {
@@ -324,7 +327,7 @@ void GameMainBaseLayer::createDirectionPad(const MenuCallback& callback) {
 }
 
 void GameMainBaseLayer::setBgSpriteState() {
-    GameMainRoom* room = GameApplication::getRoomMapInstance()->at(std::to_string(roomId));
+    GameMainRoom* room = roomRecord(roomId);
     if (!room || room->getStatus() == backgroundState) return;
     setBgSptiteStateOnViewPoint(room->getStatus());
 }
@@ -333,6 +336,11 @@ void GameMainBaseLayer::setBgSptiteStateOnViewPoint(int state) {
     if (state == backgroundState) return;
     backgroundState = state;
     background->setTexture(backgroundBase + "_" + std::to_string(state) + ".jpg");
+}
+
+GameMainRoom* GameMainBaseLayer::roomRecord(int id) {
+    RoomMap* rooms = GameApplication::getRoomMapInstance();
+    return rooms ? rooms->at(std::to_string(id)) : nullptr;
 }
 
 void GameMainBaseLayer::didClickedBtn() {

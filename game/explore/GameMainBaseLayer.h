@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class GameMainRoom;
 class GameMainUILayer;
 
 // One tappable place of the shown photograph, in design coordinates, for the
@@ -156,7 +157,13 @@ protected:
     void declareWords(const LineSoundMap* sounds, float x, float y, float w, float h,
                       const std::string& text);
     void setArrows(bool up, bool down, bool left, bool right, int layerTag);
+    // Shows the arrows whose show flag is on with their tags 1..4 and hides
+    // the others, except a locked up (11) or down (12) arrow.
+    void showArrows();
     void rebuildArea(int area);
+    // The record of a room in the room map (key: the id in decimal), or
+    // nothing.
+    static GameMainRoom* roomRecord(int id);
 
     struct Hotspot {
         engine::RefPtr<engine::MenuItem> item;

@@ -11,6 +11,7 @@
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/InsulatingLayer.h"
 #include "game/explore/RoomFactory.h"
+#include "game/explore/rooms/RoomCatalog.h"
 #include "game/hud/GameMainHintLayer.h"
 #include "game/hud/GameMainUILayer.h"
 
@@ -284,7 +285,7 @@ void GameMainScene::resumeGameLayer(int roomId) {
     static constexpr const char* keyOfPosition[] = {nullptr, "left", "center", "right"};
     int area = roomId / 10;
     int position = roomId % 10;
-    if (roomId == 11 || roomId == 12 || roomId == 13 || roomId == 22) {
+    if (RoomCatalog::isGroundFloor(roomId)) {
         createLayer01(roomId);
         return;
     }

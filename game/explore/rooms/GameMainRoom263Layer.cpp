@@ -1,6 +1,5 @@
 #include "game/explore/rooms/GameMainRoom263Layer.h"
 
-#include "game/app/GameApplication.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/Sound.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
@@ -14,11 +13,6 @@ constexpr const char* figurePicture = "GameMain/GameMainItem/item_ebisusan_small
 constexpr const char* litFigurePicture = "GameMain/GameMainItem/item_ebisusan_small_1.png";
 // The board falls behind the glass of room 262 over this room.
 constexpr int fallingBoardZOrder = 15;
-
-void setRoomStatus(int roomId, int status) {
-    RoomMap* rooms = GameApplication::getRoomMapInstance();
-    if (GameMainRoom* record = rooms ? rooms->at(std::to_string(roomId)) : nullptr) record->setStatus(status);
-}
 
 } // namespace
 
@@ -49,9 +43,9 @@ bool GameMainRoom263Layer::tapObjects(engine::Vec2 p) {
 
 bool GameMainRoom263Layer::placeFigure() {
     playGameEffectMusic("GameMusic/music_item_stool.mp3");
-    setRoomStatus(263, 2);
+    if (GameMainRoom* record = roomRecord(263)) record->setStatus(2);
     setBgSpriteState();
-    setRoomStatus(262, 1);
+    if (GameMainRoom* record = roomRecord(262)) record->setStatus(1);
     childFadeIn(this, GameViewPointActionLayer::createGameViewPointActionLayer(262, 0, 263),
                 fallingBoardZOrder);
     figurePicture_->setTexture(litFigurePicture);

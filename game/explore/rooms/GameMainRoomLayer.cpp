@@ -1,6 +1,5 @@
 #include "game/explore/rooms/GameMainRoomLayer.h"
 
-#include "game/app/GameApplication.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
@@ -31,20 +30,14 @@ bool GameMainRoomLayer::init() {
     createDirectionPad([this](Ref* sender) { menuCallback(sender); });
     // The pad shows what the set-up asked for from the start, not only from
     // the first frame on.
-    const bool shown[] = {showUp, showDown, showLeft, showRight};
-    MenuItemImage* arrows[] = {arrowUp, arrowDown, arrowLeft, arrowRight};
-    for (int i = 0; i < 4; ++i) {
-        arrows[i]->setTag(tagArrowUp + i);
-        arrows[i]->setVisible(shown[i]);
-    }
+    showArrows();
     lockArrow();
     return true;
 }
 
 int GameMainRoomLayer::startState() {
     if (!RoomCatalog::stateFromRecord(id_)) return 0;
-    RoomMap* rooms = GameApplication::getRoomMapInstance();
-    GameMainRoom* record = rooms ? rooms->at(std::to_string(id_)) : nullptr;
+    GameMainRoom* record = roomRecord(id_);
     return record ? record->getStatus() : 0;
 }
 

@@ -50,6 +50,10 @@ bool isRingCenter(int roomId) {
     return roomId > 100 && side(roomId) == RoomSide::center && isRoom(roomId);
 }
 
+bool isGroundFloor(int roomId) {
+    return roomId < 100 && isRoom(roomId);
+}
+
 std::string picturePath(int roomId) {
     if (!isRoom(roomId)) return "";
     char path[64];

@@ -29,6 +29,8 @@ bool isRoom(int roomId);
 RoomSide side(int roomId);
 // The center rooms of floors 1 and 2, which walk the ring forward and back.
 bool isRingCenter(int roomId);
+// The four rooms of the ground floor: 011, 012, 013 and 022.
+bool isGroundFloor(int roomId);
 // "GameMain/GameMainFloorOne/room_111": the picture path without state.
 std::string picturePath(int roomId);
 // Rooms 252, 253, 261, 262 and 263 show the picture of their record's status.
