@@ -45,36 +45,34 @@ void changeEverything(int round) {
     }
 }
 
-void BM_FirstStartPerStatement(benchmark::State& state) {
+// Times build(db) on a freshly opened database with no save file before it.
+template <class Build> void timeFirstStart(benchmark::State& state, Build build) {
     launchedApp();
     for (auto _ : state) {
         state.PauseTiming();
         removeSave();
         state.ResumeTiming();
         sqlite3* db = openDB();
+        build(db);
+        closeDB(db);
+        engine::AutoreleasePool::current().clear();
+    }
+}
+
+void BM_FirstStartPerStatement(benchmark::State& state) {
+    timeFirstStart(state, [](sqlite3* db) {
         createTable(kCreateRoomSql, db);
         insertRoomSeedRows(db);
         convertDBToMapOnRoom();
         createTable(kCreateItemSql, db);
         insertItemSeedRows(db);
         convertDBToMapOnItem();
-        closeDB(db);
-        engine::AutoreleasePool::current().clear();
-    }
+    });
 }
 BENCHMARK(BM_FirstStartPerStatement)->Unit(benchmark::kMillisecond);
 
 void BM_FirstStartTransactional(benchmark::State& state) {
-    launchedApp();
-    for (auto _ : state) {
-        state.PauseTiming();
-        removeSave();
-        state.ResumeTiming();
-        sqlite3* db = openDB();
-        createDBTable(db, false);
-        closeDB(db);
-        engine::AutoreleasePool::current().clear();
-    }
+    timeFirstStart(state, [](sqlite3* db) { createDBTable(db, false); });
 }
 BENCHMARK(BM_FirstStartTransactional)->Unit(benchmark::kMillisecond);
 

@@ -95,14 +95,11 @@ MonkeyMove Monkey::randomTap() {
 
 // A visible menu item or widget button, as a player aims at what is drawn.
 MonkeyMove Monkey::buttonTap() {
-    std::vector<engine::Node*> nodes, buttons;
-    if (auto* scene = engine::Director::getInstance()->getRunningScene()) collectVisible(scene, nodes);
-    for (auto* n : nodes)
+    std::vector<engine::Node*> buttons;
+    for (auto* n : visibleNodes(engine::Director::getInstance()->getRunningScene()))
         if (isTappable(n)) buttons.push_back(n);
     if (buttons.empty()) return randomTap();
-    engine::Node* b = buttons[size_t(below(int(buttons.size())))];
-    const auto& size = b->getContentSize();
-    auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
+    auto at = worldCentre(buttons[size_t(below(int(buttons.size())))]);
     return tapAt(at.x, at.y);
 }
 

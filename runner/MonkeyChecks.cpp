@@ -59,8 +59,7 @@ std::string MonkeyChecks::storyFault(double gameTime) {
     auto* scene = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());
     bool idle = scene && shownDialogueLines(scene).empty();
     if (idle) {
-        std::vector<engine::Node*> nodes;
-        collectVisible(scene, nodes);
+        std::vector<engine::Node*> nodes = visibleNodes(scene);
         idle = std::none_of(nodes.begin(), nodes.end(), isTappable);
     }
     if (!idle) {

@@ -24,10 +24,7 @@ std::string kindOfScene(engine::Scene* scene) {
 
 std::vector<std::string> shownDialogueLines(engine::Scene* scene) {
     std::vector<std::string> out;
-    if (!scene) return out;
-    std::vector<engine::Node*> nodes;
-    collectVisible(scene, nodes);
-    for (auto* n : nodes) {
+    for (auto* n : visibleNodes(scene)) {
         auto* box = dynamic_cast<GameDialogueLayer*>(n);
         // A box that was never started shows nothing and does not count.
         if (!box || box->isFinished() || !box->getTextLabel()) continue;

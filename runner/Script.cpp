@@ -51,7 +51,7 @@ std::string after(const std::string& s, size_t n) {
 }
 
 bool checkSet(Command& c, std::string& why) {
-    if (c.args.size() >= 3 && c.args[0] == "flag" && c.args.size() == 3) return true;
+    if (c.args.size() == 3 && c.args[0] == "flag") return true;
     if (c.args.size() >= 2 && c.args[0] == "text") {
         c.rest = after(c.source, 3);
         return true;

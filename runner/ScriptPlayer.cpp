@@ -4,6 +4,7 @@
 #include "game/app/GameApplication.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/WordMap.h"
+#include "game/explore/GameMainBaseLayer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runner/HostSetup.h"
 #include "runner/Monkey.h"
@@ -341,12 +342,7 @@ bool ScriptPlayer::expect(const Command& c) {
     }
     if (k == "line") {
         size_t index = c.args.size() > 2 ? size_t(c.num(2)) : 0;
-        std::string text = wordText(c.args[1]);
-        std::vector<std::string> pieces;
-        size_t start = 0;
-        for (size_t pos; (pos = text.find('_', start)) != std::string::npos; start = pos + 1)
-            pieces.push_back(text.substr(start, pos - start));
-        pieces.push_back(text.substr(start));
+        std::vector<std::string> pieces = GameMainBaseLayer::splitWords(wordText(c.args[1]));
         std::string want = index < pieces.size() ? pieces[index] : "";
         auto lines = probe_->dialogueLines();
         for (auto& l : lines)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 using engine::Node;
@@ -27,22 +28,11 @@ engine::Scene* running() {
     return engine::Director::getInstance()->getRunningScene();
 }
 
-std::vector<Node*> visibleNodes() {
-    std::vector<Node*> out;
-    if (auto* s = running()) collectVisible(s, out);
-    return out;
-}
-
 template <class T> T* frontMost() {
-    auto nodes = visibleNodes();
+    auto nodes = visibleNodes(running());
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         if (auto* t = dynamic_cast<T*>(*it)) return t;
     return nullptr;
-}
-
-Vec2 worldCentre(const Node* n) {
-    const auto& s = n->getContentSize();
-    return n->convertToWorldSpace({s.width / 2, s.height / 2});
 }
 
 std::string jsonString(const std::string& s) {
@@ -60,7 +50,15 @@ std::string jsonString(const std::string& s) {
     return out + "\"";
 }
 
-} // namespace
+// Writes each entry with write, commas between them.
+template <class Range, class Write> void joined(std::ostream& out, const Range& entries, Write write) {
+    bool first = true;
+    for (const auto& entry : entries) {
+        if (!first) out << ',';
+        first = false;
+        write(entry);
+    }
+}
 
 void collectVisible(Node* node, std::vector<Node*>& out) {
     if (!node->isVisible()) return;
@@ -69,6 +67,19 @@ void collectVisible(Node* node, std::vector<Node*>& out) {
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectVisible(children[i], out);
     out.push_back(node);
     for (; i < children.size(); ++i) collectVisible(children[i], out);
+}
+
+} // namespace
+
+std::vector<Node*> visibleNodes(Node* root) {
+    std::vector<Node*> out;
+    if (root) collectVisible(root, out);
+    return out;
+}
+
+Vec2 worldCentre(const Node* n) {
+    const auto& s = n->getContentSize();
+    return n->convertToWorldSpace({s.width / 2, s.height / 2});
 }
 
 std::string StateProbe::sceneKind() const {
@@ -81,7 +92,7 @@ GameMainBaseLayer* StateProbe::frontLayer() const {
 
 int StateProbe::roomId() const {
     if (!dynamic_cast<GameMainScene*>(running())) return 0;
-    auto nodes = visibleNodes();
+    auto nodes = visibleNodes(running());
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         if (auto* l = dynamic_cast<GameMainBaseLayer*>(*it); l && !dynamic_cast<GameViewPointActionLayer*>(l))
             return l->roomId;
@@ -120,14 +131,14 @@ std::optional<Vec2> StateProbe::arrowCenter(const std::string& direction) const 
 }
 
 std::optional<Vec2> StateProbe::buttonCenter(int tag) const {
-    auto nodes = visibleNodes();
+    auto nodes = visibleNodes(running());
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         if ((*it)->getTag() == tag && isTappable(*it)) return worldCentre(*it);
     return std::nullopt;
 }
 
 std::optional<Vec2> StateProbe::keyCenter(const std::string& name) const {
-    auto nodes = visibleNodes();
+    auto nodes = visibleNodes(running());
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         if ((*it)->getName() == name && dynamic_cast<engine::MenuItem*>(*it)) return worldCentre(*it);
     return std::nullopt;
@@ -213,41 +224,31 @@ std::string StateProbe::dump() const {
     std::ostringstream o;
     o << "{\"scene\":" << jsonString(sceneKind()) << ",\"room\":" << roomId() << ",\"view\":" << viewId();
     o << ",\"dialogue\":[";
-    auto lines = dialogueLines();
-    for (size_t i = 0; i < lines.size(); ++i) o << (i ? "," : "") << jsonString(lines[i]);
+    joined(o, dialogueLines(), [&](const std::string& line) { o << jsonString(line); });
     o << "],\"selected\":" << selectedItem() << ",\"slots\":[";
-    auto s = slots();
-    for (size_t i = 0; i < s.size(); ++i) o << (i ? "," : "") << s[i];
+    joined(o, slots(), [&](int id) { o << id; });
     o << "],\"flags\":{";
-    bool first = true;
-    for (const FlagInfo* f = ProgressFlags::begin(); f != ProgressFlags::end(); ++f) {
-        std::string v = flagValue(f->key);
-        o << (first ? "" : ",") << jsonString(f->key) << ":"
-          << (f->type == FlagType::text ? jsonString(v) : v);
-        first = false;
-    }
+    joined(o, std::ranges::subrange(ProgressFlags::begin(), ProgressFlags::end()), [&](const FlagInfo& f) {
+        std::string v = flagValue(f.key);
+        o << jsonString(f.key) << ":" << (f.type == FlagType::text ? jsonString(v) : v);
+    });
     o << "},\"items\":{";
-    first = true;
     std::map<int, GameMainItem*> items;
     if (auto* map = GameApplication::getItemMapInstance())
         for (auto& [k, item] : *map) items[item->getItemID()] = item;
-    for (auto& [id, item] : items) {
-        o << (first ? "" : ",") << "\"" << id << "\":{\"taken\":" << item->getIsEnable()
+    joined(o, items, [&](const auto& entry) {
+        GameMainItem* item = entry.second;
+        o << "\"" << entry.first << "\":{\"taken\":" << item->getIsEnable()
           << ",\"used\":" << item->getIsUsed() << ",\"slot\":" << item->getScrollIndex() << "}";
-        first = false;
-    }
+    });
     o << "},\"memos\":[";
-    auto memos = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
-    for (size_t i = 0; i < memos.size(); ++i) o << (i ? "," : "") << memos[i].asInt();
+    joined(o, DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist)),
+           [&](const engine::Value& memo) { o << memo.asInt(); });
     o << "],\"rooms\":{";
-    first = true;
     std::map<int, int> rooms;
     if (auto* map = GameApplication::getRoomMapInstance())
         for (auto& [k, room] : *map) rooms[std::atoi(k.c_str())] = room->getStatus();
-    for (auto& [id, status] : rooms) {
-        o << (first ? "" : ",") << "\"" << id << "\":" << status;
-        first = false;
-    }
+    joined(o, rooms, [&](const auto& entry) { o << "\"" << entry.first << "\":" << entry.second; });
     o << "}}";
     return o.str();
 }

@@ -59,7 +59,10 @@ public:
     std::string dump() const;
 };
 
-// Visible nodes in drawing order (front-most last), for finding taps.
-void collectVisible(engine::Node* node, std::vector<engine::Node*>& out);
+// The visible nodes under root, root included, in drawing order (front-most
+// last), for finding taps.
+std::vector<engine::Node*> visibleNodes(engine::Node* root);
+// The middle of a node's content in window coordinates.
+engine::Vec2 worldCentre(const engine::Node* node);
 
 } // namespace runner

@@ -18,13 +18,11 @@
 #include "game/puzzles/GameViewPointActionLayer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/host/RecordingHostBridge.h"
+#include "tests/common/GameTestFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace roomtest {
@@ -41,23 +39,10 @@ inline std::ostream& operator<<(std::ostream& out, const View& v) {
     return out << "view " << v.viewPointId << "/" << v.hotspotId;
 }
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public gametest::HeadlessGameTest {
 public:
     void SetUp() override {
-        engine::setLogQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("halvard-rooms-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
-        engine::UserDefault::destroyInstance();
-        engine::Director::getInstance()->reset();
-        platform_ = std::make_unique<platform::HeadlessPlatform>();
-        NativeInterface::setHostBridge(&host);
-        app_.applicationDidFinishLaunching();
-        loadWordMap();
-        GameMainBaseLayer::isUsingDrum = false;
+        launchGame("halvard-rooms");
         GameMainRoomLayer::noteOpener = nullptr;
         // A new game's state without its first room: locks closed, no memo found.
         ProgressFlags::setBool(Flag::isOnHelpStory, false);
@@ -68,11 +53,7 @@ public:
 
     void TearDown() override {
         GameMainRoomLayer::noteOpener = nullptr;
-        engine::Director::getInstance()->reset();
-        NativeInterface::setHostBridge(nullptr);
-        platform_.reset();
-        engine::UserDefault::destroyInstance();
-        std::filesystem::remove_all(dir_);
+        closeGame();
     }
 
     // Continues the saved game in the room and returns the room shown.
@@ -83,22 +64,6 @@ public:
         GameMainBaseLayer* room = shownRoom();
         EXPECT_TRUE(room && room->roomId == roomId) << "room " << roomId << " is not shown";
         return room;
-    }
-
-    static GameMainScene* scene() { return GameMainScene::getGameMainScene(); }
-    static GameMainBaseLayer* layer(const char* key) { return GameMainScene::getLayerMapInstance()->at(key); }
-    static int roomOf(const char* key) {
-        GameMainBaseLayer* l = layer(key);
-        return l ? l->roomId : 0;
-    }
-    static GameMainBaseLayer* shownRoom() {
-        GameMainBaseLayer* shown = nullptr;
-        for (engine::Node* child : scene()->getChildren())
-            if (auto* room = dynamic_cast<GameMainBaseLayer*>(child)) {
-                if (shown) return nullptr;
-                shown = room;
-            }
-        return shown;
     }
 
     // ---- Items, flags and memos ----
@@ -133,17 +98,7 @@ public:
     }
 
     // ---- What a tap did ----
-    bool played(const std::string& file) const {
-        std::vector<std::string> effects = platform_->audio().files("playEffect");
-        return std::find(effects.begin(), effects.end(), file) != effects.end();
-    }
-    void forgetSounds() { platform_->audio().clear(); }
-    template <class T> static std::vector<T*> childrenOf(engine::Node* parent) {
-        std::vector<T*> found;
-        for (engine::Node* child : parent->getChildren())
-            if (auto* t = dynamic_cast<T*>(child)) found.push_back(t);
-        return found;
-    }
+    void forgetSounds() { audio().clear(); }
     // The close-up views opened over the room, in order.
     static std::vector<View> openedViews(engine::Node* room) {
         std::vector<View> opened;
@@ -154,11 +109,7 @@ public:
     // The lines of every dialogue box on the node.
     static std::vector<std::vector<std::string>> boxLines(engine::Node* parent) {
         std::vector<std::vector<std::string>> all;
-        for (GameDialogueLayer* box : childrenOf<GameDialogueLayer>(parent)) {
-            std::vector<std::string> lines;
-            for (DialogueRecode* line : box->getLines()) lines.push_back(line->getDialogueStr());
-            all.push_back(lines);
-        }
+        for (GameDialogueLayer* box : childrenOf<GameDialogueLayer>(parent)) all.push_back(linesOf(box));
         return all;
     }
     static std::vector<std::vector<std::string>> said(std::initializer_list<const char*> keys) {
@@ -168,10 +119,6 @@ public:
     }
 
     // ---- Touches ----
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
-    }
-    static void seconds(float s) { frames(int(s * 60 + 0.5f)); }
     static void touch(Phase phase, engine::Vec2 at) {
         engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, at);
     }
@@ -235,13 +182,6 @@ public:
         item(id)->setIsUsed(0);
         item(id)->setIsEnable(0);
     }
-
-    platform::RecordingHostBridge host;
-
-private:
-    std::filesystem::path dir_;
-    std::unique_ptr<platform::HeadlessPlatform> platform_;
-    GameApplication app_;
 };
 
 } // namespace roomtest

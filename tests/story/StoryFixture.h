@@ -14,12 +14,11 @@
 #include "game/story/GameStoryLayer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/host/RecordingHostBridge.h"
+#include "tests/common/GameTestFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace storytest {
@@ -35,19 +34,12 @@ public:
     std::vector<std::string> opened;
 };
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public gametest::GameTestFixture {
 protected:
     void SetUp() override {
         engine::setLogQuiet(true);
         engine::setLogSink([this](const std::string&, const std::string& line) { logLines.push_back(line); });
-        dir_ = std::filesystem::temp_directory_path() /
-               ("halvard-story-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
-        engine::UserDefault::destroyInstance();
-        engine::Director::getInstance()->reset();
+        useFreshDirectory("halvard-story");
         Word_Map.clear();
         engine::Platform::setUrlOpener(&urls);
         NativeInterface::setHostBridge(&host);
@@ -71,17 +63,10 @@ protected:
         engine::Platform::setUrlOpener(nullptr);
         engine::setLogSink(nullptr);
         engine::UserDefault::destroyInstance();
-        std::filesystem::remove_all(dir_);
+        removeDirectory();
     }
 
     platform::RecordingAudio& audio() { return platform_.audio(); }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
-    }
-    static void seconds(float s) { frames(int(s * 60 + 0.5f)); }
-    static void touch(Phase phase, float x, float y) {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
-    }
     static void tap(float x, float y) {
         touch(Phase::BEGAN, x, y);
         touch(Phase::ENDED, x, y);
@@ -117,7 +102,6 @@ protected:
 
 private:
     platform::HeadlessPlatform platform_;
-    std::filesystem::path dir_;
     GameApplication app_;
 };
 

@@ -121,6 +121,12 @@ std::pair<int, int> ManifestEntry::size() const {
     return parseSize(args[0]);
 }
 
+std::uint32_t ManifestEntry::seed() const {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : path) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
 std::vector<std::string> sheetFrameNames(const ManifestEntry& entry) {
     const auto [w, h] = entry.size();
     const auto [tw, th] = parseSize(entry.args[1]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct ManifestEntry {
     bool isSound() const;
     // Width and height of a picture; {0, 0} for entries without a size.
     std::pair<int, int> size() const;
+    // A number drawn from the path (FNV-1a) that varies the generated content
+    // from file to file and stays the same on every build.
+    std::uint32_t seed() const;
 };
 
 // A sprite sheet's frame names, derived from its entry: pattern formatted with 1 .. tile count.

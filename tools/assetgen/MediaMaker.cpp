@@ -12,12 +12,6 @@ extern char** environ;
 namespace halvard::assets {
 namespace {
 
-std::uint32_t hashOf(const std::string& text) {
-    std::uint32_t hash = 2166136261u;
-    for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
-    return hash;
-}
-
 std::vector<std::string> ffmpeg(std::vector<std::string> inputs, const std::filesystem::path& out) {
     std::vector<std::string> argv = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y"};
     argv.insert(argv.end(), inputs.begin(), inputs.end());
@@ -32,7 +26,7 @@ std::vector<std::string> MediaMaker::command(const ManifestEntry& entry) const {
     std::filesystem::create_directories(out.parent_path());
     const auto seconds = entry.args.empty() ? std::string("1") : entry.args[0];
     const std::vector<std::string> mp3 = {"-ac", "1", "-c:a", "libmp3lame", "-b:a", "64k"};
-    const auto hash = hashOf(entry.path);
+    const auto hash = entry.seed();
     if (entry.kind == "silence") {
         std::vector<std::string> in = {"-f", "lavfi", "-i", "anullsrc=r=44100:cl=mono", "-t", seconds};
         in.insert(in.end(), mp3.begin(), mp3.end());

@@ -8,12 +8,6 @@
 namespace halvard::assets {
 namespace {
 
-std::uint32_t hashOf(const std::string& text) {
-    std::uint32_t hash = 2166136261u;
-    for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
-    return hash;
-}
-
 // Small deterministic generator so a photograph looks the same on every build.
 struct Random {
     std::uint32_t state;
@@ -52,7 +46,7 @@ void PictureMaker::make(const ManifestEntry& entry, Colour folderColour, const s
         drawClear(canvas, folderColour);
         drawLabels(canvas, entry, {255, 255, 255, 255}, true);
     } else if (entry.kind == "photo") {
-        drawPhoto(canvas, folderColour, hashOf(entry.path));
+        drawPhoto(canvas, folderColour, entry.seed());
         drawLabels(canvas, entry, {255, 255, 255, 255}, true);
     } else if (entry.kind == "view") {
         drawView(canvas, folderColour);

@@ -63,6 +63,14 @@ def literals(text):
     return [unquote(m.group()) for m in STRING_RE.finditer(text)]
 
 
+def past_quoted(text, quote_pos):
+    """The position just past the string or character literal that starts at quote_pos."""
+    quote, j = text[quote_pos], quote_pos + 1
+    while j < len(text) and text[j] != quote:
+        j += 2 if text[j] == "\\" else 1
+    return j + 1
+
+
 def matching(text, open_pos):
     """The position just past the bracket that closes the one at open_pos."""
     pairs = {"(": ")", "{": "}", "[": "]"}
@@ -71,10 +79,7 @@ def matching(text, open_pos):
     while i < len(text):
         c = text[i]
         if c == '"' or c == "'":
-            j = i + 1
-            while j < len(text) and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            i = j + 1
+            i = past_quoted(text, i)
             continue
         if c in pairs:
             stack.append(pairs[c])
@@ -91,10 +96,7 @@ def split_args(inner, separator=","):
     while i < len(inner):
         c = inner[i]
         if c == '"' or c == "'":
-            j = i + 1
-            while j < len(inner) and inner[j] != c:
-                j += 2 if inner[j] == "\\" else 1
-            i = j + 1
+            i = past_quoted(inner, i)
             continue
         if c in "({[":
             depth += 1

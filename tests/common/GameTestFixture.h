@@ -1,0 +1,113 @@
+#pragma once
+// What the launched-game fixtures share: a fresh writable directory per test
+// (save database and settings store), the frame clock and touches, and a game
+// launched on the headless platform with host calls recorded.
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/app/NativeInterface.h"
+#include "game/data/WordMap.h"
+#include "game/dialogue/GameDialogueLayer.h"
+#include "game/explore/GameMainBaseLayer.h"
+#include "game/explore/GameMainScene.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/host/RecordingHostBridge.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace gametest {
+
+class GameTestFixture : public ::testing::Test {
+protected:
+    // Points the writable path at an empty directory named after the test and
+    // starts the settings store and the director anew.
+    void useFreshDirectory(const std::string& prefix) {
+        dir_ = std::filesystem::temp_directory_path() /
+               (prefix + "-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
+        engine::UserDefault::destroyInstance();
+        engine::Director::getInstance()->reset();
+    }
+    void removeDirectory() { std::filesystem::remove_all(dir_); }
+
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
+    }
+    static void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    static void touch(engine::EventDispatcher::TouchPhase phase, float x, float y) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// The game launched on the headless platform (real pictures and texts,
+// recorded sound), host calls recorded, the words loaded and no drum.
+class HeadlessGameTest : public GameTestFixture {
+protected:
+    void launchGame(const std::string& prefix) {
+        engine::setLogQuiet(true);
+        useFreshDirectory(prefix);
+        platform_ = std::make_unique<platform::HeadlessPlatform>();
+        NativeInterface::setHostBridge(&host);
+        app_.applicationDidFinishLaunching();
+        loadWordMap();
+        GameMainBaseLayer::isUsingDrum = false;
+    }
+    void closeGame() {
+        engine::Director::getInstance()->reset();
+        NativeInterface::setHostBridge(nullptr);
+        platform_.reset();
+        engine::UserDefault::destroyInstance();
+        removeDirectory();
+    }
+
+    platform::RecordingAudio& audio() { return platform_->audio(); }
+    std::vector<std::string> effects() const { return platform_->audio().files("playEffect"); }
+    bool played(const std::string& file) const {
+        std::vector<std::string> all = effects();
+        return std::find(all.begin(), all.end(), file) != all.end();
+    }
+
+    // ---- The play scene ----
+    static GameMainScene* scene() { return GameMainScene::getGameMainScene(); }
+    static GameMainBaseLayer* layer(const char* key) { return GameMainScene::getLayerMapInstance()->at(key); }
+    static int roomOf(const char* key) {
+        GameMainBaseLayer* l = layer(key);
+        return l ? l->roomId : 0;
+    }
+    template <class T> static std::vector<T*> childrenOf(engine::Node* parent) {
+        std::vector<T*> found;
+        for (engine::Node* child : parent->getChildren())
+            if (auto* t = dynamic_cast<T*>(child)) found.push_back(t);
+        return found;
+    }
+    // The room layer on the play scene, or null unless there is exactly one.
+    static GameMainBaseLayer* shownRoom() {
+        std::vector<GameMainBaseLayer*> rooms = childrenOf<GameMainBaseLayer>(scene());
+        return rooms.size() == 1 ? rooms.front() : nullptr;
+    }
+    static std::vector<std::string> linesOf(const GameDialogueLayer* box) {
+        std::vector<std::string> lines;
+        for (DialogueRecode* line : box->getLines()) lines.push_back(line->getDialogueStr());
+        return lines;
+    }
+
+    platform::RecordingHostBridge host;
+
+private:
+    std::unique_ptr<platform::HeadlessPlatform> platform_;
+    GameApplication app_;
+};
+
+} // namespace gametest
