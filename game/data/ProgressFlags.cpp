@@ -114,6 +114,11 @@ Flag hintTopic(int topic) {
     return Flag(int(Flag::keyHintNoScopeStatus) + topic - 1);
 }
 
+int chosenHintTopic() {
+    int topic = getInt(Flag::keyUnlockMenuTag);
+    return topic >= 1 && topic <= hintTopicCount ? topic : 0;
+}
+
 void applyNewGameValues(NewGameStep step) {
     for (const FlagInfo& f : kFlags) {
         if (f.step != step) continue;

@@ -87,6 +87,9 @@ void setInt(Flag flag, int value);
 // The state flag of hint topic 1 to 15.
 Flag hintTopic(int topic);
 constexpr int hintTopicCount = 15;
+// The hint topic chosen for unlocking in keyUnlockMenuTag, or 0 when it holds
+// no topic number.
+int chosenHintTopic();
 
 // Writes the new-game value of every boolean and integer flag of the given
 // step (everyReset or titleReset; the main play scene sets its own flags).

@@ -9,8 +9,8 @@
 #include "game/data/Sound.h"
 #include "game/dialogue/DialogueCollaborators.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/story/StoryStep.h"
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -312,8 +312,6 @@ void hintVeilOff(GameDialogueLayer&) {
 
 const FinishHook finishHooks[] = {{21, freshStart}, {999, hintVeilOff}};
 
-const int stampPopCodes[] = {500002, 500072, 500192, 500252, 500282, 500223};
-
 } // namespace
 
 namespace DialogueEndCodes {
@@ -348,7 +346,7 @@ bool unlockMemo(GameDialogueLayer& box, int index, int value) {
 }
 
 bool popsAfterStamp(int endCode) {
-    return std::find(std::begin(stampPopCodes), std::end(stampPopCodes), endCode) != std::end(stampPopCodes);
+    return StoryStep::isLastRecord(endCode);
 }
 
 } // namespace DialogueEndCodes

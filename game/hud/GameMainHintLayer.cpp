@@ -23,8 +23,7 @@ GameMainHintLayer* GameMainHintLayer::shareHintLayer() {
 }
 
 void GameMainHintLayer::hintMenuUnlock() {
-    int topic = ProgressFlags::getInt(Flag::keyUnlockMenuTag);
-    if (topic >= 1 && topic <= ProgressFlags::hintTopicCount)
+    if (int topic = ProgressFlags::chosenHintTopic())
         ProgressFlags::setInt(ProgressFlags::hintTopic(topic), 3);
     ProgressFlags::setInt(Flag::keyUnlockMenuTag, 0);
 }

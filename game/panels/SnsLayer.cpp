@@ -6,6 +6,7 @@
 #include "game/data/Sound.h"
 #include "game/explore/GameMainScene.h"
 #include "game/panels/ModalBackdrop.h"
+#include "game/panels/PictureButtons.h"
 
 namespace {
 
@@ -18,23 +19,12 @@ const char* const kHintLabels[] = {
 };
 static_assert(std::size(kHintLabels) == ProgressFlags::hintTopicCount);
 
-struct PanelButton {
-    int tag;
-    const char* picture;
-    engine::Vec2 position; // fraction of the window
+// Placed in fractions of the window.
+const PictureButton kButtons[] = {
+    {SnsLayer::tagLine, "GameMain/SNS/SNS_line.png", nullptr, {0.3f, 0.41f}},
+    {SnsLayer::tagTwitter, "GameMain/SNS/SNS_twitter.png", nullptr, {0.7f, 0.41f}},
+    {SnsLayer::tagClose, "GameMain/GameMainMap/hart.png", nullptr, {0.823f, 0.718f}},
 };
-
-const PanelButton kButtons[] = {
-    {SnsLayer::tagLine, "GameMain/SNS/SNS_line.png", {0.3f, 0.41f}},
-    {SnsLayer::tagTwitter, "GameMain/SNS/SNS_twitter.png", {0.7f, 0.41f}},
-    {SnsLayer::tagClose, "GameMain/GameMainMap/hart.png", {0.823f, 0.718f}},
-};
-
-// The topic chosen for unlocking, or 0.
-int chosenTopic() {
-    int topic = ProgressFlags::getInt(Flag::keyUnlockMenuTag);
-    return topic >= 1 && topic <= ProgressFlags::hintTopicCount ? topic : 0;
-}
 
 } // namespace
 
@@ -59,22 +49,13 @@ bool SnsLayer::init(const std::string& text) {
     words->setPosition(win.width * 0.5f, win.height * 0.55f);
     addChild(words, 3);
 
-    auto* menu = engine::Menu::create();
-    for (const PanelButton& b : kButtons) {
-        auto* item = engine::MenuItemImage::create(b.picture, b.picture,
-                                                   [this](engine::Ref* sender) { menuItemCallback(sender); });
-        item->setTag(b.tag);
-        item->setPosition(win.width * b.position.x, win.height * b.position.y);
-        menu->addChild(item);
-    }
-    menu->setPosition(0, 0);
-    addChild(menu, 4);
+    addChild(createPictureMenu(kButtons, win, [this](engine::Ref* sender) { menuItemCallback(sender); }), 4);
     return true;
 }
 
 void SnsLayer::menuItemCallback(engine::Ref* sender) {
     playGameEffectMusic("GameMusic/music_btn_tap.mp3");
-    int topic = chosenTopic();
+    int topic = ProgressFlags::chosenHintTopic();
     switch (static_cast<engine::Node*>(sender)->getTag()) {
     case tagTwitter:
         if (topic)

@@ -64,8 +64,6 @@ bool GameStoryLayer::init() {
     auto* menu = Menu::create({continueButton_});
     menu->setPosition(0, 0);
     background_->addChild(menu, 1);
-
-    stepPictures_ = StoryStep::stepPictures();
     return true;
 }
 
@@ -90,17 +88,13 @@ void GameStoryLayer::addDialogue(int step) {
 }
 
 void GameStoryLayer::setStepPicture(int step) {
-    std::string picture;
-    if (step < 101) {
-        // Steps 3 and 5 go on over the picture of the step before.
-        if (step == 3 || step == 5) return;
-        char name[64];
-        snprintf(name, sizeof name, "%s%d%s", "GameStory/story_bg_", step, ".jpg");
-        picture = name;
-    } else if (auto it = stepPictures_.find(step); it != stepPictures_.end()) {
-        picture = it->second;
+    if (step >= 101) {
+        background_->setTexture(StoryStep::picture(step));
+        return;
     }
-    background_->setTexture(picture);
+    // Steps 3 and 5 go on over the picture of the step before.
+    if (step == 3 || step == 5) return;
+    background_->setTexture("GameStory/story_bg_" + std::to_string(step) + ".jpg");
 }
 
 void GameStoryLayer::runStep(const StoryStep& row) {

@@ -8,9 +8,6 @@
 
 #include "engine/Engine.h"
 
-#include <map>
-#include <string>
-
 class GameDialogueLayer;
 class GameMainVideoPlayer;
 struct StoryStep;
@@ -86,5 +83,4 @@ private:
     int fadeState_ = fadeNone;
     float musicLevel_ = fullMusicLevel;
     bool buttonFlag_ = false;
-    std::map<int, std::string> stepPictures_;
 };

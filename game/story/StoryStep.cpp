@@ -1,5 +1,7 @@
 #include "game/story/StoryStep.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum StoryAction;
@@ -217,9 +219,13 @@ const StoryStep* StoryStep::find(int step) {
     return nullptr;
 }
 
-std::map<int, std::string> StoryStep::stepPictures() {
-    std::map<int, std::string> pictures;
+bool StoryStep::isLastRecord(int code) {
+    return code != 0 &&
+           std::ranges::any_of(kSteps, [code](const StoryStep& row) { return row.lastRecord == code; });
+}
+
+const char* StoryStep::picture(int step) {
     for (const auto& entry : kPictures)
-        for (int step : entry.steps) pictures[step] = entry.picture;
-    return pictures;
+        if (std::ranges::find(entry.steps, step) != entry.steps.end()) return entry.picture;
+    return "";
 }

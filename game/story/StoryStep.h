@@ -4,8 +4,6 @@
 // and whether the next step follows by itself once the dialogue is finished.
 // Steps without a row only set their background picture.
 
-#include <map>
-#include <string>
 #include <vector>
 
 // What a step does besides showing its lines.
@@ -42,6 +40,8 @@ struct StoryStep {
 
     // The row of a step, or nullptr.
     static const StoryStep* find(int step);
-    // Picture of every step from 101 on that has one.
-    static std::map<int, std::string> stepPictures();
+    // Whether some step's last record is this memo code.
+    static bool isLastRecord(int code);
+    // Picture of a step from 101 on, or "" for a step without one.
+    static const char* picture(int step);
 };

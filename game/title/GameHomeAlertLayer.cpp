@@ -5,8 +5,25 @@
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
 #include "game/panels/ModalBackdrop.h"
+#include "game/panels/PictureButtons.h"
 #include "game/title/GameHomeScene.h"
 #include "game/title/GameHomeUILayer.h"
+
+namespace {
+
+// Placed in fractions of the window.
+const PictureButton kButtons[] = {
+    {GameHomeAlertLayer::tagConfirm,
+     "GameHome/home_Alert_Confrim.png",
+     "GameHome/home_Alert_Confrim_o.png",
+     {0.31f, 0.38f}},
+    {GameHomeAlertLayer::tagCancel,
+     "GameHome/home_Alert_Cancel.png",
+     "GameHome/home_Alert_Cancel_o.png",
+     {0.69f, 0.38f}},
+};
+
+} // namespace
 
 GameHomeAlertLayer* GameHomeAlertLayer::create() {
     return engine::createAutoreleased<GameHomeAlertLayer>();
@@ -21,18 +38,7 @@ bool GameHomeAlertLayer::init() {
     bg->setPosition(win.width / 2, win.height / 2);
     addChild(bg, 2);
 
-    auto callback = [this](engine::Ref* sender) { menuItemCallback(sender); };
-    auto* confirm = engine::MenuItemImage::create("GameHome/home_Alert_Confrim.png",
-                                                  "GameHome/home_Alert_Confrim_o.png", callback);
-    confirm->setTag(tagConfirm);
-    confirm->setPosition(win.width * 0.31f, win.height * 0.38f);
-    auto* cancel = engine::MenuItemImage::create("GameHome/home_Alert_Cancel.png",
-                                                 "GameHome/home_Alert_Cancel_o.png", callback);
-    cancel->setTag(tagCancel);
-    cancel->setPosition(win.width * 0.69f, win.height * 0.38f);
-    auto* menu = engine::Menu::create({confirm, cancel});
-    menu->setPosition(0, 0);
-    addChild(menu, 3);
+    addChild(createPictureMenu(kButtons, win, [this](engine::Ref* sender) { menuItemCallback(sender); }), 3);
     acted_ = false;
     return true;
 }

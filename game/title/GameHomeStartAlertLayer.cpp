@@ -6,8 +6,25 @@
 #include "game/data/WordMap.h"
 #include "game/explore/GameMainScene.h"
 #include "game/panels/ModalBackdrop.h"
+#include "game/panels/PictureButtons.h"
 #include "game/title/GameHomeAlertLayer.h"
 #include "game/title/StartItemSprite.h"
+
+namespace {
+
+// Placed in fractions of the panel picture, below the new-game button.
+const PictureButton kButtons[] = {
+    {GameHomeStartAlertLayer::tagResume,
+     "GameHome/home_Resume.png",
+     "GameHome/home_Resume_o.png",
+     {0.5f, 0.5f}},
+    {GameHomeStartAlertLayer::tagCancel,
+     "GameHome/home_Cancel.png",
+     "GameHome/home_Cancel_o.png",
+     {0.5f, 0.3f}},
+};
+
+} // namespace
 
 GameHomeStartAlertLayer* GameHomeStartAlertLayer::create() {
     return engine::createAutoreleased<GameHomeStartAlertLayer>();
@@ -29,16 +46,9 @@ bool GameHomeStartAlertLayer::init() {
                                        engine::Sprite::create("GameHome/home_Play_o.png"), callback);
     newGame->setTag(tagNewGame);
     newGame->setPosition(size.width * 0.5f, size.height * 0.7f);
-    auto* resume =
-        engine::MenuItemImage::create("GameHome/home_Resume.png", "GameHome/home_Resume_o.png", callback);
-    resume->setTag(tagResume);
-    resume->setPosition(size.width * 0.5f, size.height * 0.5f);
-    auto* cancel =
-        engine::MenuItemImage::create("GameHome/home_Cancel.png", "GameHome/home_Cancel_o.png", callback);
-    cancel->setTag(tagCancel);
-    cancel->setPosition(size.width * 0.5f, size.height * 0.3f);
 
-    auto* menu = engine::Menu::create({newGame, resume, cancel});
+    auto* menu = engine::Menu::create({newGame});
+    addPictureButtons(menu, kButtons, size, callback);
     menu->setPosition(0, 0);
     panel->addChild(menu, 3);
     acted_ = false;

@@ -5,6 +5,7 @@
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
+#include "game/panels/PictureButtons.h"
 #include "game/panels/SiteAddress.h"
 #include "game/title/GameHomeScene.h"
 #include "game/title/GameHomeStartAlertLayer.h"
@@ -14,17 +15,12 @@ namespace {
 const char* const kChangeLanguageKey = "changeLanguage";
 const char* const kHandOverKey = "intalGameData";
 
-struct SideButton {
-    int tag;
-    const char* picture;
-    engine::Vec2 position; // fraction of the window
-};
-
-const SideButton kSideButtons[] = {
-    {GameHomeUILayer::tagOfficialSite, "GameHome/home_Url.png", {0.72f, 0.17f}},
-    {GameHomeUILayer::tagHelp, "GameHome/home_help.png", {0.281f, 0.17f}},
-    {GameHomeUILayer::tagHostPage, "GameHome/home_cute.png", {0.72f, 0.27f}},
-    {GameHomeUILayer::tagHostMenu, "GameHome/home_funny.png", {0.28f, 0.27f}},
+// Placed in fractions of the window.
+const PictureButton kSideButtons[] = {
+    {GameHomeUILayer::tagOfficialSite, "GameHome/home_Url.png", nullptr, {0.72f, 0.17f}},
+    {GameHomeUILayer::tagHelp, "GameHome/home_help.png", nullptr, {0.281f, 0.17f}},
+    {GameHomeUILayer::tagHostPage, "GameHome/home_cute.png", nullptr, {0.72f, 0.27f}},
+    {GameHomeUILayer::tagHostMenu, "GameHome/home_funny.png", nullptr, {0.28f, 0.27f}},
 };
 
 } // namespace
@@ -36,16 +32,8 @@ GameHomeUILayer* GameHomeUILayer::create() {
 bool GameHomeUILayer::init() {
     if (!Layer::init()) return false;
     engine::Size win = engine::Director::getInstance()->getWinSize();
-    auto* menu = engine::Menu::create();
-    for (const SideButton& b : kSideButtons) {
-        auto* item = engine::MenuItemImage::create(b.picture, b.picture,
-                                                   [this](engine::Ref* sender) { menuItemCallback(sender); });
-        item->setTag(b.tag);
-        item->setPosition(win.width * b.position.x, win.height * b.position.y);
-        menu->addChild(item);
-    }
-    menu->setPosition(0, 0);
-    addChild(menu, 1);
+    addChild(createPictureMenu(kSideButtons, win, [this](engine::Ref* sender) { menuItemCallback(sender); }),
+             1);
     languageSwitched_ = false;
     playGameBgMusic("GameMusic/music_home.mp3");
     return true;
