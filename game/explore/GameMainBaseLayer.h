@@ -9,6 +9,7 @@
 
 #include <cstdarg>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,8 +168,11 @@ protected:
 
     struct Hotspot {
         engine::RefPtr<engine::MenuItem> item;
-        std::string key;
+        std::string words;
         std::string firstLine;
+        // The text-table key of words, looked up on the first revealAreas
+        // call: only the reveal key and the scripted player need it.
+        mutable std::optional<std::string> key;
     };
     std::vector<Hotspot> hotspots_;
     std::vector<RevealArea> extraRevealAreas_;

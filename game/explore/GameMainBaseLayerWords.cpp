@@ -118,7 +118,7 @@ void GameMainBaseLayer::declareWords(const LineSoundMap* sounds, float x, float 
     Menu* menu = Menu::create({item});
     menu->setPosition(0, 0);
     background->addChild(menu);
-    hotspots_.push_back({item, keyOfWords(text, roomId), lines.front()});
+    hotspots_.push_back({item, text, lines.front(), std::nullopt});
 }
 
 void GameMainBaseLayer::menuItemCallback(Ref*, const std::vector<std::string>& lines) {
@@ -161,7 +161,8 @@ std::vector<RevealArea> GameMainBaseLayer::revealAreas() const {
     for (const Hotspot& spot : hotspots_) {
         MenuItem* item = spot.item.get();
         if (!item->getParent() || !item->isVisibleInTree()) continue;
-        areas.push_back({RevealArea::Kind::hotspot, worldRect(item), spot.key, spot.firstLine});
+        if (!spot.key) spot.key = keyOfWords(spot.words, roomId);
+        areas.push_back({RevealArea::Kind::hotspot, worldRect(item), *spot.key, spot.firstLine});
     }
     for (Node* child : background->getChildren()) {
         auto* sprite = dynamic_cast<Sprite*>(child);
