@@ -1,6 +1,7 @@
 #pragma once
 // Decoded pictures: RGBA8 pixels in CPU memory, rows top to bottom. Renderer
-// backends upload them on first use and keep their own copy keyed by `id`.
+// backends upload them on first use and keep their own copy keyed by `id`,
+// watching the shared owner so the copy goes when the picture does.
 
 #include <cstdint>
 #include <memory>
@@ -8,7 +9,7 @@
 
 namespace engine {
 
-struct Image {
+struct Image : std::enable_shared_from_this<Image> {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels; // width * height * 4, RGBA, straight alpha

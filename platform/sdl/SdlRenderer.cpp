@@ -21,7 +21,7 @@ SDL_Color vertexColor(engine::Color4B c, float globalAlpha) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window)
-    : view_(engine::GLView::createWithFrameSize("renderer", {640, 1136})) {
+    : view_(engine::GLView::createWithFrameSize("renderer", engine::GLView::kDesignSize)) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
@@ -91,7 +91,8 @@ SDL_Texture* SdlRenderer::textureFor(const engine::Image& image) {
     SDL_UpdateTexture(t, nullptr, argb.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    textures_.emplace(image.id, Upload{t, frame_});
+    textures_.emplace(image.id, Upload{t, frame_, image.weak_from_this()});
+    uploaded_ = true;
     return t;
 }
 
@@ -158,9 +159,9 @@ void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engi
     drawQuad(nullptr, nullptr, uv, toWorld, w, h, color);
 }
 
-void SdlRenderer::dropUnusedTextures() {
+template <class Drop> void SdlRenderer::dropTextures(Drop drop) {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastFrame > kTextureIdleFrames) {
+        if (drop(it->second)) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -172,7 +173,12 @@ void SdlRenderer::dropUnusedTextures() {
 void SdlRenderer::endFrame() {
     if (!renderer_) return;
     SDL_RenderPresent(renderer_);
-    if (++frame_ % kTextureIdleFrames == 0) dropUnusedTextures();
+    if (uploaded_) {
+        uploaded_ = false;
+        dropTextures([](const Upload& u) { return u.image.expired(); });
+    }
+    if (++frame_ % kTextureIdleFrames == 0)
+        dropTextures([this](const Upload& u) { return frame_ - u.lastFrame > kTextureIdleFrames; });
 }
 
 std::shared_ptr<engine::Image> SdlRenderer::readPixels() const {

@@ -2,7 +2,8 @@
 // Draws the scene graph with an SDL_Renderer, either on a window or offscreen
 // on a software surface. Design units (origin lower left) are mapped to the
 // target's pixels with the show-all letterbox: uniform scale, centred, black
-// bars. Pictures are uploaded once per image id and dropped when unused.
+// bars. Pictures are uploaded once per image id and dropped when unused or
+// freed.
 
 #include "engine/base/Ref.h"
 #include "engine/director/GLView.h"
@@ -38,6 +39,8 @@ public:
     // Offscreen only: the drawn pixels, and the same written as a PNG.
     std::shared_ptr<engine::Image> readPixels() const;
     bool savePng(const std::string& path) const;
+    // Uploaded pictures currently held.
+    size_t textureCount() const { return textures_.size(); }
 
 private:
     void setUp();
@@ -47,7 +50,8 @@ private:
                   const engine::Affine& toWorld, float w, float h, engine::Color4B color);
     // A quad upright on the screen (maybe mirrored): a plain copy or fill.
     void drawUpright(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint p[4], SDL_Color c);
-    void dropUnusedTextures();
+    // Destroys the uploads drop(upload) picks.
+    template <class Drop> void dropTextures(Drop drop);
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -56,9 +60,13 @@ private:
     struct Upload {
         SDL_Texture* texture;
         uint64_t lastFrame;
+        std::weak_ptr<const engine::Image> image;
     };
     std::unordered_map<uint64_t, Upload> textures_;
     uint64_t frame_ = 0;
+    // A frame that uploads usually replaces a picture (new text, the next
+    // video frame); the textures of freed pictures are dropped after it.
+    bool uploaded_ = false;
     // The software rasteriser truncates vertex positions; rounding them
     // instead makes quad edges fall on the nearest pixel boundary.
     bool snap_ = false;

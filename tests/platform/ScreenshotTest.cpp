@@ -132,6 +132,27 @@ TEST_P(OrientationTest, QuartersStayAtTheirCorners) {
     EXPECT_EQ(shown(35, 5), f ? bottomLeft : bottomRight);
 }
 
+// A label's text or a video changes its picture every frame: the textures of
+// the pictures let go must not pile up.
+TEST_F(ScreenshotTest, RendererLetsGoOfFreedPictures) {
+    platform::SdlRenderer renderer(64, 64);
+    ASSERT_TRUE(renderer.isValid());
+    auto kept = engine::Image::make(4, 4);
+    for (int frame = 0; frame < 5; ++frame) {
+        auto replaced = engine::Image::make(4, 4);
+        renderer.beginFrame();
+        for (const auto& image : {kept, replaced})
+            renderer.drawImage(*image, {0, 0, 4, 4}, engine::Affine(), 4, 4, Color4B(255, 255, 255, 255));
+        renderer.endFrame();
+    }
+    EXPECT_EQ(renderer.textureCount(), 2u);
+    renderer.beginFrame();
+    renderer.drawImage(*engine::Image::make(4, 4), {0, 0, 4, 4}, engine::Affine(), 4, 4,
+                       Color4B(255, 255, 255, 255));
+    renderer.endFrame();
+    EXPECT_EQ(renderer.textureCount(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Turns, OrientationTest,
                          ::testing::Values(Orientation{0, false}, Orientation{90, false},
                                            Orientation{180, false}, Orientation{270, false},
