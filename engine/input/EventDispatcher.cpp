@@ -86,12 +86,8 @@ bool EventDispatcher::isLive(const EventListener* l) {
 namespace {
 // Position of every node in drawing order (children below 0, the node, the rest).
 void collectDrawOrder(const Node* node, std::unordered_map<const Node*, unsigned>& order, unsigned& next) {
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collectDrawOrder(children[i], order, next);
-    order[node] = next++;
-    for (; i < children.size(); ++i) collectDrawOrder(children[i], order, next);
+    node->forEachInDrawOrder([&](const Node* c) { collectDrawOrder(c, order, next); },
+                             [&] { order[node] = next++; });
 }
 } // namespace
 

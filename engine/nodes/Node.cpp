@@ -223,8 +223,7 @@ bool Node::isVisibleInTree() const {
 }
 
 uint8_t Node::getDisplayedOpacity() const {
-    if (parent_ && parent_->cascadeOpacity_) return uint8_t(opacity_ * parent_->getDisplayedOpacity() / 255);
-    return opacity_;
+    return displayedOpacityUnder(parent_ ? parent_->getDisplayedOpacity() : 255);
 }
 
 // ---- Life cycle ----
@@ -337,13 +336,9 @@ size_t Node::getNumberOfRunningActions() const {
 void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) {
     if (!visible_) return;
     Affine toWorld = parentToWorld.concat(getNodeToParentTransform());
-    uint8_t shown = parent_ && parent_->cascadeOpacity_ ? uint8_t(opacity_ * parentOpacity / 255) : opacity_;
-    sortChildren();
-    size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
-        children_[i]->visit(renderer, toWorld, shown);
-    draw(renderer, toWorld, shown);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld, shown);
+    uint8_t shown = displayedOpacityUnder(parentOpacity);
+    forEachInDrawOrder([&](Node* c) { c->visit(renderer, toWorld, shown); },
+                       [&] { draw(renderer, toWorld, shown); });
 }
 
 void Node::draw(Renderer&, const Affine&, uint8_t) {}

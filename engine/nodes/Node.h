@@ -101,6 +101,10 @@ public:
     // Opacity this node is drawn with: its own, times its parent's displayed
     // opacity when the parent cascades.
     uint8_t getDisplayedOpacity() const;
+    // The same when the parent is drawn with parentOpacity.
+    uint8_t displayedOpacityUnder(uint8_t parentOpacity) const {
+        return parent_ && parent_->cascadeOpacity_ ? uint8_t(opacity_ * parentOpacity / 255) : opacity_;
+    }
     void setCascadeOpacityEnabled(bool e) { cascadeOpacity_ = e; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     virtual void setColor(const Color3B& c) { color_ = c; }
@@ -142,6 +146,15 @@ public:
     // Draws this node and its children; parentToWorld is the parent's transform.
     virtual void visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity);
     virtual void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity);
+    // Drawing order: child(c) for the children below z-order 0, then self(),
+    // then child(c) for the rest.
+    template <class Child, class Self> void forEachInDrawOrder(Child child, Self self) const {
+        sortChildren();
+        size_t i = 0;
+        for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) child(children_[i]);
+        self();
+        for (; i < children_.size(); ++i) child(children_[i]);
+    }
 
     // Order in which nodes were added (ties of z-order); also used by touch
     // dispatch to find the front-most listener.

@@ -1,6 +1,5 @@
 #include "engine/nodes/Scale9Sprite.h"
 
-#include "engine/nodes/Sprite.h"
 #include "engine/platform/Platform.h"
 
 #include <algorithm>
@@ -48,9 +47,8 @@ bool Scale9Sprite::init() {
 bool Scale9Sprite::initWithFile(const std::string& file, const Rect& capInsets) {
     init();
     file_ = file;
-    // A sprite of the file resolves the picture, or the placeholder with its
-    // one log line, exactly as plain sprites do.
-    texture_ = file.empty() ? nullptr : Sprite::create(file)->getTexture();
+    // The picture, or the placeholder with its one log line, as for sprites.
+    texture_ = file.empty() ? nullptr : TextureCache::getInstance()->addImageOrPlaceholder(file);
     setContentSize(getOriginalSize());
     setCapInsets(capInsets);
     return true;

@@ -1,23 +1,8 @@
 #include "engine/nodes/Sprite.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 
-#include <unordered_set>
-
 namespace engine {
-
-namespace {
-Texture2D* textureOrPlaceholder(const std::string& file, bool& placeholder) {
-    auto* cache = TextureCache::getInstance();
-    Texture2D* t = cache->addImage(file);
-    placeholder = t == nullptr;
-    if (t) return t;
-    static std::unordered_set<std::string> logged;
-    if (logged.insert(file).second) logLine("sprites", "missing picture " + file);
-    return cache->placeholder();
-}
-} // namespace
 
 Sprite* Sprite::create() {
     return createAutoreleased<Sprite>();
@@ -80,10 +65,9 @@ void Sprite::setTexture(const std::string& file) {
         setContentSize({});
         return;
     }
-    bool placeholder = false;
-    Texture2D* t = textureOrPlaceholder(file, placeholder);
-    setTexture(t);
-    placeholder_ = placeholder;
+    auto* cache = TextureCache::getInstance();
+    setTexture(cache->addImageOrPlaceholder(file));
+    placeholder_ = texture_.get() == cache->placeholder();
     file_ = file;
 }
 

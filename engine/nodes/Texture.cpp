@@ -60,6 +60,12 @@ Texture2D* TextureCache::placeholder() {
     return placeholder_.get();
 }
 
+Texture2D* TextureCache::addImageOrPlaceholder(const std::string& name) {
+    if (Texture2D* t = addImage(name)) return t;
+    if (loggedMissing_.insert(name).second) logLine("sprites", "missing picture " + name);
+    return placeholder();
+}
+
 void TextureCache::removeAllTextures() {
     textures_.clear();
     missing_.clear();

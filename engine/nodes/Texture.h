@@ -33,11 +33,15 @@ public:
     Texture2D* getTextureForKey(const std::string& name) const;
     // The 64 x 64 magenta picture shown for a missing file.
     Texture2D* placeholder();
+    // The picture, or the placeholder when it is missing (its name is logged
+    // once per process).
+    Texture2D* addImageOrPlaceholder(const std::string& name);
     void removeAllTextures();
 
 private:
     RefMap<Texture2D*> textures_;
     std::unordered_set<std::string> missing_;
+    std::unordered_set<std::string> loggedMissing_;
     RefPtr<Texture2D> placeholder_;
 };
 

@@ -27,18 +27,13 @@ void visitClipped(Node* n, Renderer& r, const Affine& parentToWorld, uint8_t par
         return;
     }
     Affine toWorld = parentToWorld.concat(n->getNodeToParentTransform());
-    Node* parent = n->getParent();
-    uint8_t shown = parent && parent->isCascadeOpacityEnabled()
-                        ? uint8_t(n->getOpacity() * parentOpacity / 255)
-                        : n->getOpacity();
+    uint8_t shown = n->displayedOpacityUnder(parentOpacity);
     const Size& s = n->getContentSize();
     bool inside = toWorld.applyToRect(Rect(0, 0, s.width, s.height)).intersectsRect(clip);
-    const auto& children = n->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        visitClipped(children[i], r, toWorld, shown, clip);
-    if (inside) n->draw(r, toWorld, shown);
-    for (; i < children.size(); ++i) visitClipped(children[i], r, toWorld, shown, clip);
+    auto drawSelf = [&] {
+        if (inside) n->draw(r, toWorld, shown);
+    };
+    n->forEachInDrawOrder([&](Node* c) { visitClipped(c, r, toWorld, shown, clip); }, drawSelf);
 }
 
 // Every touch-holding widget and menu under the node gives the touch up.
@@ -358,20 +353,16 @@ void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t 
     }
     if (!visible_) return;
     Affine toWorld = parentToWorld.concat(getNodeToParentTransform());
-    uint8_t shown =
-        parent_ && parent_->isCascadeOpacityEnabled() ? uint8_t(opacity_ * parentOpacity / 255) : opacity_;
+    uint8_t shown = displayedOpacityUnder(parentOpacity);
     Rect clip = toWorld.applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
-    auto visitChild = [&](Node* c) {
-        if (c == inner_)
-            visitClipped(c, renderer, toWorld, shown, clip);
-        else
-            c->visit(renderer, toWorld, shown);
-    };
-    const auto& children = Node::getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitChild(children[i]);
-    draw(renderer, toWorld, shown);
-    for (; i < children.size(); ++i) visitChild(children[i]);
+    forEachInDrawOrder(
+        [&](Node* c) {
+            if (c == inner_)
+                visitClipped(c, renderer, toWorld, shown, clip);
+            else
+                c->visit(renderer, toWorld, shown);
+        },
+        [&] { draw(renderer, toWorld, shown); });
 }
 
 } // namespace engine::ui
