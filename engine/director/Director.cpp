@@ -34,7 +34,7 @@ void Director::setOpenGLView(GLView* view) {
 }
 
 Size Director::getWinSize() const {
-    return view_ ? view_->getDesignResolutionSize() : Size(640, 1136);
+    return view_ ? view_->getDesignResolutionSize() : GLView::kDesignSize;
 }
 
 Size Director::getVisibleSize() const {

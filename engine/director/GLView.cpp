@@ -5,7 +5,7 @@
 namespace engine {
 
 GLView* GLView::create(const std::string& title) {
-    return createWithFrameSize(title, {640, 1136});
+    return createWithFrameSize(title, kDesignSize);
 }
 
 GLView* GLView::createWithFrameSize(const std::string& title, Size frame) {

@@ -14,6 +14,9 @@ enum class ResolutionPolicy { SHOW_ALL };
 
 class GLView : public Ref {
 public:
+    // The game's design resolution, and a view's size until it is told others.
+    static constexpr Size kDesignSize{640, 1136};
+
     static GLView* create(const std::string& title);
     static GLView* createWithFrameSize(const std::string& title, Size frame);
 
@@ -34,8 +37,8 @@ public:
 private:
     GLView() = default;
     std::string title_;
-    Size frame_{640, 1136};
-    Size design_{640, 1136};
+    Size frame_ = kDesignSize;
+    Size design_ = kDesignSize;
 };
 
 } // namespace engine

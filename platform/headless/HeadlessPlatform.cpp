@@ -20,9 +20,8 @@ using Phase = engine::EventDispatcher::TouchPhase;
 void useDesignView() {
     auto* director = engine::Director::getInstance();
     if (director->getOpenGLView()) return;
-    auto* view = engine::GLView::createWithFrameSize("halvard", {640, 1136});
-    view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
+    // The frame is the design area itself: nothing is letterboxed.
+    director->setOpenGLView(engine::GLView::createWithFrameSize("halvard", engine::GLView::kDesignSize));
 }
 
 void touch(Phase phase, float x, float y) {
@@ -106,7 +105,9 @@ void HeadlessPlatform::accelerate(double x, double y, double z) {
 }
 
 bool HeadlessPlatform::shot(const std::string& pngPath) {
-    if (!impl_->shotRenderer) impl_->shotRenderer = std::make_unique<SdlRenderer>(640, 1136);
+    if (!impl_->shotRenderer)
+        impl_->shotRenderer = std::make_unique<SdlRenderer>(int(engine::GLView::kDesignSize.width),
+                                                            int(engine::GLView::kDesignSize.height));
     if (!impl_->shotRenderer->isValid()) return false;
     engine::Director::getInstance()->drawScene(*impl_->shotRenderer);
     return impl_->shotRenderer->savePng(pngPath);

@@ -5,9 +5,9 @@
 namespace platform {
 
 namespace {
+// The asset root always ends in '/'.
 std::string assetName(const std::string& fullPath) {
-    std::string root = engine::FileUtils::getInstance()->getAssetRoot();
-    if (!root.empty() && root.back() != '/') root += '/';
+    const std::string& root = engine::FileUtils::getInstance()->getAssetRoot();
     if (!root.empty() && fullPath.compare(0, root.size(), root) == 0) return fullPath.substr(root.size());
     return fullPath;
 }

@@ -24,6 +24,17 @@ using Phase = engine::EventDispatcher::TouchPhase;
 constexpr int kStartWidth = 450, kStartHeight = 800;
 // A longer gap (a stall, a debugger stop) counts as this much game time.
 constexpr double kMaxFrameSeconds = 0.25;
+
+using KeyMap = std::map<SDL_Keycode, DesktopPlatform::KeyHandler>;
+
+void bindKey(KeyMap& keys, const std::string& keyName, DesktopPlatform::KeyHandler handler) {
+    SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
+    if (key == SDLK_UNKNOWN) {
+        engine::logLine("desktop", "unknown key " + keyName);
+        return;
+    }
+    keys[key] = std::move(handler);
+}
 } // namespace
 
 struct DesktopPlatform::Impl {
@@ -33,8 +44,8 @@ struct DesktopPlatform::Impl {
     SdlTextRasterizer text;
     std::unique_ptr<SdlAudio> audio;
     SdlUrlOpener urls;
-    std::map<SDL_Keycode, KeyHandler> keys;
-    std::map<SDL_Keycode, KeyHandler> keyUps;
+    KeyMap keys;
+    KeyMap keyUps;
     Uint64 lastFrame = 0;
     bool quit = false;
     bool mouseDown = false;
@@ -44,7 +55,8 @@ struct DesktopPlatform::Impl {
         auto* director = engine::Director::getInstance();
         if (!director->getOpenGLView()) {
             auto* v = engine::GLView::createWithFrameSize("halvard", {kStartWidth, kStartHeight});
-            v->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::SHOW_ALL);
+            const engine::Size design = engine::GLView::kDesignSize;
+            v->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
             director->setOpenGLView(v);
         }
         return director->getOpenGLView();
@@ -164,21 +176,11 @@ bool DesktopPlatform::isValid() const {
 }
 
 void DesktopPlatform::onKey(const std::string& keyName, KeyHandler handler) {
-    SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
-    if (key == SDLK_UNKNOWN) {
-        engine::logLine("desktop", "unknown key " + keyName);
-        return;
-    }
-    impl_->keys[key] = std::move(handler);
+    bindKey(impl_->keys, keyName, std::move(handler));
 }
 
 void DesktopPlatform::onKeyUp(const std::string& keyName, KeyHandler handler) {
-    SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
-    if (key == SDLK_UNKNOWN) {
-        engine::logLine("desktop", "unknown key " + keyName);
-        return;
-    }
-    impl_->keyUps[key] = std::move(handler);
+    bindKey(impl_->keyUps, keyName, std::move(handler));
 }
 
 bool DesktopPlatform::launch() {
