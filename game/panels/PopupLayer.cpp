@@ -4,23 +4,6 @@
 
 using namespace engine;
 
-namespace {
-
-// The shared body of the five retaining setters.
-template <class T> void keep(T*& slot, T* object) {
-    if (slot == object) return;
-    if (object) object->retain();
-    if (slot) slot->release();
-    slot = object;
-}
-
-template <class T> void letGo(T*& slot) {
-    if (slot) slot->release();
-    slot = nullptr;
-}
-
-} // namespace
-
 PopupLayer* PopupLayer::create(const std::string& backgroundPicture) {
     auto* popup = createAutoreleased<PopupLayer>();
     if (!popup) return nullptr;
@@ -43,28 +26,23 @@ bool PopupLayer::init() {
     return true;
 }
 
-PopupLayer::~PopupLayer() {
-    letGo(menuButton_);
-    letGo(spriteBackGround_);
-    letGo(sprite9BackGround_);
-    letGo(labelTitle_);
-    letGo(labelContentText_);
-}
+// Here, where Scale9Sprite is complete, so its holder can release it.
+PopupLayer::~PopupLayer() = default;
 
 void PopupLayer::setMenuButton(Menu* menu) {
-    keep(menuButton_, menu);
+    menuButton_ = menu;
 }
 void PopupLayer::setSpriteBackGround(Sprite* sprite) {
-    keep(spriteBackGround_, sprite);
+    spriteBackGround_ = sprite;
 }
 void PopupLayer::setSprite9BackGround(Scale9Sprite* sprite) {
-    keep(sprite9BackGround_, sprite);
+    sprite9BackGround_ = sprite;
 }
 void PopupLayer::setLabelTitle(Label* label) {
-    keep(labelTitle_, label);
+    labelTitle_ = label;
 }
 void PopupLayer::setLabelContentText(Label* label) {
-    keep(labelContentText_, label);
+    labelContentText_ = label;
 }
 
 bool PopupLayer::onTouchBegan(Touch*, Event*) {

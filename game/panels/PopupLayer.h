@@ -53,11 +53,11 @@ public:
 private:
     void layOut();
 
-    engine::Menu* menuButton_ = nullptr;
-    engine::Sprite* spriteBackGround_ = nullptr;
-    engine::Scale9Sprite* sprite9BackGround_ = nullptr;
-    engine::Label* labelTitle_ = nullptr;
-    engine::Label* labelContentText_ = nullptr;
+    engine::RefPtr<engine::Menu> menuButton_;
+    engine::RefPtr<engine::Sprite> spriteBackGround_;
+    engine::RefPtr<engine::Scale9Sprite> sprite9BackGround_;
+    engine::RefPtr<engine::Label> labelTitle_;
+    engine::RefPtr<engine::Label> labelContentText_;
     int contentMargin_ = 0;
     int contentTopMargin_ = 0;
     std::function<void(engine::Node*)> callback_;
