@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
+#include "tests/engine/TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +63,10 @@ public:
     void endFrame() override {}
 };
 
-class UiTest : public ::testing::Test {
+class UiTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        engine::setLogQuiet(true);
-        engine::Director::getInstance()->reset();
+        EngineTest::SetUp();
         auto* files = engine::FileUtils::getInstance();
         oldRoot_ = files->getAssetRoot();
         root_ =
@@ -78,7 +78,7 @@ protected:
         engine::TextureCache::getInstance()->removeAllTextures();
     }
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        EngineTest::TearDown();
         engine::Platform::setImageLoader(nullptr);
         engine::FileUtils::getInstance()->setAssetRoot(oldRoot_);
         std::filesystem::remove_all(root_);
@@ -89,17 +89,8 @@ protected:
         std::ofstream(root_ / name).put('\0');
         return name;
     }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
-    }
-    static engine::Scene* runScene() {
-        auto* scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        frames(1);
-        return scene;
-    }
     static void touch(engine::EventDispatcher::TouchPhase phase, engine::Vec2 at) {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, at);
+        EngineTest::touch(phase, at.x, at.y);
     }
     static void down(engine::Vec2 at) { touch(engine::EventDispatcher::TouchPhase::BEGAN, at); }
     static void move(engine::Vec2 at) { touch(engine::EventDispatcher::TouchPhase::MOVED, at); }
