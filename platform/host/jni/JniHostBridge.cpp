@@ -30,6 +30,13 @@ bool clearException(JNIEnv* env) {
     return true;
 }
 
+// Runs call() in a local frame of e; not at all without an environment.
+template <class Call> void inLocalFrame(JNIEnv* e, Call call) {
+    if (!e) return;
+    LocalFrame frame(e);
+    if (frame) call();
+}
+
 jvalue intValue(jint i) {
     jvalue v;
     v.i = i;
@@ -82,9 +89,8 @@ jclass JniHostBridge::resolve(JNIEnv* e, jclass& cached, const std::string& path
     return cached;
 }
 
-void JniHostBridge::callStatic(jclass& cached, const std::string& path, const char* name, const char* sig,
-                               const jvalue* args) {
-    JNIEnv* e = env();
+void JniHostBridge::callStatic(JNIEnv* e, jclass& cached, const std::string& path, const char* name,
+                               const char* sig, const jvalue* args) {
     jclass cls = resolve(e, cached, path);
     if (!cls) return;
     jmethodID method = e->GetStaticMethodID(cls, name, sig);
@@ -93,8 +99,7 @@ void JniHostBridge::callStatic(jclass& cached, const std::string& path, const ch
     clearException(e);
 }
 
-void JniHostBridge::callOnHost(const char* name, const char* sig, const jvalue* args) {
-    JNIEnv* e = env();
+void JniHostBridge::callOnHost(JNIEnv* e, const char* name, const char* sig, const jvalue* args) {
     jclass cls = resolve(e, activity_, activityPath_);
     if (!cls) return;
     jmethodID initEnv = e->GetStaticMethodID(cls, "initEnv", "()Ljava/lang/Object;");
@@ -111,57 +116,49 @@ void JniHostBridge::callOnHost(const char* name, const char* sig, const jvalue* 
 void JniHostBridge::startGAEvent(const std::string& category, const std::string& action,
                                  const std::string& label) {
     JNIEnv* e = env();
-    if (!e) return;
-    LocalFrame frame(e);
-    if (!frame) return;
-    const jvalue args[] = {objectValue(newJavaString(e, category)), objectValue(newJavaString(e, action)),
-                           objectValue(newJavaString(e, label))};
-    callStatic(ads_, adsPath_, "startGAEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-               args);
+    inLocalFrame(e, [&] {
+        const jvalue args[] = {objectValue(newJavaString(e, category)), objectValue(newJavaString(e, action)),
+                               objectValue(newJavaString(e, label))};
+        callStatic(e, ads_, adsPath_, "startGAEvent",
+                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", args);
+    });
 }
 
 void JniHostBridge::showIcon(int id, float x, float y, float w, float h) {
     JNIEnv* e = env();
-    if (!e) return;
-    LocalFrame frame(e);
-    if (!frame) return;
-    const jvalue args[] = {intValue(id), floatValue(x), floatValue(y), floatValue(w), floatValue(h)};
-    callStatic(ads_, adsPath_, "showIcon", "(IFFFF)V", args);
+    inLocalFrame(e, [&] {
+        const jvalue args[] = {intValue(id), floatValue(x), floatValue(y), floatValue(w), floatValue(h)};
+        callStatic(e, ads_, adsPath_, "showIcon", "(IFFFF)V", args);
+    });
 }
 
 void JniHostBridge::hideIcon(int id) {
     JNIEnv* e = env();
-    if (!e) return;
-    LocalFrame frame(e);
-    if (!frame) return;
-    const jvalue args[] = {intValue(id)};
-    callStatic(ads_, adsPath_, "hideIcon", "(I)V", args);
+    inLocalFrame(e, [&] {
+        const jvalue args[] = {intValue(id)};
+        callStatic(e, ads_, adsPath_, "hideIcon", "(I)V", args);
+    });
 }
 
 void JniHostBridge::shareTwitter(const std::string& text) {
     JNIEnv* e = env();
-    if (!e) return;
-    LocalFrame frame(e);
-    if (!frame) return;
-    const jvalue args[] = {objectValue(newJavaString(e, text))};
-    callOnHost("twitter", "(Ljava/lang/String;)V", args);
+    inLocalFrame(e, [&] {
+        const jvalue args[] = {objectValue(newJavaString(e, text))};
+        callOnHost(e, "twitter", "(Ljava/lang/String;)V", args);
+    });
 }
 
 void JniHostBridge::openWebView(const std::string& url) {
     JNIEnv* e = env();
-    if (!e) return;
-    LocalFrame frame(e);
-    if (!frame) return;
-    const jvalue args[] = {objectValue(newJavaString(e, url))};
-    callOnHost("openWebView", "(Ljava/lang/String;)V", args);
+    inLocalFrame(e, [&] {
+        const jvalue args[] = {objectValue(newJavaString(e, url))};
+        callOnHost(e, "openWebView", "(Ljava/lang/String;)V", args);
+    });
 }
 
 void JniHostBridge::clrPinchOut() {
     JNIEnv* e = env();
-    if (!e) return;
-    LocalFrame frame(e);
-    if (!frame) return;
-    callOnHost("clrPinchOut", "()V", nullptr);
+    inLocalFrame(e, [&] { callOnHost(e, "clrPinchOut", "()V", nullptr); });
 }
 
 bool JniHostBridge::isPinchOut() {

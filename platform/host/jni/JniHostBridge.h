@@ -35,9 +35,10 @@ private:
     // The calling thread's environment (attaching the thread when needed).
     JNIEnv* env();
     jclass resolve(JNIEnv* env, jclass& cached, const std::string& path);
-    void callStatic(jclass& cached, const std::string& path, const char* name, const char* sig,
+    // Both take the environment of a call already running in a local frame.
+    void callStatic(JNIEnv* env, jclass& cached, const std::string& path, const char* name, const char* sig,
                     const jvalue* args);
-    void callOnHost(const char* name, const char* sig, const jvalue* args);
+    void callOnHost(JNIEnv* env, const char* name, const char* sig, const jvalue* args);
 
     JavaVM* vm_;
     std::string activityPath_;
