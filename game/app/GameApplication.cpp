@@ -38,7 +38,8 @@ bool GameApplication::applicationDidFinishLaunching() {
         view = engine::GLView::create("My Game");
         director->setOpenGLView(view);
     }
-    view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::SHOW_ALL);
+    view->setDesignResolutionSize(engine::GLView::kDesignSize.width, engine::GLView::kDesignSize.height,
+                                  engine::ResolutionPolicy::SHOW_ALL);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
     director->runWithScene(GameHooks::createFirstScene());

@@ -96,7 +96,7 @@ bool GameMainBaseLayer::init() {
     addChild(iconBand, 0);
 
     // Icon 3 is placed over the second band once and hidden until onEnter.
-    Size design(640, 1136);
+    Size design = engine::GLView::kDesignSize;
     Size frame = design;
     if (GLView* view = director->getOpenGLView()) {
         design = view->getDesignResolutionSize();
