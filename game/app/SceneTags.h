@@ -11,7 +11,8 @@ inline constexpr int itemShowShield = 700; // the item close-up's touch shield
 inline constexpr int dialogueShield = 800; // dialogue, mini-game and ground-floor touch shield
 
 // ---- On the running scene ----
-inline constexpr int noteLayer = 777; // the note layer
+inline constexpr int noteLayer = 777;      // the note layer
+inline constexpr int sequenceShield = 901; // the shield of a timed sequence (TimedSequence)
 
 // ---- On the inventory bar ----
 inline constexpr int itemShowLayer = 123; // the item close-up
