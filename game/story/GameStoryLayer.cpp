@@ -75,6 +75,8 @@ void GameStoryLayer::onEnter() {
 void GameStoryLayer::onExit() {
     unscheduleUpdate();
     currentDialogue_.reset();
+    // A popped chapter takes its video with it: nothing of it plays on.
+    if (videoPlayer_ && videoPlayer_->getVideo()) videoPlayer_->getVideo()->stop();
     Layer::onExit();
 }
 

@@ -162,10 +162,10 @@ const std::vector<StoryStep> kSteps = {
      .lastRecord = 500282,
      .cues = {{0, "GameMusic/muon.mp3"}},
      .autoNext = true},
-    // Chapter 8, with the fifth video.
+    // Chapter 8, with the fifth video: the lines run on to the video, whose
+    // continue button leads to chapter 9 in this same scene.
     {.step = 650,
      .lines = {"story650", "story651", "story652", "story653", "story654"},
-     .endCode = 30700,
      .cues = {{1, "GameMusic/muon.mp3"}},
      .autoNext = true},
     {.step = 651, .action = playVideo, .video = "GameMain/GameVideoPlay/5.mp4", .buttonTag = 27},

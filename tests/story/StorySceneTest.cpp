@@ -158,7 +158,8 @@ TEST_F(StorySceneTest, StepsHandTheirLinesCuesAndMemoCodeToTheDialogue) {
          0},
         {401, 9, "500192", {{5, "0GameMusic/music_tel_tsutsu.mp3"}}, 0},
         {435, 16, "500223", {}, 0},
-        {650, 5, "story654", {{1, "0GameMusic/muon.mp3"}}, 30700},
+        // Chapter 8 runs on to its video instead of popping its scene.
+        {650, 5, "story654", {{1, "0GameMusic/muon.mp3"}}, 0},
         {14, 4, "ENDING_19", {{0, "0GameMusic/muon.mp3"}}, 0},
     };
     for (const Case& c : cases) {
@@ -230,6 +231,38 @@ TEST_F(StorySceneTest, AChapterPushedOverPlayPopsBackToIt) {
     EXPECT_EQ(visited, (std::vector<int>{111, 112, 113, 114, 115}));
     EXPECT_EQ(running(), play);
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
+}
+
+TEST_F(StorySceneTest, ChapterEightShowsItsVideoThenRunsChapterNineAndThePopStopsIt) {
+    auto* play = Scene::create();
+    Director::getInstance()->replaceScene(play);
+    frames(1);
+    RefPtr<GameStoryScene> chapter = GameStoryScene::createStoryScene();
+    Director::getInstance()->pushScene(chapter);
+    GameStoryLayer* story = chapter->getStoryLayer();
+    story->addDialogue(650);
+    frames(1);
+    ASSERT_TRUE(tapUntilStep(story, 651, nullptr, 20));
+    frames(5);
+    ASSERT_EQ(running(), chapter.get());
+    RefPtr<GameMainVideoPlayer> video = story->getVideoPlayer();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->getVideo()->getFileName(), "GameMain/GameVideoPlay/5.mp4");
+    MenuItem* button = story->getContinueButton();
+    EXPECT_EQ(button->getTag(), 27);
+    Vec2 at = world(button);
+    tap(at.x, at.y);
+    frames(1);
+    EXPECT_EQ(story->getCurrentStep(), 700);
+
+    // A chapter popped while its video plays leaves nothing playing.
+    story->addDialogue(651);
+    RefPtr<GameMainVideoPlayer> second = story->getVideoPlayer();
+    second->getVideo()->play();
+    Director::getInstance()->popScene();
+    frames(2);
+    EXPECT_EQ(running(), play);
+    EXPECT_FALSE(second->getVideo()->isPlaying());
 }
 
 TEST_F(StorySceneTest, EveryStepHidesThePlayIcons) {
