@@ -164,6 +164,8 @@ void ScriptPlayer::restart(const Command& c) {
 
 bool ScriptPlayer::fail(const Command& c, const std::string& found) {
     std::cerr << "line " << c.line << ": " << c.source << ": found " << found << "\n";
+    // The state of that moment tells where the game went off the path.
+    if (launched_ && probe_) std::cerr << "state at line " << c.line << ":\n" << probe_->dump() << "\n";
     return false;
 }
 
