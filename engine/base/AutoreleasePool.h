@@ -21,6 +21,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*> draining_;
 };
 
 } // namespace engine

@@ -49,9 +49,12 @@ void AutoreleasePool::addObject(Ref* obj) {
 }
 
 void AutoreleasePool::clear() {
-    std::vector<Ref*> draining;
-    draining.swap(objects_);
-    for (Ref* obj : draining) obj->release();
+    // The two lists trade places and both keep their storage, so a frame
+    // that autoreleases no more than earlier ones allocates nothing here.
+    assert(draining_.empty() && "the pool drained from inside its own drain");
+    draining_.swap(objects_);
+    for (Ref* obj : draining_) obj->release();
+    draining_.clear();
 }
 
 bool AutoreleasePool::contains(const Ref* obj) const {

@@ -138,10 +138,14 @@ const std::vector<Node*>& Node::getChildren() const {
 
 void Node::sortChildren() const {
     if (!childrenDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    auto before = [](const Node* a, const Node* b) {
         return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
                                                   : a->orderOfArrival_ < b->orderOfArrival_;
-    });
+    };
+    // Adding at the top or re-setting a z-order often leaves the order as it
+    // was; the stable sort's buffer is only taken when it really changed.
+    if (!std::is_sorted(children_.begin(), children_.end(), before))
+        std::stable_sort(children_.begin(), children_.end(), before);
     childrenDirty_ = false;
 }
 
