@@ -48,17 +48,27 @@ void Canvas::frame(int x, int y, int w, int h, int thickness, Colour colour) {
     fillRect(x + w - thickness, y, thickness, h, colour);
 }
 
-int Canvas::text(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth,
-                 Colour colour, bool outlined) {
+Canvas::TextBox Canvas::textBox(FontCache& fonts, const std::string& text, int cx, int cy, int size,
+                                int maxWidth, int canvasWidth) {
     constexpr int kSmallest = 6;
     int w = 0;
     int h = 0;
     for (; size >= kSmallest; --size) {
         if (TTF_SizeUTF8(fonts.at(size), text.c_str(), &w, &h) == 0 && w <= maxWidth) break;
     }
-    if (size < kSmallest) return 0;
+    if (size < kSmallest) return {{cx, cy, 0, 0}, 0};
     // Keep the text inside the picture when its centre lies near an edge.
-    cx = std::clamp(cx, w / 2, std::max(w / 2, width() - w + w / 2));
+    cx = std::clamp(cx, w / 2, std::max(w / 2, canvasWidth - w + w / 2));
+    return {{cx - w / 2, cy - h / 2, w, h}, size};
+}
+
+int Canvas::text(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth,
+                 Colour colour, bool outlined) {
+    const TextBox placed = textBox(fonts, text, cx, cy, size, maxWidth, width());
+    if (placed.size == 0) return 0;
+    size = placed.size;
+    cx = placed.box.x + placed.box.w / 2;
+    const int h = placed.box.h;
     const auto draw = [&](Colour c, int dx, int dy) {
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(fonts.at(size), text.c_str(), {c.r, c.g, c.b, c.a});
         if (!glyphs) return;

@@ -40,6 +40,14 @@ public:
     void fill(Colour colour);
     void fillRect(int x, int y, int w, int h, Colour colour);
     void frame(int x, int y, int w, int h, int thickness, Colour colour);
+    // Where text() draws one line: the box of the glyphs and the size it shrank to (size 0 and an
+    // empty box when even the smallest size does not fit).
+    struct TextBox {
+        SDL_Rect box;
+        int size;
+    };
+    static TextBox textBox(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth,
+                           int canvasWidth);
     // Draws one line of text centred at (cx, cy), shrunk from size until it fits maxWidth.
     // Returns the height used, 0 when even the smallest size does not fit.
     int text(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth, Colour colour,

@@ -17,15 +17,74 @@ struct Random {
     }
 };
 
-bool placedText(const std::string& text, double& fx, double& fy, std::string& rest) {
+// "@X,Y text" or "@X,Y,W text": the place (fractions of the picture, Y from the bottom) and, with
+// W, the widest the text may be (a fraction of the picture's width) so it fits what it marks.
+bool placedText(const std::string& text, double& fx, double& fy, double& fw, std::string& rest) {
     if (text.size() < 2 || text[0] != '@') return false;
     const auto space = text.find(' ');
-    if (space == std::string::npos || std::sscanf(text.c_str() + 1, "%lf,%lf", &fx, &fy) != 2) return false;
+    fw = 0;
+    if (space == std::string::npos || std::sscanf(text.c_str() + 1, "%lf,%lf,%lf", &fx, &fy, &fw) < 2)
+        return false;
     rest = text.substr(space + 1);
     return true;
 }
 
+// Where a placed text goes on a picture of w x h: centred at the place, at one size for the whole
+// picture, shrunk to its width (or the picture's width less its margins).
+struct Placement {
+    int cx, cy, size, maxWidth;
+};
+
+Placement placement(int w, int h, double fx, double fy, double fw) {
+    const int margin = std::max(2, w / 40);
+    const int widest = fw > 0 ? static_cast<int>(fw * w) : w - 2 * margin;
+    return {static_cast<int>(fx * w), static_cast<int>((1.0 - fy) * h),
+            std::clamp(std::min(w, h) / 18, 8, 56), widest};
+}
+
 } // namespace
+
+std::vector<PictureMaker::PlacedLine> PictureMaker::layOut(const std::string& text, int cx, int cy, int size,
+                                                           int maxWidth, int pictureWidth) {
+    // A narrowed text with both languages ("日本語 / English") reads better on two lines.
+    std::vector<std::string> parts{text};
+    const auto slash = text.find(" / ");
+    if (maxWidth < pictureWidth / 3 && slash != std::string::npos)
+        parts = {text.substr(0, slash), text.substr(slash + 3)};
+    int fitted = size;
+    for (const auto& part : parts)
+        fitted = std::min(fitted, Canvas::textBox(fonts_, part, cx, cy, size, maxWidth, pictureWidth).size);
+    std::vector<PlacedLine> lines;
+    if (fitted == 0) return lines;
+    const int skip = Canvas::textBox(fonts_, parts[0], cx, cy, fitted, maxWidth, pictureWidth).box.h;
+    int y = cy - skip * (static_cast<int>(parts.size()) - 1) / 2;
+    for (const auto& part : parts) {
+        lines.push_back(
+            {part, Canvas::textBox(fonts_, part, cx, y, fitted, maxWidth, pictureWidth).box, fitted});
+        y += skip;
+    }
+    return lines;
+}
+
+std::vector<PlacedLabel> PictureMaker::placedLabels(const ManifestEntry& entry) {
+    std::vector<PlacedLabel> labels;
+    if (!entry.isPicture()) return labels;
+    const auto [w, h] = entry.size();
+    for (const auto& text : entry.texts) {
+        double fx = 0;
+        double fy = 0;
+        double fw = 0;
+        std::string rest;
+        if (!placedText(text, fx, fy, fw, rest) || rest.rfind("SEGMENTS ", 0) == 0) continue;
+        const Placement at = placement(w, h, fx, fy, fw);
+        const auto lines = layOut(rest, at.cx, at.cy, at.size, at.maxWidth, w);
+        if (lines.empty()) continue;
+        SDL_Rect box = lines.front().box;
+        for (const auto& line : lines) SDL_UnionRect(&box, &line.box, &box);
+        labels.push_back({rest, box});
+    }
+    return labels;
+}
 
 void PictureMaker::make(const ManifestEntry& entry, Colour folderColour, const std::filesystem::path& root) {
     const auto [w, h] = entry.size();
@@ -167,16 +226,19 @@ void PictureMaker::drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour
     for (const auto& text : entry.texts) {
         double fx = 0;
         double fy = 0;
+        double fw = 0;
         std::string rest;
-        const bool placed = placedText(text, fx, fy, rest);
+        const bool placed = placedText(text, fx, fy, fw, rest);
         const std::string shown = placed ? rest : text;
         if (shown.rfind("SEGMENTS ", 0) == 0) {
             canvas.segments(shown.substr(9), {w / 10, h / 5, w * 8 / 10, h / 6}, {255, 90, 60, 255});
             continue;
         }
         if (placed) {
-            canvas.text(fonts_, shown, static_cast<int>(fx * w), static_cast<int>((1.0 - fy) * h),
-                        std::clamp(std::min(w, h) / 18, 8, 56), w - 2 * margin, ink, true);
+            const Placement at = placement(w, h, fx, fy, fw);
+            for (const auto& line : layOut(shown, at.cx, at.cy, at.size, at.maxWidth, w))
+                canvas.text(fonts_, line.text, line.box.x + line.box.w / 2, line.box.y + line.box.h / 2,
+                            line.size, at.maxWidth, ink, true);
         } else {
             const int used = canvas.text(fonts_, shown, w / 2, y + textSize / 2 + 2, textSize, w - 2 * margin,
                                          ink, outlined);

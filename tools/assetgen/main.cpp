@@ -4,8 +4,8 @@
 //   halvard_assetgen --manifest assets/manifest.txt --out build/assets --work build/tools/assetgen
 //                    --font /path/to/ipag.ttf
 //
-// The work directory keeps what the asset tree must not hold: the per-file fingerprints and the
-// caption files of the videos.
+// The work directory keeps what the asset tree must not hold: the per-file fingerprints, the
+// caption files of the videos and the list of placed labels (labels.txt).
 
 #include "BuildCache.h"
 #include "MediaMaker.h"
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -97,6 +98,19 @@ std::vector<char> runAll(const std::vector<std::pair<std::string, std::vector<st
     return succeeded;
 }
 
+// Every text placed on a picture with its box, for the content check that compares what a
+// photograph draws with where it can be tapped: "path<TAB>x y w h<TAB>text" per line, pixels, y down.
+void writeLabels(const Manifest& manifest, PictureMaker& pictures, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    for (const auto& entry : manifest.entries()) {
+        for (const auto& label : pictures.placedLabels(entry)) {
+            out << entry.path << '\t' << label.box.x << ' ' << label.box.y << ' ' << label.box.w << ' '
+                << label.box.h << '\t' << label.text << '\n';
+        }
+    }
+}
+
 int generate(const Options& options) {
     const auto manifest = Manifest::load(options.manifest);
     const auto colours = folderColours(manifest);
@@ -129,6 +143,7 @@ int generate(const Options& options) {
             pendingMedia.emplace_back(entry.path, fingerprint);
         }
     }
+    writeLabels(manifest, pictures, options.work / "labels.txt");
     const auto succeeded = runAll(jobs);
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (succeeded[i]) cache.record(pendingMedia[i].first, pendingMedia[i].second);
