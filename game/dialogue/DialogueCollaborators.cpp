@@ -29,9 +29,11 @@ void DialogueCollaborators::reset() {
     mainScene = [] { return static_cast<Node*>(GameMainScene::getGameMainScene()); };
     createNewGameScene = [] { return static_cast<Scene*>(GameMainScene::createGameMainScene(true)); };
 
-    itemBar = [] { return static_cast<Node*>(bar()); };
     giveItem = [](int id) {
         if (bar()) bar()->changeItemImage(id);
+    };
+    flyItemIn = [](int id, const std::string& picture) {
+        if (bar()) bar()->flyItemIn(id, picture);
     };
     removeItem = [](int id) {
         if (bar()) bar()->removeItemImage(id);

@@ -24,8 +24,9 @@ struct DialogueCollaborators {
     std::function<engine::Scene*()> createNewGameScene;
 
     // ---- Inventory bar (GameMainItemView::sharedItemView) ----
-    std::function<engine::Node*()> itemBar;
-    std::function<void(int itemId)> giveItem;            // changeItemImage
+    std::function<void(int itemId)> giveItem; // changeItemImage
+    // flyItemIn: the picture flies into the bar, which then gives the item.
+    std::function<void(int itemId, const std::string& picture)> flyItemIn;
     std::function<void(int itemId)> removeItem;          // removeItemImage
     std::function<void(GameMainItem* item)> reserveItem; // setItemIsEnable
     std::function<void(int key)> openItemCloseUp;        // ChangeItemImageScale

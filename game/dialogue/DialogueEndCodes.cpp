@@ -34,6 +34,7 @@ using Step = std::function<void(End&)>;
 
 const char* const scopeSound = "GameMusic/SE-useRentalscope.mp3";
 const char* const coinSound = "GameMusic/others/coindrop.mp3";
+constexpr int coinItem = 44;
 const char* const shareText = "【ハルヴァルドタワー脱出】6つ目の裏技を発見！ミカとのちょっといい時間を見つけ"
                               "たよ。#ハルヴァルドタワー脱出";
 
@@ -167,22 +168,9 @@ void closeMiniGameFrame(End& e) {
     if (Node* scene = screens().mainScene()) scene->removeChildByTag(GameDialogueLayer::shieldTag, true);
 }
 void coinAnimation(End&) {
-    GameMainItem* coin = itemRecord(44);
-    Node* bar = screens().itemBar();
-    if (!coin || !bar) return;
+    if (!itemRecord(coinItem)) return;
     playGameEffectMusic(coinSound);
-    Sprite* flying = Sprite::create("GameMain/GameMainItem/item_5yen_small.png");
-    flying->setName("NewActionItem");
-    flying->setTag(coin->getItemID());
-    Size win = Director::getInstance()->getWinSize();
-    Vec2 p(win.width / 2, win.height / 2);
-    flying->setPosition(p);
-    bar->addChild(flying, 200);
-    flying->runAction(Sequence::create({
-        MoveTo::create(0.2f, p + Vec2(100, 100)),
-        Spawn::create({MoveTo::create(0.4f, p + Vec2(100, -450)), ScaleTo::create(0.4f, 0)}),
-        CallFuncN::create(&GameDialogueLayer::getItemActionCallFunc),
-    }));
+    screens().flyItemIn(coinItem, "GameMain/GameMainItem/item_5yen_small.png");
 }
 void itemCloseUpClosed(End&) {
     screens().clearItemCloseUpFlag();

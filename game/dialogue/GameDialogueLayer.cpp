@@ -223,14 +223,6 @@ void GameDialogueLayer::doMemoListAction(int n) {
     stamp->runAction(Sequence::create(steps));
 }
 
-void GameDialogueLayer::getItemActionCallFunc(Node*) {
-    Node* bar = dialogueCollaborators().itemBar();
-    Node* coin = bar ? bar->getChildByName("NewActionItem") : nullptr;
-    if (!coin) return;
-    dialogueCollaborators().giveItem(coin->getTag());
-    coin->removeFromParentAndCleanup(true);
-}
-
 Node* GameDialogueLayer::mainScene() {
     return dialogueCollaborators().mainScene();
 }

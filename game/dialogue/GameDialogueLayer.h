@@ -41,9 +41,6 @@ public:
     void sayAWord();
     // Shows memo stamp n on the running scene.
     void doMemoListAction(int n);
-    // End of the coin animation of end code 20001: gives the flying coin's
-    // item and removes it. Static: it runs after this box is gone.
-    static void getItemActionCallFunc(engine::Node* node);
     // The delayed continuation of end code 10.
     void playASound(float dt);
 

@@ -1,9 +1,16 @@
 #include "game/items/GameMainItemView.h"
 
 #include "game/app/GameApplication.h"
+#include "game/app/SceneTags.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/explore/TimedSequence.h"
+#include "game/items/GameMainItemShowLayer.h"
+#include "game/items/GameMainItemSprite.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace engine;
 
@@ -11,12 +18,25 @@ GameMainItemView* GameMainItemView::shared_ = nullptr;
 
 namespace {
 
+constexpr const char* logTag = "items";
 constexpr const char* barPicture = "GameMain/GameMainItem/main_Item_BlackBg.png";
-constexpr const char* emptySlotPicture = "GameMain/GameMainItem/main_Item_Bg.png";
-constexpr const char* framePicture = "GameMain/GameMainItem/main_Item_Picked.png";
+constexpr const char* endCapPicture = "GameMain/GameMainItem/main_Item_BlackBg_right.png";
+constexpr const char* longPressKey = "showItemIamgeSprite";
+constexpr float longPressSeconds = 0.5f;
+// The share of the window's width the slots' scroll view takes.
+constexpr double scrollViewWidth = 0.68;
+constexpr int scrollViewZOrder = 4;
+constexpr int endCapZOrder = 5;
+constexpr int closeUpZOrder = 3;
+constexpr float flightSeconds = 0.6f;
 
 GameMainItem* itemRecord(int itemID) {
-    return GameApplication::getItemMapInstance()->at(std::to_string(itemID));
+    ItemMap* items = GameApplication::getItemMapInstance();
+    return items ? items->at(std::to_string(itemID)) : nullptr;
+}
+
+bool isCoffee(int itemID) {
+    return itemID == 15 || itemID == 16 || itemID == 17;
 }
 
 } // namespace
@@ -47,106 +67,219 @@ bool GameMainItemView::init() {
     addChild(bar, 0);
     slotSize = bar->getBoundingBox().size.height;
 
-    itemScrollView = Node::create();
-    itemScrollView->setContentSize(Size(0.68 * getContentSize().width, slotSize));
+    const float width = float(scrollViewWidth * Director::getInstance()->getWinSize().width);
+    itemScrollView = ui::ScrollView::create();
+    itemScrollView->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+    itemScrollView->setContentSize(Size(width, slotSize));
+    itemScrollView->setPosition(0, 0);
+    itemScrollView->setTouchEnabled(true);
+    itemScrollView->setBounceEnabled(false);
     setScrollViewItem();
-    addChild(itemScrollView, 4);
+    addChild(itemScrollView, scrollViewZOrder);
+
+    auto* endCap = Sprite::create(endCapPicture);
+    endCap->setAnchorPoint(Vec2(1, 0.5f));
+    endCap->setPosition(width + 2, 0.5f * slotSize);
+    addChild(endCap, endCapZOrder);
     return true;
 }
 
 void GameMainItemView::setScrollViewItem() {
     for (int i = 0; i < slotCount; ++i) {
-        slots_[i] = Sprite::create(emptySlotPicture);
-        slots_[i]->setPosition(slotSize * i + 0.5f * slotSize, 0.5f * slotSize);
+        slots_[i] = GameMainItemSprite::createItemSprite(GameMainItemSprite::emptyPicture);
+        slots_[i]->setPosition(slotSize * float(i) + 0.5f * slotSize, 0.5f * slotSize);
         itemScrollView->addChild(slots_[i], 1, i);
-        frames_[i] = Sprite::create(framePicture);
-        const Size& size = slots_[i]->getContentSize();
-        frames_[i]->setPosition(0.435f * size.width, 0.43f * size.height);
-        frames_[i]->setVisible(false);
-        slots_[i]->addChild(frames_[i]);
-        slotItems_[i] = 0;
     }
-    for (const auto& [key, item] : *GameApplication::getItemMapInstance()) {
+    itemScrollView->setInnerContainerSize(Size(0, 0));
+
+    // Records in slot order; a record whose slot is taken by another (or lies
+    // past the last slot) moves to the first free slot once the others are in.
+    std::vector<GameMainItem*> held;
+    for (const auto& [key, item] : *GameApplication::getItemMapInstance())
+        if (item->getScrollIndex() > 0) held.push_back(item);
+    std::sort(held.begin(), held.end(), [](GameMainItem* a, GameMainItem* b) {
+        return a->getScrollIndex() != b->getScrollIndex() ? a->getScrollIndex() < b->getScrollIndex()
+                                                          : a->getItemID() < b->getItemID();
+    });
+    std::vector<GameMainItem*> displaced;
+    for (GameMainItem* item : held) {
         int index = item->getScrollIndex();
-        if (index >= 1 && index <= slotCount) setSlot(index - 1, item->getItemID());
+        if (index <= slotCount && slots_[index - 1]->isFree())
+            slots_[index - 1]->setItem(item->getItemID(), index);
+        else
+            displaced.push_back(item);
     }
+    for (GameMainItem* item : displaced) {
+        int free = firstFreeSlot();
+        logf(logTag, "item %d: slot number %d taken, moved to %d", item->getItemID(), item->getScrollIndex(),
+             free + 1);
+        if (free >= 0)
+            slots_[free]->setItem(item->getItemID(), free + 1);
+        else
+            item->setScrollIndex(0);
+    }
+    widenToHeldSlots();
 }
 
-void GameMainItemView::setSlot(int slot, int itemID) {
-    GameMainItem* item = itemRecord(itemID);
-    if (!item) return;
-    slotItems_[slot] = itemID;
-    slots_[slot]->setTexture(item->getImgName());
-    item->setIsEnable(1);
-    item->setScrollIndex(slot + 1);
+GameMainItemSprite* GameMainItemView::slot(int i) const {
+    return i >= 0 && i < slotCount ? slots_[i] : nullptr;
 }
 
-void GameMainItemView::clearSlot(int slot) {
-    slotItems_[slot] = 0;
-    slots_[slot]->setTexture(emptySlotPicture);
-    showFrame(slot, false);
+int GameMainItemView::itemInSlot(int i) const {
+    GameMainItemSprite* s = slot(i);
+    return s && s->isOccupied ? s->slotItemID : 0;
 }
 
-void GameMainItemView::showFrame(int slot, bool shown) {
-    if (slot >= 0 && slot < slotCount) frames_[slot]->setVisible(shown);
+int GameMainItemView::slotOf(int itemID) const {
+    for (int i = 0; i < slotCount; ++i)
+        if (itemID != 0 && slots_[i]->heldItemID() == itemID) return i;
+    return -1;
 }
 
-int GameMainItemView::itemInSlot(int slot) const {
-    return slot >= 0 && slot < slotCount ? slotItems_[slot] : 0;
+int GameMainItemView::firstFreeSlot() const {
+    for (int i = 0; i < slotCount; ++i)
+        if (slots_[i]->isFree()) return i;
+    return -1;
+}
+
+bool GameMainItemView::hasFreeSlot() const {
+    return firstFreeSlot() >= 0;
+}
+
+void GameMainItemView::widenToHeldSlots() {
+    int last = -1;
+    for (int i = 0; i < slotCount; ++i)
+        if (!slots_[i]->isFree()) last = i;
+    float width = slotSize * float(last + 1);
+    if (width > itemScrollView->getInnerContainerSize().width)
+        itemScrollView->setInnerContainerSize(Size(width, slotSize));
+}
+
+void GameMainItemView::showItemAt(int i, int itemID) {
+    slots_[i]->setItem(itemID, i + 1);
+    widenToHeldSlots();
 }
 
 void GameMainItemView::changeItemImage(int itemID) {
-    bool coffee = itemID == 15 || itemID == 16 || itemID == 17;
-    playGameEffectMusic(coffee ? "GameMusic/music_item_coffee.mp3" : "GameMusic/music_getItem.mp3");
-    // An item holds one slot: giving it again changes nothing.
-    for (int i = 0; i < slotCount; ++i)
-        if (slotItems_[i] == itemID) return;
-    for (int i = 0; i < slotCount; ++i) {
-        if (slotItems_[i] == 0) {
-            setSlot(i, itemID);
-            return;
-        }
+    playGameEffectMusic(isCoffee(itemID) ? "GameMusic/music_item_coffee.mp3" : "GameMusic/music_getItem.mp3");
+    if (!itemRecord(itemID)) {
+        logf(logTag, "changeItemImage: no item %d", itemID);
+        return;
     }
+    int at = slotOf(itemID);
+    // An item holds one slot: giving it again changes nothing.
+    if (at >= 0 && slots_[at]->isOccupied) return;
+    if (at < 0) at = firstFreeSlot();
+    if (at >= 0) showItemAt(at, itemID);
 }
 
 void GameMainItemView::setItemIsEnable(GameMainItem* item) {
-    for (int i = 0; i < slotCount; ++i) {
-        if (slotItems_[i] == 0) {
-            item->setScrollIndex(i + 1);
-            item->setIsEnable(1);
-            return;
-        }
+    if (!item) {
+        logLine(logTag, "setItemIsEnable: no item");
+        return;
     }
+    if (slotOf(item->getItemID()) >= 0) return;
+    int free = firstFreeSlot();
+    if (free < 0) return;
+    slots_[free]->reserveItem(item->getItemID(), free + 1);
 }
 
 void GameMainItemView::removeItemImage(int itemID) {
-    for (int i = 0; i < slotCount; ++i) {
-        if (slotItems_[i] != itemID) continue;
-        selectedItemID = 0;
-        hasSelectedItem = false;
-        if (GameMainItem* item = itemRecord(itemID)) {
-            item->setScrollIndex(0);
-            item->setIsUsed(1);
-        }
-        clearSlot(i);
-        for (int j = i; j < slotCount - 1; ++j) {
-            if (slotItems_[j + 1] == 0) continue;
-            setSlot(j, slotItems_[j + 1]);
-            clearSlot(j + 1);
-        }
+    int i = slotOf(itemID);
+    if (i < 0 || !slots_[i]->isOccupied) return;
+    selectedItemID = 0;
+    hasSelectedItem = false;
+    slots_[i]->removeItem();
+    slots_[i]->clearSlot();
+    for (int j = i; j < slotCount - 1; ++j) {
+        GameMainItemSprite* next = slots_[j + 1];
+        if (next->isFree()) continue;
+        if (next->isOccupied)
+            slots_[j]->setItem(next->slotItemID, j + 1);
+        else
+            slots_[j]->reserveItem(next->slotItemID, j + 1);
+        next->clearSlot();
     }
+    for (GameMainItemSprite* s : slots_) s->setCanceledItemSprite();
 }
 
 void GameMainItemView::removeItemTouched() {
     if (!hasSelectedItem) return;
     selectedItemID = 0;
     hasSelectedItem = false;
-    showFrame(ProgressFlags::getInt(Flag::hasTouchedItemKey), false);
+    if (GameMainItemSprite* s = slot(ProgressFlags::getInt(Flag::hasTouchedItemKey)))
+        s->setCanceledItemSprite();
 }
 
-void GameMainItemView::ChangeItemImageScale(int) {}
+void GameMainItemView::ChangeItemImageScale(int key) {
+    auto* current = getChildByTag<GameMainItemShowLayer*>(SceneTags::itemShowLayer);
+    // A close-up opened for an item id goes on with its story when it is
+    // closed: nothing may replace it before that.
+    if (current && current->openedByItemID < 0) {
+        logf(logTag, "close-up %d kept: item %d's story goes on when it closes", key, current->shownItemID);
+        return;
+    }
+    GameMainItemShowLayer* layer = GameMainItemShowLayer::createItemShowLayer(key);
+    if (!layer) return;
+    if (current) current->removeFromParentAndCleanup(true);
+    addChild(layer, closeUpZOrder, SceneTags::itemShowLayer);
+    isShowingItem = true;
+}
 
-void GameMainItemView::showItemIamgeSprite(float) {}
+void GameMainItemView::showItemIamgeSprite(float) {
+    playGameEffectMusic("GameMusic/music_showItem.mp3");
+    ChangeItemImageScale(touchedSlot);
+}
+
+bool GameMainItemView::flyItemIn(int itemID, const std::string& picture) {
+    GameMainItem* item = itemRecord(itemID);
+    if (!item) {
+        logf(logTag, "flyItemIn: no item %d", itemID);
+        return false;
+    }
+    if (slotOf(itemID) < 0) {
+        if (!hasFreeSlot()) {
+            logf(logTag, "flyItemIn: no free slot for item %d", itemID);
+            return false;
+        }
+        setItemIsEnable(item);
+    }
+    Sprite* flying = Sprite::create(picture);
+    flying->setName(flyingItemName);
+    flying->setTag(itemID);
+    const Size win = Director::getInstance()->getWinSize();
+    const Vec2 from(win.width / 2, win.height / 2);
+    flying->setPosition(from);
+    addChild(flying, flyingItemZOrder);
+    flying->runAction(Sequence::create({
+        MoveTo::create(0.2f, from + Vec2(100, 100)),
+        Spawn::create({MoveTo::create(0.4f, from + Vec2(100, -450)), ScaleTo::create(0.4f, 0)}),
+    }));
+    // The landing belongs to the bar holding this very picture, whatever
+    // started the flight and whatever else is flying.
+    RefPtr<Sprite> hold(flying);
+    TimedSequence::start(flightSeconds, [hold] {
+        if (auto* bar = dynamic_cast<GameMainItemView*>(hold->getParent()))
+            bar->getItemActionCallFunc(hold.get());
+    });
+    return true;
+}
+
+void GameMainItemView::getItemActionCallFunc(Node* flying) {
+    const int itemID = flying->getTag();
+    flying->removeFromParentAndCleanup(true);
+    changeItemImage(itemID);
+}
+
+void GameMainItemView::scrollToSlot(int i) {
+    if (!slot(i)) return;
+    const float viewWidth = itemScrollView->getContentSize().width;
+    float x = itemScrollView->getInnerContainerPosition().x;
+    const float left = slotSize * float(i), right = left + slotSize;
+    if (left + x < 0) x = -left;
+    if (right + x > viewWidth) x = viewWidth - right;
+    itemScrollView->setInnerContainerPosition(Vec2(x, 0));
+}
 
 void GameMainItemView::onEnter() {
     Layer::onEnter();
@@ -154,6 +287,7 @@ void GameMainItemView::onEnter() {
     touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
     touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     touchListener->setSwallowTouches(false);
     Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, -130,
                                                                                      this);
@@ -162,27 +296,32 @@ void GameMainItemView::onEnter() {
 void GameMainItemView::onExit() {
     if (touchListener) Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
     touchListener = nullptr;
+    unschedule(longPressKey);
     Layer::onExit();
 }
 
 bool GameMainItemView::onTouchBegan(Touch* touch, Event*) {
     if (ProgressFlags::getBool(Flag::keyHintDialogIsDisplay)) return false;
-    Vec2 at = itemScrollView->convertToNodeSpace(touch->getLocation());
+    const Vec2 world = touch->getLocation();
+    if (!itemScrollView->getBoundingBox().containsPoint(convertToNodeSpace(world))) return true;
+    const float x =
+        itemScrollView->convertToNodeSpace(world).x - itemScrollView->getInnerContainerPosition().x;
     for (int i = 0; i < slotCount; ++i) {
-        if (slotItems_[i] == 0) continue;
-        if (!(at.x > i * slotSize && at.x < (i + 1) * slotSize)) continue;
-        if (!(touch->getLocation().y > 0 && touch->getLocation().y < slotSize)) continue;
+        if (!slots_[i]->isOccupied) continue;
+        if (!(x > float(i) * slotSize && x < float(i + 1) * slotSize)) continue;
+        if (!(world.y > 0 && world.y < slotSize)) continue;
+        scheduleOnce([this](float dt) { showItemIamgeSprite(dt); }, longPressSeconds, longPressKey);
         touchedSlot = i;
         playGameEffectMusic("GameMusic/music_selectItem.mp3");
-        int stored = ProgressFlags::getInt(Flag::hasTouchedItemKey);
-        if (hasSelectedItem) showFrame(stored, false);
-        if (hasSelectedItem && stored == i) {
+        GameMainItemSprite* stored = slot(ProgressFlags::getInt(Flag::hasTouchedItemKey));
+        if (hasSelectedItem && stored) stored->setCanceledItemSprite();
+        if (hasSelectedItem && stored == slots_[i]) {
             selectedItemID = 0;
             hasSelectedItem = false;
         } else {
-            showFrame(i, true);
+            slots_[i]->setSelectedItemSprite();
             ProgressFlags::setInt(Flag::hasTouchedItemKey, i);
-            selectedItemID = slotItems_[i];
+            selectedItemID = slots_[i]->slotItemID;
             hasSelectedItem = true;
         }
     }
@@ -191,4 +330,6 @@ bool GameMainItemView::onTouchBegan(Touch* touch, Event*) {
 
 void GameMainItemView::onTouchMoved(Touch*, Event*) {}
 
-void GameMainItemView::onTouchEnded(Touch*, Event*) {}
+void GameMainItemView::onTouchEnded(Touch*, Event*) {
+    unschedule(longPressKey);
+}

@@ -1,13 +1,28 @@
 #pragma once
-// Minimal inventory bar (slots kept in the item map, pick-up, removal, tap selection); the rest comes later.
+// The inventory bar along the bottom of the play screen: 20 slots in a
+// horizontal scroll view. Which item sits in which slot lives in the item
+// records (isEnable, isUsed, scrollIndex), so a continued game rebuilds the
+// bar from the item map. A short tap selects the item in hand, a press held
+// for 0.5 s opens its close-up (tag 123 on the bar).
+//
+// A slot can be reserved for an item that counts as taken at once but is
+// shown later (a dialogue's end gives it, or it is still flying in): a
+// reserved slot is not free, moves with the others when a gap closes, and is
+// where the item appears when it is given.
 
 #include "engine/Engine.h"
+#include "engine/ui/ScrollView.h"
+
+#include <string>
 
 class GameMainItem;
+class GameMainItemSprite;
 
 class GameMainItemView : public engine::Layer {
 public:
     static constexpr int slotCount = 20;
+    static constexpr int flyingItemZOrder = 200;
+    static constexpr const char* flyingItemName = "NewActionItem";
 
     static GameMainItemView* sharedItemView();
     static GameMainItemView* createItemView();
@@ -18,38 +33,58 @@ public:
 
     // Builds the 20 slots and shows the items whose scrollIndex is set.
     void setScrollViewItem();
-    // Adds the item to the first free slot (nothing when the bar is full).
+    // Shows the item in its reserved slot, else in the first free one; with
+    // a full bar only the sound plays.
     void changeItemImage(int itemID);
-    // Marks the item taken and reserves the next free slot number for it.
+    // Marks the item taken and holds the first free slot for it.
     void setItemIsEnable(GameMainItem* item);
-    // Takes the item out of the bar and moves the later items one slot left.
+    // Takes the item out of the bar (used up) and moves the later items one
+    // slot left; any selection is dropped.
     void removeItemImage(int itemID);
+    // Drops the selection; the item stays in the bar.
     void removeItemTouched();
+    // Opens the item close-up for a slot index, or for an item id given
+    // negated.
     void ChangeItemImageScale(int key);
+    // End of the long press.
     void showItemIamgeSprite(float dt);
+
+    // The picture of a newly gained item flies from the middle of the screen
+    // into the bar, then the item is added. The item's slot is reserved at
+    // once, so nothing that happens during the flight (the close-up that
+    // started it closing, another flight) can lose it. False (and nothing
+    // flies) when the bar has no free slot for it.
+    bool flyItemIn(int itemID, const std::string& picture);
+    // End of a flight: gives the flying picture's item and removes it.
+    void getItemActionCallFunc(engine::Node* flying);
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    // The item id shown in slot i, 0 when empty.
+    // The item shown in slot i, 0 when empty or only reserved.
     int itemInSlot(int slot) const;
+    // The slot showing or holding the item, -1 when none.
+    int slotOf(int itemID) const;
+    bool hasFreeSlot() const;
+    // Scrolls so the slot is wholly in view.
+    void scrollToSlot(int slot);
+    GameMainItemSprite* slot(int i) const;
 
     bool isShowingItem = false;
     int selectedItemID = 0;
-    engine::Node* itemScrollView = nullptr;
+    engine::ui::ScrollView* itemScrollView = nullptr;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
     int touchedSlot = 0;
     float slotSize = 0;
     bool hasSelectedItem = false;
 
 private:
-    void setSlot(int slot, int itemID);
-    void clearSlot(int slot);
-    void showFrame(int slot, bool shown);
+    int firstFreeSlot() const;
+    // The scrollable width covers every slot up to the last one held.
+    void widenToHeldSlots();
+    void showItemAt(int slot, int itemID);
 
-    engine::Sprite* slots_[slotCount] = {};
-    engine::Sprite* frames_[slotCount] = {};
-    int slotItems_[slotCount] = {};
+    GameMainItemSprite* slots_[slotCount] = {};
     static GameMainItemView* shared_;
 };

@@ -237,24 +237,12 @@ TEST_F(DialogueEndCodeTest, CodeTenWaitsThenTellsTheOpeningLinesOnTheSameBox) {
     EXPECT_EQ(shownText(box), "[begining13]");
 }
 
-TEST_F(DialogueEndCodeTest, CoinFliesIntoTheBarAndIsGivenWhenItLands) {
+TEST_F(DialogueEndCodeTest, CoinFliesIntoTheBar) {
     GameDialogueLayer* box = closeOneLine(20001, false);
     EXPECT_EQ(box->getParent(), nullptr);
     EXPECT_EQ(shield(), nullptr);
     EXPECT_EQ(effectsPlayed("GameMusic/others/coindrop.mp3"), 1);
-    auto* coin = bar->getChildByName<Sprite*>("NewActionItem");
-    ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin->getTag(), 44);
-    EXPECT_EQ(coin->getLocalZOrder(), 200);
-    EXPECT_EQ(coin->getFileName(), "GameMain/GameMainItem/item_5yen_small.png");
-    EXPECT_EQ(coin->getPosition(), Vec2(320, 568));
-    frames(12);
-    EXPECT_NEAR(coin->getPositionX(), 420, 0.5);
-    EXPECT_NEAR(coin->getPositionY(), 668, 0.5);
-    EXPECT_TRUE(log.empty());
-    frames(26);
-    EXPECT_EQ(log, std::vector<std::string>{"give 44"});
-    EXPECT_EQ(bar->getChildByName("NewActionItem"), nullptr);
+    EXPECT_EQ(log, std::vector<std::string>{"flyIn 44 GameMain/GameMainItem/item_5yen_small.png"});
 }
 
 TEST_F(DialogueEndCodeTest, NewGameReplacesTheStoryByThePlaySceneAndLeavesTheBoxUp) {

@@ -80,7 +80,9 @@ protected:
             log.push_back("newGameScene");
             return engine::Scene::create();
         };
-        c.itemBar = [this] { return static_cast<engine::Node*>(bar); };
+        c.flyItemIn = [this](int id, const std::string& picture) {
+            log.push_back("flyIn " + std::to_string(id) + " " + picture);
+        };
         c.giveItem = [this](int id) { log.push_back("give " + std::to_string(id)); };
         c.removeItem = [this](int id) { log.push_back("remove " + std::to_string(id)); };
         c.reserveItem = [this](GameMainItem* item) {

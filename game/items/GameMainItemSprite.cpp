@@ -1,0 +1,85 @@
+#include "game/items/GameMainItemSprite.h"
+
+#include "game/app/GameApplication.h"
+#include "game/data/GameMainItem.h"
+
+using namespace engine;
+
+GameMainItemSprite* GameMainItemSprite::createItemSprite(const char* picture) {
+    auto* slot = new GameMainItemSprite();
+    if (!slot->initWithFile(picture ? picture : "") || !slot->getTexture()) {
+        delete slot;
+        return nullptr;
+    }
+    slot->autorelease();
+    slot->initItem();
+    return slot;
+}
+
+void GameMainItemSprite::initItem() {
+    isOccupied = false;
+    slotItemID = 0;
+    pickedSprite = Sprite::create(framePicture);
+    const Size& size = getContentSize();
+    pickedSprite->setPosition(0.435f * size.width, 0.43f * size.height);
+    pickedSprite->setVisible(false);
+    addChild(pickedSprite);
+}
+
+GameMainItem* GameMainItemSprite::slotItem() const {
+    ItemMap* items = GameApplication::getItemMapInstance();
+    return slotItemID && items ? items->at(std::to_string(slotItemID)) : nullptr;
+}
+
+void GameMainItemSprite::setItem(int itemID, int scrollIndex) {
+    GameMainItem* item = GameApplication::getItemMapInstance()->at(std::to_string(itemID));
+    if (!item) return;
+    isOccupied = true;
+    slotItemID = itemID;
+    setTexture(item->getImgName());
+    item->setIsEnable(1);
+    item->setScrollIndex(scrollIndex);
+}
+
+void GameMainItemSprite::reserveItem(int itemID, int scrollIndex) {
+    GameMainItem* item = GameApplication::getItemMapInstance()->at(std::to_string(itemID));
+    if (!item) return;
+    isOccupied = false;
+    slotItemID = itemID;
+    setTexture(emptyPicture);
+    item->setIsEnable(1);
+    item->setScrollIndex(scrollIndex);
+}
+
+void GameMainItemSprite::setSelectedItemSprite() {
+    pickedSprite->setVisible(true);
+}
+
+void GameMainItemSprite::setCanceledItemSprite() {
+    pickedSprite->setVisible(false);
+}
+
+void GameMainItemSprite::resetItem() {
+    isOccupied = false;
+    slotItemID = 0;
+    pickedSprite->setVisible(false);
+}
+
+std::string GameMainItemSprite::showItemSprite() const {
+    GameMainItem* item = slotItem();
+    return item ? item->getImgBigName() : std::string();
+}
+
+void GameMainItemSprite::removeItem() {
+    if (GameMainItem* item = slotItem()) {
+        item->setScrollIndex(0);
+        item->setIsUsed(1);
+    }
+    isOccupied = false;
+    slotItemID = 0;
+}
+
+void GameMainItemSprite::clearSlot() {
+    resetItem();
+    setTexture(emptyPicture);
+}
