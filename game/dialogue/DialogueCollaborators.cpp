@@ -6,6 +6,7 @@
 #include "game/hud/GameMainUILayer.h"
 #include "game/items/GameMainItemView.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
+#include "game/puzzles/MiniGameLayer.h"
 #include "game/story/GameStoryLayer.h"
 #include "game/story/GameStoryScene.h"
 
@@ -74,8 +75,7 @@ void DialogueCollaborators::reset() {
         if (Node* child = photo ? photo->getChildByName(childName) : nullptr) child->setVisible(false);
     };
 
-    // No mini-game frame is part of the game yet: end code 2211 opens nothing.
-    createMiniGame = [](const char*) { return static_cast<Node*>(nullptr); };
+    createMiniGame = [](const char* name) { return static_cast<Node*>(MiniGameLayer::createMiniGame(name)); };
 
     pushStoryChapter = [](int chapter) {
         GameStoryScene* story = GameStoryScene::createStoryScene();

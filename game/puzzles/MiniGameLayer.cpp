@@ -1,16 +1,91 @@
 #include "game/puzzles/MiniGameLayer.h"
 
-#include "engine/base/Log.h"
+#include "game/app/NativeInterface.h"
+#include "game/app/SceneTags.h"
+#include "game/dialogue/GameDialogueLayer.h"
+#include "game/puzzles/MiniGameLayer13.h"
+#include "game/puzzles/MiniGameLayer2.h"
+#include "game/puzzles/MiniGameLayer4.h"
+
+#include <cstring>
 
 using namespace engine;
 
+namespace {
+
+// The promotion icons: the play screen's own, and the one shown over a mini-game.
+constexpr int playIcon = 3;
+constexpr int miniGameIcon = 9;
+constexpr int dialogueZOrder = 100;
+
+Node* createPuzzle(const char* name) {
+    if (!std::strcmp(name, "minigame_01") || !std::strcmp(name, "minigame_03"))
+        return MiniGameLayer13::createMiniGameLayer(name);
+    if (!std::strcmp(name, "minigame_02")) return MiniGameLayer2::createMiniGameLayer(name);
+    if (!std::strcmp(name, "minigame_04")) return MiniGameLayer4::createMiniGameLayer(name);
+    return nullptr;
+}
+
+} // namespace
+
 MiniGameLayer* MiniGameLayer::createMiniGame(const char* name) {
     auto* frame = new MiniGameLayer();
-    if (!frame->init()) {
+    if (!frame->initWithName(name ? name : "")) {
         delete frame;
         return nullptr;
     }
     frame->autorelease();
-    logf("MiniGame", "no puzzle for \"%s\" yet", name ? name : "");
     return frame;
+}
+
+MiniGameLayer* MiniGameLayer::frameOf(Node* puzzle) {
+    return puzzle ? dynamic_cast<MiniGameLayer*>(puzzle->getParent()) : nullptr;
+}
+
+bool MiniGameLayer::initWithName(const char* name) {
+    if (!MiniGameTouchLayer::init()) return false;
+    name_ = name;
+    // A shield already up belongs to whatever opened the mini-game (the box
+    // of end code 2211 leaves its own); it comes down when the game ends.
+    if (Node* scene = GameDialogueLayer::mainScene())
+        keptShield_ = scene->getChildByTag(SceneTags::dialogueShield);
+    puzzle_ = createPuzzle(name);
+    if (puzzle_) addChild(puzzle_, 0);
+    return true;
+}
+
+void MiniGameLayer::onEnter() {
+    MiniGameTouchLayer::onEnter();
+    NativeInterface::hideIcon(playIcon);
+    NativeInterface::showIcon(miniGameIcon, 0, 0, 0, 0);
+}
+
+void MiniGameLayer::onExit() {
+    MiniGameTouchLayer::onExit();
+    NativeInterface::showIcon(playIcon, 0, 0, 0, 0);
+    NativeInterface::hideIcon(miniGameIcon);
+}
+
+// A frame without a puzzle would swallow every touch for good: it goes on
+// the first tap.
+void MiniGameLayer::onTouchEnded(Touch*, Event*) {
+    if (!isEmpty()) return;
+    logf("MiniGame", "no mini-game \"%s\": frame closed", name_.c_str());
+    close();
+}
+
+GameDialogueLayer* MiniGameLayer::sayOn(Node* parent, const std::vector<std::string>& keys, int endCode) {
+    if (!parent) return nullptr;
+    GameDialogueLayer* box = GameDialogueLayer::create();
+    if (!box) return nullptr;
+    box->makeDialogue(dialogueLinesFromKeys(keys), true, endCode);
+    parent->addChild(box, dialogueZOrder);
+    return box;
+}
+
+void MiniGameLayer::close() {
+    RefPtr<MiniGameLayer> self(this);
+    removeFromParentAndCleanup(true);
+    if (keptShield_ && keptShield_->getParent()) keptShield_->removeFromParentAndCleanup(true);
+    keptShield_ = nullptr;
 }

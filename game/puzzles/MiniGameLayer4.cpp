@@ -1,0 +1,135 @@
+#include "game/puzzles/MiniGameLayer4.h"
+
+#include "game/app/GameApplication.h"
+#include "game/data/GameMainItem.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/Sound.h"
+#include "game/explore/TimedSequence.h"
+#include "game/items/GameMainItemView.h"
+#include "game/puzzles/MiniGameLayer.h"
+#include "game/story/GameStoryLayer.h"
+#include "game/story/GameStoryScene.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const answerText = "5645542";
+const char* const dialSound = "GameMusic/music_tel_in.mp3";
+const char* const callSound = "GameMusic/SE-useRentalscope.mp3";
+constexpr int digitTag = 10; // a digit d is tagged 10 + d
+
+// The pad: what each key dials, its tag and where it sits (fractions of the window).
+struct PadKey {
+    const char* name;
+    int tag;
+    float x, y;
+};
+const PadKey padKeys[] = {
+    {"1", 11, 0.25f, 0.74f}, {"2", 12, 0.5f, 0.74f},  {"3", 13, 0.75f, 0.74f}, {"4", 14, 0.25f, 0.62f},
+    {"5", 15, 0.5f, 0.62f},  {"6", 16, 0.75f, 0.62f}, {"7", 17, 0.25f, 0.5f},  {"8", 18, 0.5f, 0.5f},
+    {"9", 19, 0.75f, 0.5f},  {"#", 20, 0.25f, 0.38f}, {"0", 10, 0.5f, 0.38f},  {"*", 21, 0.75f, 0.38f},
+};
+
+GameMainItemView* bar() {
+    return GameMainItemView::sharedItemView();
+}
+
+GameMainItem* itemRecord(int id) {
+    ItemMap* items = GameApplication::getItemMapInstance();
+    return items ? items->at(std::to_string(id)) : nullptr;
+}
+
+} // namespace
+
+MiniGameLayer4* MiniGameLayer4::createMiniGameLayer(const char* name) {
+    return createAutoreleased<MiniGameLayer4>(name ? name : "");
+}
+
+bool MiniGameLayer4::init(const char*) {
+    if (!MiniGameTouchLayer::init()) return false;
+    lastIndex = -1;
+    isCorrect = true;
+    Size win = Director::getInstance()->getWinSize();
+    Sprite* background = Sprite::create("GameMini/minigame4_bg.jpg");
+    background->setPosition(0.5f * win.width, 0.56f * win.height);
+    addChild(background, 0);
+    createTelephoneKeyLayer();
+    for (int i = 0; i < answerLength; ++i) answerDigits[i] = answerText[i] - '0';
+    return true;
+}
+
+void MiniGameLayer4::createTelephoneKeyLayer() {
+    Size win = Director::getInstance()->getWinSize();
+    std::vector<MenuItem*> keys;
+    for (const PadKey& k : padKeys) {
+        std::string picture = std::string("GameMini/telephone") + k.name + ".png";
+        auto* key = MenuItemImage::create(picture, picture, nullptr);
+        key->setCallback([this, key](Ref*) { menuItemCallback(key); });
+        key->setName(k.name);
+        key->setTag(k.tag);
+        key->setPosition(k.x * win.width, k.y * win.height);
+        keys.push_back(key);
+    }
+    Menu* pad = Menu::createWithArray(keys);
+    pad->setPosition(Vec2(0, 0));
+    addChild(pad, 1);
+
+    Sprite* screen = Sprite::create("GameMini/telephoneText.png");
+    screen->setPosition(0.5f * win.width, 0.86f * win.height);
+    addChild(screen, 2);
+    display = Label::createWithTTF("", "GameMini/tahoma.ttf", 32, Size(), TextHAlignment::CENTER,
+                                   TextVAlignment::CENTER);
+    display->setTextColor(Color4B(0, 0, 0, 255));
+    display->setName(displayName);
+    display->setPosition(0.5f * win.width, 0.86f * win.height);
+    addChild(display, 2);
+
+    auto* call = MenuItemImage::create("GameMini/GoButton.png", "GameMini/GoButton.png",
+                                       [this](Ref* sender) { menuGoCallback(sender); });
+    call->setName(callButtonName);
+    Menu* callMenu = Menu::create({call});
+    callMenu->setPosition(0.7f * win.width, 0.26f * win.height);
+    addChild(callMenu, 1);
+}
+
+const std::string& MiniGameLayer4::dialled() const {
+    return display->getString();
+}
+
+void MiniGameLayer4::menuItemCallback(MenuItem* key) {
+    if (lastIndex >= answerLength - 1) return;
+    ++lastIndex;
+    playGameEffectMusic(dialSound);
+    display->setString(display->getString() + key->getName());
+    if (key->getTag() != digitTag + answerDigits[lastIndex]) isCorrect = false;
+}
+
+void MiniGameLayer4::menuGoCallback(Ref*) {
+    MiniGameLayer* frame = MiniGameLayer::frameOf(this);
+    if (!frame) return;
+    if (isCorrect && lastIndex == answerLength - 1) {
+        if (bar()) bar()->removeItemImage(coinItem);
+        ProgressFlags::setBool(Flag::minigame04, true);
+        playGameEffectMusic(callSound);
+        // The battery is the player's from this moment: leaving the room or
+        // closing the game before the reward arrives cannot lose it.
+        if (GameMainItem* battery = itemRecord(batteryItem); battery && bar())
+            bar()->setItemIsEnable(battery);
+        TimedSequence::start(rewardDelay, [] { playAnotherSound(rewardDelay); });
+    } else {
+        ProgressFlags::setBool(Flag::minigame04, false);
+        frame->sayOnOpener({"12L1A"}, 0);
+        playGameEffectMusic(callSound);
+    }
+    frame->close();
+}
+
+void MiniGameLayer4::playAnotherSound(float) {
+    playGameEffectMusic(callSound);
+    if (bar()) bar()->changeItemImage(batteryItem);
+    GameStoryScene* story = GameStoryScene::createStoryScene();
+    if (!story) return;
+    Director::getInstance()->pushScene(story);
+    story->getStoryLayer()->addDialogue(rewardChapter);
+}

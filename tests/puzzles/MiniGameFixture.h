@@ -1,0 +1,91 @@
+#pragma once
+// A launched game continued in a room of the play scene, with helpers that
+// open a mini-game the way its opener places it and tap the screen at the
+// places where the puzzles' keys, tiles and buttons are drawn.
+
+#include "engine/Engine.h"
+#include "game/app/SceneTags.h"
+#include "game/data/GameMainItem.h"
+#include "game/data/ProgressFlags.h"
+#include "game/items/GameMainItemView.h"
+#include "game/puzzles/MiniGameLayer.h"
+#include "game/story/GameStoryLayer.h"
+#include "game/story/GameStoryScene.h"
+#include "tests/common/GameTestFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace puzzletest {
+
+using Phase = engine::EventDispatcher::TouchPhase;
+constexpr float W = 640, H = 1136;
+
+class MiniGameTest : public gametest::HeadlessGameTest {
+protected:
+    void SetUp() override { launchGame("halvard-puzzles"); }
+    void TearDown() override { closeGame(); }
+
+    // The saved game continued in room, tutorial over.
+    GameMainBaseLayer* continueAt(int roomId) {
+        ProgressFlags::setBool(Flag::isOnHelpStory, false);
+        ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
+        engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
+        frames(1);
+        return shownRoom();
+    }
+    // The frame for name on opener at z-order z, as the opener adds it.
+    MiniGameLayer* open(engine::Node* opener, const char* name, int z) {
+        MiniGameLayer* frame = MiniGameLayer::createMiniGame(name);
+        opener->addChild(frame, z);
+        frames(1);
+        host.clear();
+        audio().clear();
+        return frame;
+    }
+
+    static void tap(float x, float y) {
+        touch(Phase::BEGAN, x, y);
+        frames(1);
+        touch(Phase::ENDED, x, y);
+        frames(1);
+    }
+    // A place given as fractions of the 640 x 1136 screen.
+    static void tapAt(double fx, double fy) { tap(float(fx * W), float(fy * H)); }
+    // Taps through every line of the front-most dialogue box.
+    static void closeDialogue() {
+        for (int i = 0; i < 40 && openBox(); ++i) tap(320, 600);
+    }
+
+    // The dialogue box that is up (on the play scene or anywhere below it).
+    static GameDialogueLayer* openBox() {
+        return findBox(engine::Director::getInstance()->getRunningScene());
+    }
+    static GameDialogueLayer* findBox(engine::Node* node) {
+        if (!node) return nullptr;
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* box = dynamic_cast<GameDialogueLayer*>(child); box && box->isVisible()) return box;
+            if (GameDialogueLayer* inner = findBox(child)) return inner;
+        }
+        return nullptr;
+    }
+    static engine::Node* shield() { return scene()->getChildByTag(SceneTags::dialogueShield); }
+
+    static GameMainItem* item(int id) {
+        return GameApplication::getItemMapInstance()->at(std::to_string(id));
+    }
+    static GameMainItemView* bar() { return GameMainItemView::sharedItemView(); }
+    static bool inBar(int id) {
+        for (int i = 0; i < GameMainItemView::slotCount; ++i)
+            if (bar()->itemInSlot(i) == id) return true;
+        return false;
+    }
+    // The chapter shown by a story scene pushed over play, 0 when none is.
+    static int storyStep() {
+        auto* story = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());
+        return story ? story->getStoryLayer()->getCurrentStep() : 0;
+    }
+};
+
+} // namespace puzzletest
