@@ -4,6 +4,7 @@
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/GameMainRoom011Layer.h"
 #include "game/explore/rooms/GameMainRoom111Layer.h"
 
@@ -14,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr int dialogueZOrder = 100;
+constexpr float shortTap = 0.5f;
+constexpr float wordsDelay = 0.5f;
 
 int pictureStateFor(int hotspotId) {
     if (hotspotId == 1111 || hotspotId == 2535 || hotspotId == 2615) return 1;
@@ -27,6 +30,7 @@ GameViewPointActionLayer*
 GameViewPointActionLayer::createGameViewPointActionLayer(int viewPointId, int hotspotId, int roomId) {
     auto* layer = new GameViewPointActionLayer();
     layer->roomId = roomId;
+    // View 2213 is view 2212 after the picture puzzle: the same photograph.
     char base[64];
     std::snprintf(base, sizeof base, "GameMain/GameViewPoint/point_view_%d",
                   viewPointId == 2213 ? 2212 : viewPointId);
@@ -44,6 +48,13 @@ GameViewPointActionLayer::createGameViewPointActionLayer(int viewPointId, int ho
 void GameViewPointActionLayer::initGameViewPointActionLayer(int v, int h) {
     viewPointId = v;
     hotspotId = h;
+    if (h == 0) {
+        runAction(Sequence::create(
+            {DelayTime::create(wordsDelay), CallFunc::create([this] { scheduleShowWord(viewPointId); })}));
+    } else {
+        addHotspot(h);
+        addHotspotExtras(h);
+    }
     createDirectionPad([this](Ref* sender) { menuCallback(sender); });
 }
 
@@ -57,7 +68,13 @@ void GameViewPointActionLayer::onEnter() {
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(viewListener_,
                                                                                           this);
     GameMainBaseLayer::onEnter();
-    background->setPosition(0.5f * screenSize.width, 0.604f * screenSize.height);
+    if (viewPointId == 2615) {
+        // The telescope looks up from the top of the screen.
+        background->setAnchorPoint(Vec2(0.5f, 1));
+        background->setPosition(0.5f * screenSize.width, screenSize.height);
+    } else {
+        background->setPosition(0.5f * screenSize.width, 0.604f * screenSize.height);
+    }
 }
 
 void GameViewPointActionLayer::onExit() {
@@ -78,14 +95,26 @@ void GameViewPointActionLayer::onTouchMoved(Touch* touch, Event* event) {
 }
 
 void GameViewPointActionLayer::onTouchEnded(Touch* touch, Event* event) {
+    // A rule may close this view (or open one that replaces the scene).
+    RefPtr<GameViewPointActionLayer> self(this);
     touchMethod(background->convertToNodeSpace(touch->getLocation()), touch, event);
 }
 
-void GameViewPointActionLayer::touchMethod(Vec2, Touch* touch, Event* event) {
+void GameViewPointActionLayer::touchMethod(Vec2 point, Touch* touch, Event* event) {
     if (held) {
+        // A held touch never runs a rule.
         GameMainBaseLayer::onTouchEnded(touch, event);
     } else {
-        if (!isHandled && pressTime > 0 && pressTime < 0.5f)
+        if (isGroupA()) {
+            if (hotspotId != 0 && !groupAExtraSpots(point) && hitsHotspot(point)) groupAHotspot();
+        } else {
+            touchAnywhere(point);
+            if (hotspotId != 0) {
+                penOnShelf(point);
+                if (hitsHotspot(point)) isHandled = groupC() || isHandled;
+            }
+        }
+        if (!isHandled && pressTime > 0 && pressTime < shortTap)
             playGameEffectMusic("GameMusic/SE-common-tap.mp3");
         touchState = 2;
         held = false;
@@ -100,42 +129,39 @@ void GameViewPointActionLayer::menuCallback(Ref* sender) {
     if (!arrow || arrow->getTag() != tagArrowDown) return;
     if (viewPointId == 221 || viewPointId == 151) {
         ProgressFlags::setInt(Flag::specialFocusViewId, 0);
-        if (auto* room = dynamic_cast<GameMainBaseLayer*>(getParent()))
+        if (GameMainBaseLayer* room = owningRoom())
             room->background->setPosition(0.5f * screenSize.width, 0.568f * screenSize.height);
     } else if (hotspotId == 111) {
-        if (auto* room = dynamic_cast<GameMainRoom111Layer*>(getParent())) room->lightTheTv();
+        if (auto* room = dynamic_cast<GameMainRoom111Layer*>(owningRoom())) room->lightTheTv();
     } else if (hotspotId == 2221) {
         playGameEffectMusic("GameMusic/music_tawabo.mp3");
     } else if (hotspotId == 0 && viewPointId == 1533) {
         ProgressFlags::setBool(Flag::pencilCanUsed, false);
     } else if (hotspotId == 0 && viewPointId == 11) {
-        if (auto* room = dynamic_cast<GameMainRoom011Layer*>(getParent())) room->teachingMethod();
+        if (auto* room = dynamic_cast<GameMainRoom011Layer*>(owningRoom())) room->teachingMethod();
     }
     childFadeOut(this);
 }
 
 void GameViewPointActionLayer::teachingMethod() {
     if (viewPointId != 11 || !ProgressFlags::getBool(Flag::isOnHelpStory)) return;
-    GameDialogueLayer* box = GameDialogueLayer::create();
-    if (!box) return;
-    addChild(box, dialogueZOrder);
+    GameDialogueLayer* tutorialBox = GameDialogueLayer::create();
+    if (!tutorialBox) return;
+    addChild(tutorialBox, dialogueZOrder);
+    // One step per call: entering at 8 only moves on to 9; 9 speaks.
     int step = ProgressFlags::getInt(Flag::isHelpStepNum);
     if (step == 8) {
         ProgressFlags::setInt(Flag::isHelpStepNum, 9);
     } else if (step == 9) {
         ProgressFlags::setInt(Flag::isHelpStepNum, 10);
-        box->makeDialogue(DialogueRecode::createWithStr(wordText("01F1A")), false, 0);
+        tutorialBox->makeDialogue(DialogueRecode::createWithStr(wordText("01F1A")), false, 0);
     }
 }
 
-void GameViewPointActionLayer::scheduleShowWord(int) {}
-void GameViewPointActionLayer::changePicCall() {}
-void GameViewPointActionLayer::noTouchRemoveAndSayWords() {}
-void GameViewPointActionLayer::bandmPlayMusic() {}
-void GameViewPointActionLayer::showBandms(int) {}
-
-void GameViewPointActionLayer::afterBandmPlayEnd() {
-    ProgressFlags::setInt(Flag::lockStatus1, 0);
+GameMainBaseLayer* GameViewPointActionLayer::owningRoom() const {
+    for (Node* node = getParent(); node; node = node->getParent()) {
+        auto* layer = dynamic_cast<GameMainBaseLayer*>(node);
+        if (layer && !dynamic_cast<GameViewPointActionLayer*>(layer)) return layer;
+    }
+    return nullptr;
 }
-
-void GameViewPointActionLayer::elevotorStoryEnd(float) {}

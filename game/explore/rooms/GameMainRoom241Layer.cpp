@@ -1,5 +1,7 @@
 #include "game/explore/rooms/GameMainRoom241Layer.h"
 
+#include "game/puzzles/GameViewPointActionLayer.h"
+
 namespace {
 
 constexpr int answerItem = 35;
@@ -20,6 +22,11 @@ void GameMainRoom241Layer::createObjects() {
     person2_->setName("kadobito_2");
     person2_->setVisible(waiting);
     corner_ = addTapArea("special deck lift", 320, 521, 0.43f, 0.4f, 2);
+}
+
+void GameMainRoom241Layer::onEnter() {
+    GameMainRoomLayer::onEnter();
+    GameViewPointActionLayer::resumeEndingRide(this);
 }
 
 void GameMainRoom241Layer::removePeople2() {

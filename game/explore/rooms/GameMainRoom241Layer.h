@@ -11,6 +11,8 @@ public:
 
     // Hides the second person (the close-up of the wrong guess asks for it).
     void removePeople2();
+    // A game cut during the ending ride rides again on entry.
+    void onEnter() override;
 
 protected:
     void createObjects() override;

@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int penLightItem = 42;
+constexpr const char* emptyHolder = "GameMain/GameMainClick/human_bracket.png";
+constexpr const char* holderWithPen = "GameMain/GameMainClick/human_bracket_pen.png";
 
 } // namespace
 
@@ -12,9 +14,11 @@ GameMainRoom253Layer* GameMainRoom253Layer::create() {
 
 void GameMainRoom253Layer::createObjects() {
     penLight_ = itemRecord(penLightItem);
-    holder_ = addPicture(isUsed(penLight_) ? "GameMain/GameMainClick/human_bracket_pen.png"
-                                           : "GameMain/GameMainClick/human_bracket.png",
-                         0.44f, 0.611f);
+    holder_ = addPicture(isUsed(penLight_) ? holderWithPen : emptyHolder, 0.44f, 0.611f);
+}
+
+void GameMainRoom253Layer::showPenLight(bool inHolder) {
+    holder_->setTexture(inHolder ? holderWithPen : emptyHolder);
 }
 
 bool GameMainRoom253Layer::tapObjects(engine::Vec2 p) {

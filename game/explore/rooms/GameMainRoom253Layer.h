@@ -8,6 +8,10 @@ public:
     static GameMainRoom253Layer* create();
     GameMainRoom253Layer() : GameMainRoomLayer(253) {}
 
+    // The holder's picture with or without the pen light (the close-up
+    // view puts it in and takes it out).
+    void showPenLight(bool inHolder);
+
 protected:
     void createObjects() override;
     bool tapObjects(engine::Vec2 p) override;

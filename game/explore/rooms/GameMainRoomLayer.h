@@ -52,6 +52,11 @@ public:
     // on the running scene. Installed by the note screens; without it a
     // tapped note is only taken off the photograph.
     static std::function<void(int entry, int recordValue)> noteOpener;
+    // Opens the note layer of a "notelist" entry through noteOpener.
+    static void openNote(int entry, int recordValue);
+    // Reads and writes one entry of "notelist" (close-up views too).
+    static int noteEntry(int entry);
+    static void setNoteEntry(int entry, int value);
 
     // The note of the room (note rooms): its picture, its entry of
     // "notelist" and that entry's value when the room was built.
@@ -110,8 +115,6 @@ protected:
     void addNote(int number, int entry, float x, float y, float scale = 1);
     bool tapNote(engine::Vec2 p);
     bool noteRead() const { return noteValue != 4; }
-    // Opens the note layer of a "notelist" entry through noteOpener.
-    static void openNote(int entry, int recordValue);
 
     // The scope window of rooms 223, 243, 263 and 283: with the binoculars
     // in hand (item 1 not used up) it opens this room's view, else it
@@ -137,9 +140,6 @@ protected:
     static bool isTaken(GameMainItem* record);
     // Takes the item in hand out of the bar.
     static void useUpItem(int itemId);
-    // Reads and writes one entry of "notelist".
-    static int noteEntry(int entry);
-    static void setNoteEntry(int entry, int value);
 
 private:
     void declareHotspots();
