@@ -7,6 +7,7 @@
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/video/FfmpegVideoDecoder.h"
 #include "runner/RevealOverlay.h"
+#include "runner/ShakeBurst.h"
 
 #include <iostream>
 
@@ -29,6 +30,19 @@ int runDesktop(const std::string& dataDir, const std::string& assetDir) {
     // R held: outline what can be tapped on the shown photograph.
     window.onKey("R", [] { RevealOverlay::show(true); });
     window.onKeyUp("R", [] { RevealOverlay::show(false); });
+    // K: a shake of the phone, one acceleration sample a frame.
+    window.onKey("K", [] {
+        static char burst;
+        static int sample;
+        sample = 0;
+        auto* director = engine::Director::getInstance();
+        director->getScheduler()->schedule(
+            [director](float) {
+                director->getEventDispatcher()->dispatchAcceleration(
+                    {shakeSample(sample++), 0, 0, director->getTotalTime()});
+            },
+            &burst, 0, shakeBurstSamples - 1, 0, false, "shakeBurst");
+    });
     GameApplication app;
     return window.run();
 }

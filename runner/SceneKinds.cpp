@@ -42,10 +42,10 @@ bool isTappable(engine::Node* node) {
 std::optional<engine::Vec2> barSlotCenter(int slot) {
     auto* bar = GameMainItemView::sharedItemView();
     if (!bar || slot < 0 || slot >= GameMainItemView::slotCount) return std::nullopt;
-    // Slot n sits at n slot widths along the bar's strip.
-    auto* strip = bar->itemScrollView;
-    if (!strip) return std::nullopt;
-    return strip->convertToWorldSpace({bar->slotSize * (float(slot) + 0.5f), bar->slotSize * 0.5f});
+    // Scrolled into view first, as a player would drag the bar.
+    bar->scrollToSlot(slot);
+    auto* inner = bar->itemScrollView->getInnerContainer();
+    return inner->convertToWorldSpace({bar->slotSize * (float(slot) + 0.5f), bar->slotSize * 0.5f});
 }
 
 } // namespace runner

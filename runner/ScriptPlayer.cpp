@@ -9,6 +9,7 @@
 #include "runner/HostSetup.h"
 #include "runner/Monkey.h"
 #include "runner/MonkeyChecks.h"
+#include "runner/ShakeBurst.h"
 #include "runner/StateProbe.h"
 
 #include <cmath>
@@ -100,9 +101,17 @@ void ScriptPlayer::drag(float x1, float y1, float x2, float y2, double seconds) 
 
 void ScriptPlayer::shake(int samples) {
     for (int i = 0; i < samples; ++i) {
-        platform_->accelerate(i % 2 == 0 ? 1.2 : -1.2, 0, 0);
+        platform_->accelerate(shakeSample(i), 0, 0);
         frames(1);
     }
+}
+
+// A pinch-out on the middle of the screen (where a close-up shows its item):
+// the host reports the gesture and the fingers move outwards from the middle.
+void ScriptPlayer::pinch() {
+    answerNextPinch();
+    drag(kCentreX, kCentreY, kCentreX + 280, kCentreY, 0.2);
+    advance(0.2);
 }
 
 // Drags the photograph horizontally until the point is in the window, then
@@ -227,7 +236,7 @@ bool ScriptPlayer::execute(const Command& c) {
         GameApplication::hintUnlock();
         frames(1);
     } else if (n == "pinch")
-        answerNextPinch();
+        pinch();
     else if (n == "shake")
         shake(int(c.num(0)));
     else if (n == "set") {

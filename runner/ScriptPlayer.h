@@ -48,6 +48,7 @@ private:
     void drag(float x1, float y1, float x2, float y2, double seconds);
     void photo(double fx, double fy, double holdSeconds);
     void shake(int samples);
+    void pinch();
     bool monkey(const Command& c);
     bool fail(const Command& c, const std::string& found);
     void recordTranscript();

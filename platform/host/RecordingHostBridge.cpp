@@ -40,6 +40,7 @@ void RecordingHostBridge::openWebView(const std::string& url) {
 }
 
 void RecordingHostBridge::clrPinchOut() {
+    pinchOut_ = false;
     record("clrPinchOut", {});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The host for tests: records every call with its arguments as texts, answers
-// isPinchOut() as told, and can deliver the host's share-success call.
+// isPinchOut() as told until clrPinchOut(), and can deliver the host's share-success call.
 
 #include "game/app/HostBridge.h"
 

@@ -8,6 +8,8 @@
 #include "game/items/GameMainItemShowLayer.h"
 #include "game/items/GameMainItemSprite.h"
 #include "game/items/GameMainItemView.h"
+#include "game/panels/PopupLayer.h"
+#include "game/puzzles/GameViewPointActionLayer.h"
 #include "tests/explore/ExploreFixture.h"
 
 #include <initializer_list>
@@ -50,7 +52,7 @@ protected:
         for (int id : ids) out.push_back(item(id)->getScrollIndex());
         return out;
     }
-    static void give(std::initializer_list<int> ids) {
+    static void give(const std::vector<int>& ids) {
         for (int id : ids) bar()->changeItemImage(id);
     }
     // The middle of slot i on the screen, with the bar scrolled as it is.
