@@ -20,7 +20,7 @@ const std::map<std::string, Shape> kCommands = {
     {"slot", {"n"}},      {"hold-slot", {"nn"}},   {"next", {""}},    {"lines", {"n"}},   {"close", {""}},
     {"background", {""}}, {"foreground", {""}},    {"restart", {""}}, {"share-ok", {""}}, {"pinch", {""}},
     {"shake", {"n"}},     {"give", {"n"}},         {"select", {"n"}}, {"reveal", {""}},   {"shot", {"w"}},
-    {"dump", {""}},       {"set", {"*"}},          {"expect", {"*"}}, {"monkey", {"nn"}},
+    {"dump", {""}},       {"set", {"*"}},          {"expect", {"*"}}, {"monkey", {"nn"}}, {"seed", {"n"}},
 };
 
 bool isNumber(const std::string& s) {

@@ -5,6 +5,7 @@
 #include "game/data/ProgressFlags.h"
 #include "game/data/WordMap.h"
 #include "game/explore/GameMainBaseLayer.h"
+#include "game/puzzles/RandomSource.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runner/HostSetup.h"
 #include "runner/Monkey.h"
@@ -142,6 +143,9 @@ void ScriptPlayer::launch() {
     if (!options_.assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(options_.assetDir);
     platform_ = std::make_unique<platform::HeadlessPlatform>();
     installScriptHost();
+    // Every run of a script sees the same chance (the picture puzzle's
+    // shuffle) unless the script seeds it otherwise.
+    RandomSource::seed(1);
     static GameApplication* app = nullptr;
     if (!app) app = new GameApplication();
     platform_->launch();
@@ -266,6 +270,8 @@ bool ScriptPlayer::execute(const Command& c) {
         return expect(c);
     else if (n == "monkey")
         return monkey(c);
+    else if (n == "seed")
+        RandomSource::seed(uint32_t(c.num(0)));
     return true;
 }
 
