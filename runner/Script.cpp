@@ -62,8 +62,9 @@ bool checkSet(Command& c, std::string& why) {
 
 bool checkExpect(const Command& c, std::string& why) {
     static const std::map<std::string, std::pair<size_t, size_t>> kinds = {
-        {"scene", {1, 1}}, {"room", {1, 1}}, {"view", {1, 1}},     {"line", {1, 2}}, {"dialogue", {1, 1}},
-        {"flag", {2, 2}},  {"item", {2, 2}}, {"selected", {1, 1}}, {"memo", {2, 2}}, {"slot", {2, 2}},
+        {"scene", {1, 1}},    {"room", {1, 1}}, {"view", {1, 1}},    {"line", {1, 2}},
+        {"dialogue", {1, 1}}, {"flag", {2, 2}}, {"item", {2, 2}},    {"selected", {1, 1}},
+        {"memo", {2, 2}},     {"slot", {2, 2}}, {"closeup", {1, 1}},
     };
     if (c.args.empty() || !kinds.count(c.args[0])) {
         why = "unknown expectation";
@@ -83,6 +84,10 @@ bool checkExpect(const Command& c, std::string& why) {
     }
     if (k == "dialogue" && c.args[1] != "none") {
         why = "expected 'expect dialogue none'";
+        return false;
+    }
+    if (k == "closeup" && c.args[1] != "none" && !isNumber(c.args[1])) {
+        why = "expected 'expect closeup ID|none'";
         return false;
     }
     if (k == "item") {

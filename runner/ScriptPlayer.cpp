@@ -375,6 +375,11 @@ bool ScriptPlayer::expect(const Command& c) {
         if (c.args[2] == "taken" && (s == "taken" || s == "inbar" || s == "used")) return true;
         return s == c.args[2] || fail(c, "item " + c.args[1] + " " + s);
     }
+    if (k == "closeup") {
+        int id = probe_->closeUpItem();
+        bool ok = c.args[1] == "none" ? id == 0 : id == int(c.num(1));
+        return ok || fail(c, id ? "close-up of item " + std::to_string(id) : "no close-up");
+    }
     if (k == "selected") {
         int id = probe_->selectedItem();
         return id == int(c.num(1)) || fail(c, "selected " + std::to_string(id));

@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
+#include "game/app/SceneTags.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/ProgressFlags.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "game/items/GameMainItemShowLayer.h"
 #include "game/items/GameMainItemView.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
 #include "runner/SceneKinds.h"
@@ -149,6 +151,12 @@ int StateProbe::selectedItem() const {
     return bar ? bar->selectedItemID : 0;
 }
 
+int StateProbe::closeUpItem() const {
+    auto* bar = GameMainItemView::sharedItemView();
+    auto* layer = bar ? bar->getChildByTag<GameMainItemShowLayer*>(SceneTags::itemShowLayer) : nullptr;
+    return layer ? layer->shownItemID : 0;
+}
+
 std::vector<int> StateProbe::slots() const {
     std::vector<int> out(GameMainItemView::slotCount, 0);
     if (auto* bar = GameMainItemView::sharedItemView())
@@ -225,7 +233,7 @@ std::string StateProbe::dump() const {
     o << "{\"scene\":" << jsonString(sceneKind()) << ",\"room\":" << roomId() << ",\"view\":" << viewId();
     o << ",\"dialogue\":[";
     joined(o, dialogueLines(), [&](const std::string& line) { o << jsonString(line); });
-    o << "],\"selected\":" << selectedItem() << ",\"slots\":[";
+    o << "],\"selected\":" << selectedItem() << ",\"closeup\":" << closeUpItem() << ",\"slots\":[";
     joined(o, slots(), [&](int id) { o << id; });
     o << "],\"flags\":{";
     joined(o, std::ranges::subrange(ProgressFlags::begin(), ProgressFlags::end()), [&](const FlagInfo& f) {

@@ -41,6 +41,8 @@ public:
     std::optional<engine::Vec2> keyCenter(const std::string& name) const;
 
     int selectedItem() const;
+    // The item the open item close-up shows, 0 when none is open.
+    int closeUpItem() const;
     // Items shown in the 20 slots (0 for empty).
     std::vector<int> slots() const;
     // Scrolls the bar so slot n is visible; its centre then.

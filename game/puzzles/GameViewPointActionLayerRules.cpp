@@ -410,6 +410,9 @@ void GameViewPointActionLayer::rule2411() {
     take(paper);
     reserve(answer);
     reserve(figure);
+    // The ticket comes at the end of the story the box starts, through two
+    // close-ups; reserved now, no way out of that story can lose it.
+    reserve(coffeeTicket);
     box({"24F1B", "24F1C", "24F1D", "24F1E", "24F1F", "24F1G", "24F1H", "24F1I"}, 10001);
     if (GameMainBaseLayer* room = owningRoom())
         for (const char* person : {"kadobito_1", "kadobito_2"})
