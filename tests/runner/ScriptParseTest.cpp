@@ -39,6 +39,7 @@ TEST(ScriptParseTest, MalformedLinesNameLineAndReason) {
         {"launch\narrow sideways\n", 2, "arrow must be"},
         {"launch\nexpect scene lobby\n", 2, "scene must be"},
         {"launch\nexpect item 5 lost\n", 2, "taken|used|inbar|absent"},
+        {"launch\nexpect closeup some\n", 2, "closeup ID|none"},
         {"launch\nexpect weather fine\n", 2, "unknown expectation"},
         {"launch\nset colour x y\n", 2, "set flag"},
         {"", 0, "begins with 'launch'"},

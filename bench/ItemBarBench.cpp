@@ -1,0 +1,87 @@
+// The inventory bar on the headless platform with the game's pictures: an
+// item given and one taken out of a full bar (the removal moves all nineteen
+// others one slot left), and a bar of twenty items rebuilt from the records
+// as a continued game does.
+
+#include "engine/Engine.h"
+#include "game/app/GameApplication.h"
+#include "game/data/GameMainItem.h"
+#include "game/data/ProgressFlags.h"
+#include "game/items/GameMainItemView.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr int heldItems[] = {1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 24, 25};
+
+// A launched game on a fresh data directory, sound switched off so only the
+// bar is timed, and a running scene for the bar.
+engine::Scene* barScene() {
+    static engine::Scene* scene = [] {
+        engine::setLogQuiet(true);
+        auto dir =
+            std::filesystem::temp_directory_path() / ("halvard-bar-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        engine::FileUtils::getInstance()->setWritablePath(dir.string());
+        static platform::HeadlessPlatform platform;
+        static GameApplication app;
+        platform.launch();
+        ProgressFlags::setBool(Flag::voiceOnOrOff, true);
+        auto* s = engine::Scene::create();
+        s->retain();
+        engine::Director::getInstance()->replaceScene(s);
+        platform.step(2);
+        return s;
+    }();
+    return scene;
+}
+
+GameMainItem* record(int id) {
+    return GameApplication::getItemMapInstance()->at(std::to_string(id));
+}
+
+void BM_ItemBarGiveAndTakeOnAFullBar(benchmark::State& state) {
+    engine::Scene* scene = barScene();
+    GameMainItemView* bar = GameMainItemView::createItemView();
+    scene->addChild(bar);
+    for (int id : heldItems) bar->changeItemImage(id);
+    int i = 0;
+    for (auto _ : state) {
+        // The first item leaves and comes back at the end: the bar stays full.
+        const int id = bar->itemInSlot(0);
+        bar->removeItemImage(id);
+        record(id)->setIsUsed(0);
+        bar->changeItemImage(id);
+        benchmark::DoNotOptimize(++i);
+    }
+    bar->removeFromParent();
+    engine::AutoreleasePool::current().clear();
+}
+BENCHMARK(BM_ItemBarGiveAndTakeOnAFullBar)->Unit(benchmark::kMicrosecond);
+
+void BM_ItemBarRestoreTwentyItems(benchmark::State& state) {
+    engine::Scene* scene = barScene();
+    int index = 0;
+    for (int id : heldItems) {
+        record(id)->setIsEnable(1);
+        record(id)->setScrollIndex(++index);
+    }
+    for (auto _ : state) {
+        GameMainItemView* bar = GameMainItemView::createItemView();
+        scene->addChild(bar);
+        benchmark::DoNotOptimize(bar->itemInSlot(19));
+        state.PauseTiming();
+        bar->removeFromParent();
+        engine::AutoreleasePool::current().clear();
+        state.ResumeTiming();
+    }
+    for (int id : heldItems) record(id)->setScrollIndex(0);
+}
+BENCHMARK(BM_ItemBarRestoreTwentyItems)->Unit(benchmark::kMicrosecond);
+
+} // namespace
