@@ -3,6 +3,7 @@
 // lies, and the bar, the records and the words checked afterwards.
 
 #include "ItemsFixture.h"
+#include "game/data/SaveDatabase.h"
 
 namespace itemtest {
 namespace {
@@ -93,6 +94,11 @@ TEST_F(ItemCloseUpTest, EveryRuleRowFromARealBar) {
                 EXPECT_EQ(item(id)->getIsUsed(), 1) << r.what << " " << id;
             }
         }
+        // Saved, read back and continued, the bar is the same.
+        convertMapToDBOnItem();
+        convertDBToMapOnItem();
+        continueAt(111);
+        EXPECT_EQ(shownItems(), r.barAfter) << r.what << " after continuing";
         TearDown();
     }
     SetUp();
