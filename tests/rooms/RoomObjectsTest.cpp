@@ -78,6 +78,19 @@ TEST_F(RoomObjectsTest, ItemsLyingInThePhotographGoIntoTheBar) {
     }
 }
 
+TEST_F(RoomObjectsTest, AnItemStaysInThePhotographWhenTheBarIsFull) {
+    GameMainBaseLayer* room = enter(143);
+    for (int id : {1, 2, 3, 5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 22, 24, 25, 26})
+        bar()->changeItemImage(id);
+    const char* tablet = "GameMain/GameMainItem/itemu_ema_small.png";
+    forgetSounds();
+    tap(placeOf(room, tablet));
+    EXPECT_TRUE(played("GameMusic/music_getItem.mp3"));
+    EXPECT_TRUE(shows(room, tablet));
+    EXPECT_FALSE(inBar(11));
+    EXPECT_EQ(item(11)->getIsEnable(), 0);
+}
+
 TEST_F(RoomObjectsTest, AScopeWindowOpensItsViewOnlyWithTheBinocularsInHand) {
     struct Case {
         int room;

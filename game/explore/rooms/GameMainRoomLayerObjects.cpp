@@ -80,8 +80,9 @@ GameMainRoomLayer::LyingItem GameMainRoomLayer::addLyingItem(int itemId, const s
 
 bool GameMainRoomLayer::tapLyingItem(LyingItem& item, Vec2 p) {
     if (!hits(item.picture, p)) return false;
-    item.picture->setVisible(false);
     if (GameMainItemView* view = bar()) view->changeItemImage(item.itemId);
+    // A full bar takes nothing: the item stays where it lies.
+    item.picture->setVisible(!isTaken(item.record));
     return true;
 }
 
