@@ -36,13 +36,9 @@ constexpr int ticketChainEndCode = 10004;
 constexpr int coinEndCode = 20001;
 constexpr int drumEndCode = 30460;
 
-struct ShakeModeInfo {
-    const char* sound;
-};
-const ShakeModeInfo& modeInfo(GameMainItemShowLayer::ShakeMode mode) {
-    static const ShakeModeInfo coin{"GameMusic/others/coinshake.mp3"};
-    static const ShakeModeInfo drum{"GameMusic/music_item_key_used.mp3"};
-    return mode == GameMainItemShowLayer::ShakeMode::drum ? drum : coin;
+const char* shakeSound(GameMainItemShowLayer::ShakeMode mode) {
+    return mode == GameMainItemShowLayer::ShakeMode::drum ? "GameMusic/music_item_key_used.mp3"
+                                                          : "GameMusic/others/coinshake.mp3";
 }
 
 } // namespace
@@ -205,7 +201,7 @@ void GameMainItemShowLayer::onShake(double x) {
     int* raised = x >= 1.0 ? &shakeCountPlus : x <= -1.0 ? &shakeCountMinus : nullptr;
     if (!raised) return;
     ++*raised;
-    if (*raised % shakeSoundEvery == 0) playGameEffectMusic(modeInfo(shakeMode).sound);
+    if (*raised % shakeSoundEvery == 0) playGameEffectMusic(shakeSound(shakeMode));
     if (shakeCountPlus >= shakeGoal && shakeCountMinus >= shakeGoal && !isShakeDone) {
         isShakeDone = true;
         shakeResult();

@@ -61,6 +61,10 @@ constexpr int medal = 8;
 constexpr int litBlacklight = 30;
 constexpr int emptyCoffee = 17;
 constexpr int emptyBoard = 32;
+constexpr int paperOnBoard = 33;
+constexpr int driver = 39;
+constexpr int penWithoutBattery = 10;
+constexpr int litPen = 42;
 constexpr int medalEndCode = 2321;
 
 const char* const figureFront = "GameMain/GameMainItem/item_ebisusan_big.png";
@@ -125,14 +129,14 @@ void GameMainItemShowLayer::combineOrChange(int shown, int inHand) {
                 sayOnBar("COFFEE_FOUR", medalEndCode);
             }
         }
-        if (part == batteryItem && (shown == litBlacklight || shown == 42)) {
+        if (part == batteryItem && (shown == litBlacklight || shown == litPen)) {
             askBattery(shown);
             return;
         }
         if (!takeApart(shown, part)) return;
-    } else {
-        if (next == 0 && shown == emptyBoard) sayOnBar("GLASS02_02");
-        if (next == 0) return;
+    } else if (next == 0) {
+        if (shown == emptyBoard) sayOnBar("GLASS02_02");
+        return;
     }
     if (next != 0) changeInto(next);
     closingText(shown);
@@ -149,8 +153,8 @@ void GameMainItemShowLayer::useItemInHand(int shown, int inHand) {
     if (inHand == batteryItem) {
         playGameEffectMusic("GameMusic/music_Item_battery.mp3");
         if (shown == blacklight) sayHere({"BLACKLIGHT_02"});
-        if (shown == 10) sayHere({"PEN_02_1", "PEN_03"});
-    } else if (inHand == 39) {
+        if (shown == penWithoutBattery) sayHere({"PEN_02_1", "PEN_03"});
+    } else if (inHand == driver) {
         sayHere({"PEN_01_1"});
     } else if (inHand == pencil) {
         playGameEffectMusic("GameMusic/music_item_pencil.mp3");
@@ -176,7 +180,7 @@ void GameMainItemShowLayer::changeInto(int next) {
 }
 
 void GameMainItemShowLayer::closingText(int shown) {
-    if (shown == 33) playGameEffectMusic("GameMusic/music_item_paper.mp3");
+    if (shown == paperOnBoard) playGameEffectMusic("GameMusic/music_item_paper.mp3");
     if (const char* key = lookUp(closingTexts, shown)) sayOnBar(key);
 }
 
