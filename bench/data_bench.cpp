@@ -8,6 +8,7 @@
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/SaveDatabase.h"
+#include "game/data/SavePoint.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -96,7 +97,7 @@ void BM_BackgroundSaveTransactional(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         changeEverything(++round);
-        saveMapsToDB();
+        SavePoint::save(SavePoint::Mode::background);
     }
 }
 BENCHMARK(BM_BackgroundSaveTransactional)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
 #include "game/data/ProgressFlags.h"
+#include "game/data/SavePoint.h"
 #include "game/data/WordMap.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/puzzles/RandomSource.h"
@@ -253,6 +254,8 @@ bool ScriptPlayer::execute(const Command& c) {
             store->setIntegerForKey(c.args[1], std::atoi(c.args[2].c_str()));
         else
             return fail(c, "a value that is neither true/false nor an integer");
+        // A tester's shortcut is saved at once, so a restart keeps it.
+        SavePoint::save();
     } else if (n == "give") {
         if (!probe_->giveItem(int(c.num(0)))) return fail(c, "no inventory bar");
         frames(1);

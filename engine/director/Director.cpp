@@ -141,6 +141,7 @@ void Director::mainLoop(float dt) {
     if (next_) setNextScene();
 
     drawScene(Platform::renderer());
+    if (frameEnd_) frameEnd_();
     totalTime_ += dt;
     ++frames_;
     AutoreleasePool::current().clear();
@@ -170,6 +171,7 @@ void Director::reset() {
     while (AutoreleasePool::current().size() > 0) AutoreleasePool::current().clear();
     setOpenGLView(nullptr);
     AutoreleasePool::current().clear();
+    frameEnd_ = nullptr;
     animating_ = true;
     totalTime_ = 0;
     frames_ = 0;

@@ -52,8 +52,11 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     // One frame: queued main-thread calls, actions, updates and timers, scene
-    // change, drawing, then the end-of-frame release of auto-released objects.
+    // change, drawing, the frame-end handler, then the end-of-frame release of
+    // auto-released objects.
     void mainLoop(float dt);
+    // Runs at the end of every frame (the game's save point); empty for none.
+    void setFrameEndHandler(std::function<void()> handler) { frameEnd_ = std::move(handler); }
     // Draws the running scene through the given renderer (also for shots).
     void drawScene(Renderer& renderer);
     double getTotalTime() const { return totalTime_; }
@@ -90,6 +93,7 @@ private:
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
     std::vector<std::function<void()>> runningQueue_;
+    std::function<void()> frameEnd_;
 };
 
 } // namespace engine

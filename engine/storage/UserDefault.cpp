@@ -4,13 +4,34 @@
 #include "engine/storage/FileUtils.h"
 
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
+
 UserDefault* gInstance = nullptr;
+
+bool parseStore(const std::string& contents, ValueMap& out) {
+    Value root;
+    std::vector<uint8_t> data(contents.begin(), contents.end());
+    if (!parsePlist(data, root) || root.getType() != Value::Type::MAP) return false;
+    out = std::move(root.asValueMap());
+    return true;
 }
+
+// Forces a file already written to disk.
+bool syncToDisk(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
 
 UserDefault* UserDefault::getInstance() {
     if (!gInstance) gInstance = new UserDefault();
@@ -29,22 +50,49 @@ UserDefault::UserDefault() {
 
 void UserDefault::load() {
     std::error_code ec;
+    // A writer killed before its rename leaves its temporary file behind.
+    if (std::filesystem::remove(path_ + ".tmp", ec))
+        logLine("settings", "removed the unfinished settings file " + path_ + ".tmp");
     if (!std::filesystem::exists(path_, ec)) return;
     auto data = FileUtils::getInstance()->getDataFromFile(path_);
-    Value root;
-    if (parsePlist(data, root) && root.getType() == Value::Type::MAP) {
-        values_ = std::move(root.asValueMap());
-        return;
-    }
+    if (parseStore(std::string(data.begin(), data.end()), values_)) return;
     // Keep the unreadable file for inspection and start empty.
     std::string aside = path_ + ".broken-" + std::to_string(std::time(nullptr));
     std::filesystem::rename(path_, aside, ec);
     logLine("settings", "unreadable settings file moved to " + aside + "; starting empty");
 }
 
-void UserDefault::save(bool sync) {
-    if (!writeFileAtomically(path_, toXmlPlist(Value(values_)), sync))
+std::string UserDefault::serialize() const {
+    return toXmlPlist(Value(values_));
+}
+
+bool UserDefault::writeSerialized(const std::string& contents, bool sync) {
+    if (!writeFileAtomically(path_, contents, sync)) {
         logLine("settings", "cannot write " + path_);
+        return false;
+    }
+    unsaved_ = false;
+    return true;
+}
+
+bool UserDefault::save() {
+    return !unsaved_ || writeSerialized(serialize(), false);
+}
+
+bool UserDefault::flush() {
+    if (unsaved_) return writeSerialized(serialize(), true);
+    std::error_code ec;
+    return !std::filesystem::exists(path_, ec) || syncToDisk(path_);
+}
+
+UserDefault::Restored UserDefault::restore(const std::string& contents) {
+    ValueMap restored;
+    if (!parseStore(contents, restored)) return Restored::unreadable;
+    if (restored == values_) return Restored::same;
+    values_ = std::move(restored);
+    ++changes_;
+    unsaved_ = true;
+    return writeSerialized(contents, false) ? Restored::written : Restored::notWritten;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) {
@@ -62,27 +110,28 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return it == values_.end() ? def : it->second.asString();
 }
 
+void UserDefault::set(const std::string& key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_[key] = std::move(value);
+    unsaved_ = true;
+    ++changes_;
+}
+
 void UserDefault::setBoolForKey(const std::string& key, bool value) {
-    values_[key] = Value(value);
-    save(false);
+    set(key, Value(value));
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    values_[key] = Value(value);
-    save(false);
+    set(key, Value(value));
 }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    values_[key] = Value(value);
-    save(false);
+    set(key, Value(value));
 }
 
 bool UserDefault::hasKey(const std::string& key) const {
     return values_.count(key) != 0;
-}
-
-void UserDefault::flush() {
-    save(true);
 }
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
 // The key/value settings store: booleans, 32-bit integers and texts by key,
-// with false / 0 / "" for keys never written. Every write replaces the file
-// in the writable directory at once and atomically (temporary file, rename),
-// so a killed process keeps every finished write; flush() also forces it to
-// disk, which the application does when it goes to the background.
+// with false / 0 / "" for keys never written. Memory holds the values; a
+// setter only marks the store changed (a value equal to the one held changes
+// nothing), and save() replaces the file in the writable directory once,
+// atomically (temporary file, rename), with everything set since the last
+// save. flush() does the same and forces the file to disk, which the
+// application does when it goes to the background.
 
 #include "engine/base/Value.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -14,8 +17,8 @@ namespace engine {
 class UserDefault {
 public:
     static UserDefault* getInstance();
-    // Forgets the loaded state; the next access reads the file again (a
-    // restarted process in tests and scripted play).
+    // Forgets the loaded state and anything not saved; the next access reads
+    // the file again (a restarted process in tests and scripted play).
     static void destroyInstance();
 
     bool getBoolForKey(const std::string& key, bool def = false);
@@ -25,7 +28,27 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setStringForKey(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const;
-    void flush();
+
+    // Something was set since the last successful save.
+    bool hasUnsavedChanges() const { return unsaved_; }
+    // Counts every set that changed a value (for callers that retry a
+    // failed save only once something new happened).
+    uint64_t changeCount() const { return changes_; }
+    // Writes the file when something changed; false when the write failed
+    // (the changes stay marked and go out with the next save).
+    bool save();
+    // Writes the file and forces it to disk, also when nothing changed.
+    bool flush();
+
+    // The whole store as the file holds it, and writing exactly that text
+    // (what save() does in two steps, for callers that keep a copy of it).
+    std::string serialize() const;
+    bool writeSerialized(const std::string& contents, bool sync);
+    // Replaces the values and the file by a serialized store (a copy kept
+    // elsewhere that the file may not have received); nothing is written
+    // when the store already holds exactly those values.
+    enum class Restored { unreadable, same, written, notWritten };
+    Restored restore(const std::string& contents);
 
     // "UserDefault.plist" in the writable directory.
     std::string getFilePath() const { return path_; }
@@ -34,9 +57,11 @@ public:
 private:
     UserDefault();
     void load();
-    void save(bool sync);
+    void set(const std::string& key, Value value);
     std::string path_;
     ValueMap values_;
+    bool unsaved_ = false;
+    uint64_t changes_ = 0;
 };
 
 } // namespace engine

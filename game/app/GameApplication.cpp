@@ -1,11 +1,14 @@
 #include "game/app/GameApplication.h"
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "game/app/GameHooks.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
+#include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
+#include "game/data/SavePoint.h"
 #include "game/data/Sound.h"
 
 RoomMap* GameApplication::roomMap_ = nullptr;
@@ -29,8 +32,16 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     setAsideUnreadableSaveFile();
     sqlite3* db = openDB();
-    createDBTable(db, false);
+    const bool newSave = createDBTable(db, false);
+    SavePoint::restorePendingSettings(db);
     closeDB(db);
+    // The records of a saved game are gone with the file: no continue.
+    if (newSave && ProgressFlags::getBool(Flag::gameDataIsSave)) {
+        engine::logLine("save", "the save database was created anew; the saved game it held is gone");
+        ProgressFlags::setBool(Flag::gameDataIsSave, false);
+        SavePoint::save();
+    }
+    SavePoint::install();
 
     auto* director = engine::Director::getInstance();
     engine::GLView* view = director->getOpenGLView();
@@ -49,7 +60,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     pauseBgMusic();
-    saveMapsToDB();
+    SavePoint::save(SavePoint::Mode::background);
 }
 
 void GameApplication::applicationWillEnterForeground() {

@@ -2,7 +2,8 @@
 // The one application object. At launch it builds the room map and the item
 // map, makes sure the save database exists, is seeded and is loaded into them,
 // fixes the design resolution and frame rate and runs the first scene (see
-// GameHooks). Going to the background writes both maps back to the database.
+// GameHooks). From then on every frame ends with the save point (SavePoint);
+// going to the background writes everything and forces it to disk.
 
 #include "engine/base/RefMap.h"
 #include "engine/director/Application.h"

@@ -1,8 +1,7 @@
 #include "game/data/NewGameReset.h"
 
-#include "engine/storage/UserDefault.h"
 #include "game/data/ProgressFlags.h"
-#include "game/data/SaveDatabase.h"
+#include "game/data/SavePoint.h"
 
 namespace {
 
@@ -28,13 +27,11 @@ const ResetRule& ruleFor(NewGameCaller caller) {
 } // namespace
 
 void resetSavedGame(NewGameCaller caller) {
-    sqlite3* db = openDB();
-    createDBTable(db, true);
-    closeDB(db);
-
+    // The flags change in memory first, so the reseed and they land in one
+    // commit: no kill leaves "gameDataIsSave" saying otherwise than the rows.
     const ResetRule& rule = ruleFor(caller);
     ProgressFlags::applyNewGameValues(NewGameStep::everyReset);
     ProgressFlags::setBool(Flag::gameDataIsSave, rule.gameDataIsSave);
     if (rule.resetsHintAndSceneFlags) ProgressFlags::applyNewGameValues(NewGameStep::titleReset);
-    if (rule.flushes) engine::UserDefault::getInstance()->flush();
+    SavePoint::reset(rule.flushes);
 }

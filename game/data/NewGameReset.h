@@ -1,7 +1,8 @@
 #pragma once
-// The new-game reset: the save database emptied, reseeded and reloaded into
-// both maps, then the progress flags of a new game set by the caller's rule
-// (NewGameReset.cpp holds the table of the three callers).
+// The new-game reset: the progress flags of a new game set by the caller's
+// rule (NewGameReset.cpp holds the table of the three callers), and the save
+// database emptied and reseeded in the same commit, then reloaded into both
+// maps.
 
 enum class NewGameCaller {
     titleNewGame,    // GameHomeScene::InitalData: a new game from the title

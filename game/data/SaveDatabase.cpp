@@ -19,6 +19,8 @@
 const char* const kCreateRoomSql = "CREATE TABLE if not exists room (    ID integer NOT NULL PRIMARY KEY "
                                    "AUTOINCREMENT,    roomID integer NOT NULL,    floor integer NOT NULL,    "
                                    "status integer,    bgImg text    )";
+const char* const kCreatePendingSettingsSql =
+    "CREATE TABLE if not exists pending_settings (contents text NOT NULL)";
 const char* const kCreateItemSql =
     "CREATE TABLE if not exists item (    ID integer NOT NULL,    itemID integer NOT NULL,    "
     "nextStatusItemID "
@@ -58,20 +60,26 @@ template <class Fn> void forEachRow(sqlite3* db, const char* sql, Fn fn) {
     sqlite3_free_table(cells);
 }
 
-// Runs one prepared update per record of the map with the values bind() sets.
-template <class Map, class Bind> void updateEach(sqlite3* db, const char* sql, Map* map, Bind bind) {
-    if (!map) return;
+// Runs one prepared update per record of the map (every record, or those
+// that differ from their rows) with the values bind() sets. False when a
+// statement failed.
+template <class Map, class Bind>
+bool updateEach(sqlite3* db, const char* sql, Map* map, SavedRows rows, Bind bind) {
+    if (!map) return true;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        return;
+        return false;
     }
-    for (const std::string& key : map->keys()) {
-        bind(stmt, map->at(key));
-        sqlite3_step(stmt);
+    bool ok = true;
+    for (auto& [key, record] : *map) {
+        if (rows == SavedRows::unsaved && !record->isUnsaved()) continue;
+        bind(stmt, record);
+        ok = sqlite3_step(stmt) == SQLITE_DONE && ok;
         sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);
+    return ok;
 }
 
 bool isIdentifier(const std::string& name) {
@@ -149,40 +157,55 @@ void insertItemSeedRows(sqlite3* db) {
     for (const std::string& sql : itemSeedStatements()) insertDBTable(sql, db);
 }
 
-void createDBTable(sqlite3* db, bool reset) {
-    if (createTable(kCreateRoomSql, db) == SQLITE_OK) {
-        // The deletes and the room seed land together, before the room map
-        // loads on its own connection.
+bool createAndSeedTables(sqlite3* db, bool reset) {
+    for (const char* sql : {kCreateRoomSql, kCreateItemSql, kCreatePendingSettingsSql})
+        if (createTable(sql, db) != SQLITE_OK) return false;
+    if (reset && (exec(db, "delete from room") != SQLITE_OK || exec(db, "delete from item") != SQLITE_OK))
+        return false;
+    if (tableIsNull("room", db)) insertRoomSeedRows(db);
+    if (tableIsNull("item", db)) insertItemSeedRows(db);
+    return true;
+}
+
+bool createDBTable(sqlite3* db, bool reset) {
+    const bool seeding = !tableExists(db, "room") || tableIsNull("room", db);
+    bool created = false;
+    {
         SaveTransaction transaction(db);
-        if (reset && (exec(db, "delete from room") != SQLITE_OK || exec(db, "delete from item") != SQLITE_OK))
-            return;
-        if (tableIsNull("room", db)) insertRoomSeedRows(db);
-        transaction.commit();
+        created = createAndSeedTables(db, reset) && transaction.commit();
     }
-    convertDBToMapOnRoom();
-    if (createTable(kCreateItemSql, db) == SQLITE_OK) {
-        SaveTransaction transaction(db);
-        if (tableIsNull("item", db)) insertItemSeedRows(db);
-        transaction.commit();
-    }
-    convertDBToMapOnItem();
+    // A reset whose delete failed leaves the maps as they were.
+    if (reset && !created) return false;
+    convertDBToMapOnRoom(db);
+    convertDBToMapOnItem(db);
+    return created && seeding;
 }
 
 void convertDBToMapOnRoom() {
-    RoomMap* rooms = GameApplication::getRoomMapInstance();
     sqlite3* db = openDB();
-    forEachRow(db, kSelectRoomSql, [&](char** row) {
-        auto* room = GameMainRoom::create();
-        room->setRoomID(cellInt(row[0]));
-        room->setStatus(cellInt(row[1]));
-        rooms->insert(std::to_string(room->getRoomID()), room);
-    });
+    convertDBToMapOnRoom(db);
     closeDB(db);
 }
 
 void convertDBToMapOnItem() {
-    ItemMap* items = GameApplication::getItemMapInstance();
     sqlite3* db = openDB();
+    convertDBToMapOnItem(db);
+    closeDB(db);
+}
+
+void convertDBToMapOnRoom(sqlite3* db) {
+    RoomMap* rooms = GameApplication::getRoomMapInstance();
+    forEachRow(db, kSelectRoomSql, [&](char** row) {
+        auto* room = GameMainRoom::create();
+        room->setRoomID(cellInt(row[0]));
+        room->setStatus(cellInt(row[1]));
+        room->markSaved();
+        rooms->insert(std::to_string(room->getRoomID()), room);
+    });
+}
+
+void convertDBToMapOnItem(sqlite3* db) {
+    ItemMap* items = GameApplication::getItemMapInstance();
     forEachRow(db, kSelectItemSql, [&](char** row) {
         auto* item = GameMainItem::create();
         item->setItemID(cellInt(row[0]));
@@ -195,52 +218,40 @@ void convertDBToMapOnItem() {
         item->setDecomposeItemID(cellInt(row[7]));
         item->setNextStatusItemID(cellInt(row[8]));
         item->setScrollIndex(cellInt(row[9]));
+        item->markSaved();
         items->insert(cellText(row[0]), item);
     });
-    closeDB(db);
 }
 
-void convertMapToDBOnRoom(sqlite3* db) {
-    updateEach(db, kUpdateRoomSql, GameApplication::getRoomMapInstance(),
-               [](sqlite3_stmt* stmt, GameMainRoom* r) {
-                   sqlite3_bind_int(stmt, 1, r->getStatus());
-                   sqlite3_bind_int(stmt, 2, r->getRoomID());
-               });
+bool convertMapToDBOnRoom(sqlite3* db, SavedRows rows) {
+    return updateEach(db, kUpdateRoomSql, GameApplication::getRoomMapInstance(), rows,
+                      [](sqlite3_stmt* stmt, GameMainRoom* r) {
+                          sqlite3_bind_int(stmt, 1, r->getStatus());
+                          sqlite3_bind_int(stmt, 2, r->getRoomID());
+                      });
 }
 
-void convertMapToDBOnItem(sqlite3* db) {
-    updateEach(db, kUpdateItemSql, GameApplication::getItemMapInstance(),
-               [](sqlite3_stmt* stmt, GameMainItem* i) {
-                   sqlite3_bind_int(stmt, 1, i->getIsUsed());
-                   sqlite3_bind_int(stmt, 2, i->getIsEnable());
-                   sqlite3_bind_int(stmt, 3, i->getScrollIndex());
-                   sqlite3_bind_int(stmt, 4, i->getItemID());
-               });
+bool convertMapToDBOnItem(sqlite3* db, SavedRows rows) {
+    return updateEach(db, kUpdateItemSql, GameApplication::getItemMapInstance(), rows,
+                      [](sqlite3_stmt* stmt, GameMainItem* i) {
+                          sqlite3_bind_int(stmt, 1, i->getIsUsed());
+                          sqlite3_bind_int(stmt, 2, i->getIsEnable());
+                          sqlite3_bind_int(stmt, 3, i->getScrollIndex());
+                          sqlite3_bind_int(stmt, 4, i->getItemID());
+                      });
 }
 
-void convertMapToDBOnRoom() {
-    sqlite3* db = openDB();
-    SaveTransaction transaction(db);
-    convertMapToDBOnRoom(db);
-    transaction.commit();
-    closeDB(db);
+bool hasUnsavedRecords() {
+    for (auto& [key, room] : *GameApplication::getRoomMapInstance())
+        if (room->isUnsaved()) return true;
+    for (auto& [key, item] : *GameApplication::getItemMapInstance())
+        if (item->isUnsaved()) return true;
+    return false;
 }
 
-void convertMapToDBOnItem() {
-    sqlite3* db = openDB();
-    SaveTransaction transaction(db);
-    convertMapToDBOnItem(db);
-    transaction.commit();
-    closeDB(db);
-}
-
-void saveMapsToDB() {
-    sqlite3* db = openDB();
-    SaveTransaction transaction(db);
-    convertMapToDBOnRoom(db);
-    convertMapToDBOnItem(db);
-    transaction.commit();
-    closeDB(db);
+void markRecordsSaved() {
+    for (auto& [key, room] : *GameApplication::getRoomMapInstance()) room->markSaved();
+    for (auto& [key, item] : *GameApplication::getItemMapInstance()) item->markSaved();
 }
 
 bool setAsideUnreadableSaveFile() {

@@ -5,6 +5,9 @@
 //
 // Writing is all-or-nothing: seeding, the reset and every write-back run in
 // one transaction, so a process killed while saving leaves the previous save.
+// Beside `room` and `item` the file holds `pending_settings`: the settings
+// store as committed with the records (see SavePoint), which readers of the
+// two tables never see.
 
 #include <string>
 
@@ -13,6 +16,7 @@ struct sqlite3;
 // The CREATE statements of the two tables.
 extern const char* const kCreateRoomSql;
 extern const char* const kCreateItemSql;
+extern const char* const kCreatePendingSettingsSql;
 
 // The database file: the writable directory with "halvard.db" appended.
 std::string saveFilePath();
@@ -28,30 +32,37 @@ int insertDBTable(const std::string& sql, sqlite3* db);
 // True when the table holds no rows.
 bool tableIsNull(const std::string& name, sqlite3* db);
 
-// Start-up (reset false): creates missing tables, seeds empty ones and loads
-// both maps. Reset true first empties both tables; a failed delete ends the
-// routine with the maps unchanged. db is opened and closed by the caller.
-void createDBTable(sqlite3* db, bool reset);
+// Start-up (reset false): in one transaction creates missing tables and seeds
+// empty ones, then loads both maps on db. Reset true first empties both
+// tables in the same transaction; when that fails the maps stay as they were.
+// db is opened and closed by the caller. Returns whether it seeded a save
+// that was missing or empty (a start that found no saved game).
+bool createDBTable(sqlite3* db, bool reset);
+// The statements of createDBTable, for a caller that holds the transaction
+// (and adds statements of its own to it). False when a statement failed.
+bool createAndSeedTables(sqlite3* db, bool reset);
 
 // Insert the new-game rows, each in its own statement, on db.
 void insertRoomSeedRows(sqlite3* db);
 void insertItemSeedRows(sqlite3* db);
 
-// Load a whole table into its map, replacing the records under their keys.
+// Load a whole table into its map, replacing the records under their keys;
+// the loaded records count as saved. Without db on a connection of their own.
 void convertDBToMapOnRoom();
 void convertDBToMapOnItem();
+void convertDBToMapOnRoom(sqlite3* db);
+void convertDBToMapOnItem(sqlite3* db);
 
-// Write the changeable fields of every record (room status; item isUsed,
-// isEnable, scrollIndex) to its row. Without db: on a connection of their own,
-// in one transaction. With db: on the caller's connection, inside whatever
-// transaction the caller holds.
-void convertMapToDBOnRoom();
-void convertMapToDBOnItem();
-void convertMapToDBOnRoom(sqlite3* db);
-void convertMapToDBOnItem(sqlite3* db);
-
-// Both maps in one transaction on one connection (the background save).
-void saveMapsToDB();
+enum class SavedRows { all, unsaved };
+// Write the changeable fields (room status; item isUsed, isEnable,
+// scrollIndex) of every record, or of the records that differ from their
+// rows, on db inside whatever transaction the caller holds. False when a
+// statement failed. The records are not marked saved: the caller does that
+// once its transaction committed (markRecordsSaved).
+bool convertMapToDBOnRoom(sqlite3* db, SavedRows rows = SavedRows::all);
+bool convertMapToDBOnItem(sqlite3* db, SavedRows rows = SavedRows::all);
+bool hasUnsavedRecords();
+void markRecordsSaved();
 
 // When the file exists but is no readable database, or its tables cannot be
 // read, renames it to "halvard.db.broken-<unix time>" and logs one line, so

@@ -4,7 +4,6 @@
 #include "game/app/NativeInterface.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/ProgressFlags.h"
-#include "game/data/SaveDatabase.h"
 #include "game/data/Sound.h"
 #include "game/explore/GameMainScene.h"
 #include "game/explore/rooms/RoomCatalog.h"
@@ -160,7 +159,6 @@ void GameMainBaseLayer::onExit() {
         Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
         touchListener = nullptr;
     }
-    convertMapToDBOnItem();
     unscheduleUpdate();
     unscheduleAllCallbacks();
     Layer::onExit();

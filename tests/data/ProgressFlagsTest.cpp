@@ -139,6 +139,7 @@ TEST_F(DataCenterTest, StoresIntegersAsTextThatReadsBackAsIntegers) {
     EXPECT_EQ(store().getStringForKey(key), "");
 
     center->setValueVectorForKey({engine::Value(1), engine::Value(4)}, key);
+    store().save();
     engine::UserDefault::destroyInstance();
     engine::ValueVector read = center->getValueVectorByKey(key);
     ASSERT_EQ(read.size(), 2u);

@@ -10,6 +10,7 @@
 #include "SaveFixture.h"
 
 #include "game/data/SaveDatabase.h"
+#include "game/data/SavePoint.h"
 
 #include <chrono>
 #include <csignal>
@@ -134,7 +135,7 @@ TEST_F(SaveCrashTest, KilledFirstStartLeavesNoPartlySeededTable) {
 TEST_F(SaveCrashTest, KilledBackgroundSaveLeavesOneWholeSave) {
     SCOPED_TRACE("random seed " + std::to_string(seed_));
     launch();
-    auto oneSave = timeOf([] { saveMapsToDB(); });
+    auto oneSave = timeOf([] { SavePoint::save(SavePoint::Mode::background); });
     int generation = 0;
     for (int round = 0; round < killRounds(); ++round) {
         // Each save of the child writes a new generation into every field.

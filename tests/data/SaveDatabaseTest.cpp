@@ -6,6 +6,7 @@
 #include "game/app/GameHooks.h"
 #include "game/data/NewGameReset.h"
 #include "game/data/SaveDatabase.h"
+#include "game/data/SavePoint.h"
 #include "game/data/SeedRows.h"
 
 #include <fstream>
@@ -144,7 +145,7 @@ TEST_F(SaveDatabaseTest, ResetReturnsSeedValuesAndReplacesEveryRecord) {
         item->setIsEnable(1);
         item->setScrollIndex(5);
     }
-    saveMapsToDB();
+    SavePoint::save(SavePoint::Mode::background);
     std::vector<engine::RefPtr<engine::Ref>> before;
     for (auto& [key, room] : rooms()) before.emplace_back(room);
     for (auto& [key, item] : items()) before.emplace_back(item);
@@ -172,7 +173,7 @@ TEST_F(SaveDatabaseTest, ResetReturnsSeedValuesAndReplacesEveryRecord) {
 TEST_F(SaveDatabaseTest, ResetStopsWhenADeleteFailsAndKeepsTheSave) {
     launch();
     query("update room set status = 7 where roomID = 211");
-    query("drop table item");
+    query("CREATE TRIGGER keepItems BEFORE DELETE ON item BEGIN SELECT RAISE(ABORT, 'kept'); END");
     GameMainRoom* room = rooms().at("211");
     GameMainItem* item = items().at("1");
 

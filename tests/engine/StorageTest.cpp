@@ -41,6 +41,7 @@ TEST_F(StorageTest, DefaultsAndValuesSurviveARestart) {
     u->setIntegerForKey("count", -42);
     u->setIntegerForKey("big", 2147483647);
     u->setStringForKey("odd/key with spaces", "4|4|1|日本語");
+    EXPECT_TRUE(u->save());
     UserDefault::destroyInstance();
     u = UserDefault::getInstance();
     EXPECT_TRUE(u->getBoolForKey("flag"));
@@ -56,6 +57,7 @@ TEST_F(StorageTest, RelativeWritableDirectoryStillFindsItsSettings) {
     FileUtils::getInstance()->setWritablePath("relative-data");
     UserDefault::destroyInstance();
     UserDefault::getInstance()->setIntegerForKey("room", 183);
+    UserDefault::getInstance()->save();
     UserDefault::destroyInstance();
     int room = UserDefault::getInstance()->getIntegerForKey("room");
     fs::current_path(cwd);
@@ -76,6 +78,44 @@ TEST_F(StorageTest, UnreadableFileIsSetAsideAndStoreStartsEmpty) {
     EXPECT_EQ(aside, 1);
 }
 
+// Sets change memory only; save() writes the file once for any number of
+// sets, and not at all when every set stored the value already held.
+TEST_F(StorageTest, SetsAreWrittenOnceBySaveAndEqualValuesWriteNothing) {
+    auto* u = UserDefault::getInstance();
+    u->setIntegerForKey("room", 12);
+    u->setIntegerForKey("room", 13);
+    u->setBoolForKey("music", true);
+    EXPECT_TRUE(u->hasUnsavedChanges());
+    EXPECT_FALSE(fs::exists(dir / "UserDefault.plist"));
+    EXPECT_EQ(u->getIntegerForKey("room"), 13);
+    ASSERT_TRUE(u->save());
+    auto changes = u->changeCount();
+
+    u->setIntegerForKey("room", 13);
+    u->setBoolForKey("music", true);
+    EXPECT_FALSE(u->hasUnsavedChanges());
+    EXPECT_EQ(u->changeCount(), changes);
+    fs::remove(dir / "UserDefault.plist");
+    EXPECT_TRUE(u->save());
+    EXPECT_FALSE(fs::exists(dir / "UserDefault.plist")) << "a save with nothing changed wrote the file";
+
+    // What was never saved is gone with the process.
+    u->setIntegerForKey("room", 14);
+    UserDefault::destroyInstance();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 0);
+}
+
+// A writer killed between writing its temporary file and the rename leaves
+// that file behind; the next start removes it and reads the last whole file.
+TEST_F(StorageTest, StaleTemporaryFileIsRemovedAtStart) {
+    UserDefault::getInstance()->setIntegerForKey("room", 231);
+    UserDefault::getInstance()->save();
+    UserDefault::destroyInstance();
+    std::ofstream(dir / "UserDefault.plist.tmp") << "<?xml version=\"1.0\"?><plist><dict><key>ro";
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 231);
+    EXPECT_FALSE(fs::exists(dir / "UserDefault.plist.tmp"));
+}
+
 // A child writes a counter again and again and is killed at a random moment;
 // the file must always load with the last or the one before last value.
 TEST_F(StorageTest, KilledWriterNeverLeavesAHalfWrittenFile) {
@@ -90,7 +130,8 @@ TEST_F(StorageTest, KilledWriterNeverLeavesAHalfWrittenFile) {
             auto* u = UserDefault::getInstance();
             for (int i = 1;; ++i) {
                 u->setIntegerForKey("counter", i);
-                u->setStringForKey("pad" + std::to_string(i % 50), std::string(200, 'x'));
+                u->setStringForKey("pad" + std::to_string(i % 50), std::string(200, char('a' + i % 26)));
+                u->save();
             }
         }
         usleep(2000 + rand() % 8000);
@@ -102,7 +143,8 @@ TEST_F(StorageTest, KilledWriterNeverLeavesAHalfWrittenFile) {
         setLogSink([&](const std::string&, const std::string& line) { logged += line; });
         int counter = UserDefault::getInstance()->getIntegerForKey("counter");
         setLogSink(nullptr);
-        EXPECT_TRUE(logged.empty()) << "round " << round << ": " << logged;
+        // At most the killed writer's temporary file is removed.
+        EXPECT_EQ(logged.find("unreadable"), std::string::npos) << "round " << round << ": " << logged;
         EXPECT_GE(counter, 0);
     }
 }

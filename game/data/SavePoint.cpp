@@ -1,0 +1,156 @@
+#include "game/data/SavePoint.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/storage/UserDefault.h"
+#include "game/data/SaveDatabase.h"
+#include "game/data/SaveTransaction.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+uint64_t recordChanges = 0;
+// Set after a failed save: the change count it failed at, so that the next
+// attempt waits for something new instead of retrying every frame.
+bool failing = false;
+uint64_t failedAt = 0;
+
+engine::UserDefault* store() {
+    return engine::UserDefault::getInstance();
+}
+
+uint64_t changeCount() {
+    return recordChanges + store()->changeCount();
+}
+
+sqlite3* openForWriting(bool sync) {
+    sqlite3* db = openDB();
+    sqlite3_exec(db, sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", nullptr, nullptr,
+                 nullptr);
+    return db;
+}
+
+// Replaces the copy in the database by contents (none when empty).
+bool writePendingSettings(sqlite3* db, const std::string& contents) {
+    if (sqlite3_exec(db, "delete from pending_settings", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    if (contents.empty()) return true;
+    sqlite3_stmt* stmt = nullptr;
+    bool ok =
+        sqlite3_prepare_v2(db, "insert into pending_settings values (?)", -1, &stmt, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(stmt, 1, contents.data(), int(contents.size()), SQLITE_STATIC);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+    }
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+bool failed(sqlite3* db) {
+    if (!failing)
+        engine::logLine("save", std::string("cannot write the save database (") +
+                                    (db ? sqlite3_errmsg(db) : "no connection") +
+                                    "); playing on and writing again at the next save");
+    failing = true;
+    failedAt = changeCount();
+    return false;
+}
+
+// Step 2: the settings file from the copy just committed.
+bool writeSettings(const std::string& contents, bool sync) {
+    if (contents.empty()) return !sync || store()->flush();
+    if (store()->writeSerialized(contents, sync)) return true;
+    failing = true;
+    failedAt = changeCount();
+    return false;
+}
+
+} // namespace
+
+namespace SavePoint {
+
+void noteChange() {
+    ++recordChanges;
+}
+
+void install() {
+    engine::Director::getInstance()->setFrameEndHandler([] { save(); });
+}
+
+bool save(Mode mode) {
+    const bool background = mode == Mode::background;
+    const bool settingsChanged = store()->hasUnsavedChanges();
+    if (!background) {
+        if (!settingsChanged && !hasUnsavedRecords()) return true;
+        if (failing && changeCount() == failedAt) return false;
+    }
+    const std::string contents = settingsChanged ? store()->serialize() : std::string();
+    const SavedRows rows = background ? SavedRows::all : SavedRows::unsaved;
+    sqlite3* db = openForWriting(background);
+    bool committed = false;
+    {
+        SaveTransaction transaction(db);
+        committed = writePendingSettings(db, contents) && convertMapToDBOnRoom(db, rows) &&
+                    convertMapToDBOnItem(db, rows) && transaction.commit();
+    }
+    if (!committed) {
+        failed(db);
+        closeDB(db);
+        return false;
+    }
+    closeDB(db);
+    markRecordsSaved();
+    if (!writeSettings(contents, background)) return false;
+    failing = false;
+    return true;
+}
+
+bool reset(bool sync) {
+    const std::string contents = store()->serialize();
+    sqlite3* db = openForWriting(sync);
+    bool committed = false;
+    {
+        SaveTransaction transaction(db);
+        committed =
+            createAndSeedTables(db, true) && writePendingSettings(db, contents) && transaction.commit();
+    }
+    if (!committed) {
+        failed(db);
+        closeDB(db);
+        return false;
+    }
+    convertDBToMapOnRoom(db);
+    convertDBToMapOnItem(db);
+    closeDB(db);
+    if (!writeSettings(contents, sync)) return false;
+    failing = false;
+    return true;
+}
+
+bool restorePendingSettings(sqlite3* db) {
+    std::string contents;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "select contents from pending_settings", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        contents.assign(text ? text : "", size_t(sqlite3_column_bytes(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    if (contents.empty()) return false;
+    using Restored = engine::UserDefault::Restored;
+    Restored restored = store()->restore(contents);
+    if (restored == Restored::unreadable)
+        engine::logLine("save", "the settings copy kept with the last save is unreadable; ignored");
+    else if (restored != Restored::same)
+        engine::logLine("save", "settings completed from the copy kept with the last save");
+    // Kept until the settings file holds it (the next save writes it again).
+    if (restored != Restored::notWritten)
+        sqlite3_exec(db, "delete from pending_settings", nullptr, nullptr, nullptr);
+    return restored == Restored::written || restored == Restored::notWritten;
+}
+
+} // namespace SavePoint

@@ -1,0 +1,48 @@
+#pragma once
+// The one save point of the game. Memory is the truth: the room and item
+// records and the settings store change in memory only, and their setters
+// mark what changed. At the end of every frame in which something changed,
+// save() commits it all at once:
+//
+//   1. one transaction of the save database holds the changed records and a
+//      copy of the whole settings store (table `pending_settings`);
+//   2. the settings file is replaced once (atomic rename) by that same copy.
+//
+// A kill before 1 commits leaves both stores as of the previous frame; a kill
+// after it leaves the copy in the database, and the next start writes the
+// copy to the settings file before anything reads it (restorePendingSettings).
+// The copy is the whole store, so writing it again is harmless: it is removed
+// by the next commit (or at start) rather than by a transaction of its own.
+//
+// A failed write is logged once; the game goes on from memory and writes
+// again at the next save that has something new (or on going to the
+// background).
+
+struct sqlite3;
+
+namespace SavePoint {
+
+// Called by the records' setters when a saved field changed.
+void noteChange();
+
+// Makes save() the director's frame-end handler (the launch handler).
+void install();
+
+enum class Mode {
+    frame,      // what changed, written without forcing it to disk
+    background, // every record and the settings, forced to disk
+};
+// Commits what changed (nothing, and no file touched, when nothing did).
+// Returns false when writing failed.
+bool save(Mode mode = Mode::frame);
+
+// The new-game reset's commit: both tables emptied and reseeded and the
+// settings copy in one transaction, then both maps reloaded and the settings
+// file written. False (maps unchanged) when the transaction failed.
+bool reset(bool sync);
+
+// At start, on the opened save: a settings copy that a kill kept from the
+// settings file is written to it and removed. Returns whether there was one.
+bool restorePendingSettings(sqlite3* db);
+
+} // namespace SavePoint

@@ -1,0 +1,177 @@
+// The end-of-frame save point on real files: what a frame changed reaches both
+// stores at its end and nothing earlier, an unchanged frame touches no file, a
+// settings copy kept by a kill is applied at the next start, a failed write is
+// logged once and written again later, and a save database created anew while
+// the settings say a game is saved offers no continue.
+
+#include "SaveFixture.h"
+
+#include "game/data/ProgressFlags.h"
+#include "game/data/SavePoint.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+class SavePointTest : public SaveFixture {
+protected:
+    static void frame() { engine::Director::getInstance()->mainLoop(1.f / 60); }
+    static engine::UserDefault& store() { return *engine::UserDefault::getInstance(); }
+
+    std::string settingsPath() const { return (dir_ / "UserDefault.plist").string(); }
+    std::string fileBytes(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    ino_t settingsInode() const {
+        struct stat st {};
+        return ::stat(settingsPath().c_str(), &st) == 0 ? st.st_ino : 0;
+    }
+    std::vector<std::string> saveLog;
+    void recordSaveLog() {
+        engine::setLogSink([this](const std::string& tag, const std::string& line) {
+            if (tag == "save" || tag == "settings") saveLog.push_back(line);
+        });
+    }
+};
+
+TEST_F(SavePointTest, AFrameCommitsItsChangesAtItsEndAndAKillBeforeLosesThemAll) {
+    launch();
+    frame();
+    rooms().at("231")->setStatus(2);
+    items().at("41")->setIsEnable(1);
+    items().at("41")->setScrollIndex(1);
+    ProgressFlags::setInt(Flag::keyHintStatus, 4);
+    // Memory is the truth at once; the files wait for the frame's end.
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4);
+    EXPECT_EQ(query("select status from room where roomID = 231"), (Table{{"0"}}));
+
+    restart(); // a kill before the frame ended
+    EXPECT_EQ(rooms().at("231")->getStatus(), 0);
+    EXPECT_EQ(items().at("41")->getIsEnable(), 0);
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 0);
+
+    rooms().at("231")->setStatus(2);
+    items().at("41")->setIsEnable(1);
+    ProgressFlags::setInt(Flag::keyHintStatus, 4);
+    frame();
+    restart();
+    EXPECT_EQ(rooms().at("231")->getStatus(), 2);
+    EXPECT_EQ(items().at("41")->getIsEnable(), 1);
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4);
+}
+
+TEST_F(SavePointTest, UnchangedFramesAndValuesSetToWhatIsHeldTouchNoFile) {
+    launch();
+    ProgressFlags::setInt(Flag::keyHintStatus, 2);
+    frame();
+    const std::string db = fileBytes(dbPath());
+    const ino_t settings = settingsInode();
+    ASSERT_NE(settings, 0u);
+
+    for (int i = 0; i < 5; ++i) frame();
+    rooms().at("111")->setStatus(rooms().at("111")->getStatus());
+    items().at("7")->setIsUsed(0);
+    ProgressFlags::setInt(Flag::keyHintStatus, 2);
+    frame();
+    EXPECT_EQ(fileBytes(dbPath()), db);
+    EXPECT_EQ(settingsInode(), settings) << "the settings file was replaced";
+
+    // Two sets in one frame: one rename.
+    ProgressFlags::setInt(Flag::keyHintStatus, 3);
+    ProgressFlags::setBool(Flag::minigame02, true);
+    frame();
+    const ino_t once = settingsInode();
+    EXPECT_NE(once, settings);
+    frame();
+    EXPECT_EQ(settingsInode(), once);
+}
+
+// A kill after the commit and before the settings file was replaced: the copy
+// committed with the records completes the settings at the next start.
+TEST_F(SavePointTest, ASettingsCopyLeftByAKillIsAppliedBeforeAnythingReadsTheSettings) {
+    launch();
+    ProgressFlags::setInt(Flag::keyHintStatus, 1);
+    frame();
+    const std::string before = fileBytes(settingsPath());
+    ASSERT_FALSE(before.empty());
+    ProgressFlags::setInt(Flag::keyHintStatus, 5);
+    items().at("8")->setIsUsed(1);
+    frame();
+    // Undo the rename of that frame, as if the kill came just before it.
+    std::ofstream(settingsPath(), std::ios::binary) << before;
+    ASSERT_EQ(query("select count(*) from pending_settings"), (Table{{"1"}}));
+
+    recordSaveLog();
+    restart();
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5);
+    EXPECT_EQ(items().at("8")->getIsUsed(), 1);
+    EXPECT_EQ(saveLog.size(), 1u) << ::testing::PrintToString(saveLog);
+    EXPECT_EQ(query("select count(*) from pending_settings"), (Table{{"0"}}));
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5) << "the file itself was not completed";
+
+    // An ordinary start finds the copy equal to the file and says nothing.
+    ProgressFlags::setInt(Flag::keyHintStatus, 6);
+    frame();
+    saveLog.clear();
+    restart();
+    EXPECT_TRUE(saveLog.empty());
+}
+
+TEST_F(SavePointTest, AFailedWriteIsLoggedOnceKeepsMemoryAndIsWrittenAtTheNextSave) {
+    launch();
+    frame();
+    query("CREATE TRIGGER full BEFORE UPDATE ON room BEGIN SELECT RAISE(ABORT, 'database or disk is full'); "
+          "END");
+    recordSaveLog();
+    rooms().at("252")->setStatus(1);
+    ProgressFlags::setBool(Flag::isTvPoserLineOn, true);
+    frame();
+    frame();
+    rooms().at("253")->setStatus(1);
+    frame();
+    EXPECT_EQ(saveLog.size(), 1u);
+    // Neither store went ahead of the other, and memory kept both changes.
+    EXPECT_EQ(query("select status from room where roomID in (252, 253)"), (Table{{"0"}, {"0"}}));
+    engine::UserDefault::destroyInstance();
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::isTvPoserLineOn));
+    ProgressFlags::setBool(Flag::isTvPoserLineOn, true);
+
+    query("DROP TRIGGER full");
+    items().at("1")->setIsEnable(1);
+    frame();
+    EXPECT_EQ(query("select status from room where roomID in (252, 253) order by roomID"),
+              (Table{{"1"}, {"1"}}));
+    restart();
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::isTvPoserLineOn));
+    EXPECT_EQ(items().at("1")->getIsEnable(), 1);
+}
+
+TEST_F(SavePointTest, ASaveDatabaseCreatedAnewEndsTheSavedGameWithOneLogLine) {
+    launch();
+    ProgressFlags::setBool(Flag::gameDataIsSave, true);
+    ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, 243);
+    frame();
+    std::filesystem::remove(dbPath());
+
+    recordSaveLog();
+    restart();
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave));
+    EXPECT_EQ(saveLog.size(), 1u);
+    engine::UserDefault::destroyInstance();
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave)) << "not saved at once";
+
+    // A later start on that save changes nothing.
+    ProgressFlags::setBool(Flag::gameDataIsSave, true);
+    frame();
+    saveLog.clear();
+    restart();
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::gameDataIsSave));
+    EXPECT_TRUE(saveLog.empty());
+}
+
+} // namespace
