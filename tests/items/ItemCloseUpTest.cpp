@@ -4,6 +4,7 @@
 
 #include "ItemsFixture.h"
 #include "game/data/SaveDatabase.h"
+#include "game/data/SavePoint.h"
 
 namespace itemtest {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(ItemCloseUpTest, EveryRuleRowFromARealBar) {
             }
         }
         // Saved, read back and continued, the bar is the same.
-        convertMapToDBOnItem();
+        SavePoint::save();
         convertDBToMapOnItem();
         continueAt(111);
         EXPECT_EQ(shownItems(), r.barAfter) << r.what << " after continuing";
