@@ -36,7 +36,14 @@ void GameMainRoom022Layer::onEnter() {
 }
 
 bool GameMainRoom022Layer::tapObjects(Vec2 p) {
-    if (!hits(gate_, p) || heldItem() != ticketItem) return false;
+    if (!hits(gate_, p)) return false;
+    // The ticket is used up when the ride starts; a game cut during the ride
+    // continues here, below floor 2, and the gate lets it ride again.
+    if (isUsed(itemRecord(ticketItem))) {
+        goUpFloor();
+        return true;
+    }
+    if (heldItem() != ticketItem) return false;
     playGameEffectMusic("GameMusic/music_item_paper.mp3");
     useUpItem(ticketItem);
     teachingMethod();
