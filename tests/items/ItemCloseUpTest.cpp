@@ -146,6 +146,8 @@ TEST_F(ItemCloseUpTest, TheFigureFlipsBackAndFront) {
 TEST_F(ItemCloseUpTest, TheBatteryQuestionIsAskedOnceAndAgainAfterNo) {
     const engine::Vec2 no(205.8f, 451), yes(434.2f, 451);
     continueAt(111);
+    item(26)->setIsEnable(1);
+    item(26)->setIsUsed(1); // it went into the light before
     tapWith({30}, 0, 30);
     std::vector<PopupLayer*> popups = childrenOf<PopupLayer>(closeUp());
     ASSERT_EQ(popups.size(), 1u);
@@ -162,6 +164,7 @@ TEST_F(ItemCloseUpTest, TheBatteryQuestionIsAskedOnceAndAgainAfterNo) {
     tap(yes.x, yes.y);
     EXPECT_EQ(closeUp()->shownItemID, 29);
     EXPECT_EQ(item(26)->getIsEnable(), 1) << "the battery counts as taken while it flies";
+    EXPECT_EQ(item(26)->getIsUsed(), 0);
     seconds(0.7f);
     EXPECT_EQ(shownItems(), (std::vector<int>{26, 29}));
 }
