@@ -74,8 +74,8 @@ void BM_ItemBarRestoreTwentyItems(benchmark::State& state) {
     for (auto _ : state) {
         GameMainItemView* bar = GameMainItemView::createItemView();
         scene->addChild(bar);
-        benchmark::DoNotOptimize(bar->itemInSlot(19));
         state.PauseTiming();
+        if (bar->itemInSlot(19) != heldItems[19]) state.SkipWithError("the bar was not restored");
         bar->removeFromParent();
         engine::AutoreleasePool::current().clear();
         state.ResumeTiming();
