@@ -84,7 +84,11 @@ TEST_F(ItemCloseUpTest, EveryRuleRowFromARealBar) {
         }
         seconds(0.8f);
         EXPECT_EQ(shownItems(), r.barAfter) << r.what;
-        for (int id : r.barAfter) EXPECT_EQ(item(id)->getScrollIndex(), bar()->slotOf(id) + 1) << r.what;
+        for (int id : r.barAfter) {
+            EXPECT_EQ(item(id)->getScrollIndex(), bar()->slotOf(id) + 1) << r.what << " " << id;
+            EXPECT_EQ(item(id)->getIsEnable(), 1) << r.what << " " << id;
+            EXPECT_EQ(item(id)->getIsUsed(), 0) << r.what << " " << id;
+        }
         EXPECT_EQ(closeUp() ? closeUp()->shownItemID : 0, r.shownAfter) << r.what;
         if (closeUp()) {
             EXPECT_EQ(closeUp()->itemPicture->getFileName(), item(r.shownAfter)->getImgBigName()) << r.what;
