@@ -1,6 +1,7 @@
-// The corner people's story told through two close-ups opened for an item id
-// (end codes 10002 and 10003): it goes on only from their close buttons, so
-// a long press on the bar in the middle must not replace them.
+// Stories that give items through the bar: the corner people's, told through
+// two close-ups opened for an item id (end codes 10002 and 10003) that go on
+// only from their close buttons, so a long press on the bar in the middle
+// must not replace them; and the band's, which reserves two boards at once.
 
 #include "ItemsFixture.h"
 #include "game/story/GameStoryScene.h"
@@ -48,6 +49,26 @@ TEST_F(ItemChainTest, TheFigureAndTicketCloseUpsCarryTheStoryToItsEnd) {
     EXPECT_EQ(scene()->getChildByTag(SceneTags::dialogueShield), nullptr);
     frames(2);
     EXPECT_NE(dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(ItemChainTest, TheBandsTwoBoardsHoldASlotEachFromTheStartOfTheirStory) {
+    continueAt(171);
+    give({22, 14});
+    GameDialogueLayer* box = GameDialogueLayer::create();
+    box->makeDialogue(DialogueRecode::createWithStr("17F4A"), true, 171);
+    bar()->addChild(box, 100);
+    tap(320, 400);
+    tap(320, 400);
+    // The tambourine is gone; both boards are taken, each with a slot of its own.
+    EXPECT_EQ(slots(3), (std::vector<int>{14, 0, 0}));
+    EXPECT_EQ(item(40)->getScrollIndex(), 2);
+    EXPECT_EQ(item(24)->getScrollIndex(), 3);
+    give({13});
+    EXPECT_EQ(slots(4), (std::vector<int>{14, 0, 0, 13}));
+    for (int i = 0; i < 8 && bar()->itemInSlot(1) == 0; ++i) tap(320, 400);
+    EXPECT_EQ(slots(4), (std::vector<int>{14, 40, 0, 13})) << "1711 gives the first board";
+    tap(320, 400);
+    EXPECT_EQ(slots(4), (std::vector<int>{14, 40, 24, 13})) << "1712 the second";
 }
 
 } // namespace
