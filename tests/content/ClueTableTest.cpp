@@ -40,7 +40,8 @@ std::vector<Clue> readClues() {
         std::vector<std::string> fields;
         std::istringstream parts(line);
         for (std::string field; std::getline(parts, field, '|');) fields.push_back(trimmed(field));
-        Clue clue{lineNo};
+        Clue clue;
+        clue.line = lineNo;
         if (fields.size() == 5) {
             clue.puzzle = fields[0];
             clue.answer = fields[1];
