@@ -206,7 +206,7 @@ std::string toXmlPlist(const Value& root) {
     return s;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& data, bool sync) {
+bool writeFileAtomically(const std::string& path, const std::string& data, bool sync, Replace replace) {
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
@@ -222,6 +222,7 @@ bool writeFileAtomically(const std::string& path, const std::string& data, bool 
     }
     if (sync) ::fsync(fd);
     ::close(fd);
+    if (replace == Replace::afterRemovingOld) ::unlink(path.c_str());
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
@@ -235,6 +236,18 @@ bool writeFileAtomically(const std::string& path, const std::string& data, bool 
         }
     }
     return true;
+}
+
+std::string takeOverTemporaryFile(const std::string& path) {
+    const std::string tmp = path + ".tmp";
+    std::error_code ec;
+    if (!fs::exists(tmp, ec)) return "";
+    if (fs::exists(path, ec)) {
+        fs::remove(tmp, ec);
+        return "removed the unfinished " + tmp;
+    }
+    fs::rename(tmp, path, ec);
+    return ec ? "" : "took over the finished " + tmp;
 }
 
 } // namespace engine

@@ -45,8 +45,25 @@ private:
 // settings store. parse returns false when the data is not a property list.
 bool parsePlist(const std::vector<uint8_t>& data, Value& out);
 std::string toXmlPlist(const Value& root);
-// Writes data to path through a temporary file and a rename; with sync the
-// file and its directory are flushed to disk.
-bool writeFileAtomically(const std::string& path, const std::string& data, bool sync);
+// How a finished temporary file takes the place of the old one.
+enum class Replace {
+    // Renamed over it: atomic on its own.
+    overOld,
+    // The old file removed first, then renamed: for a moment there is only
+    // the complete temporary file (a reader then takes that, see
+    // takeOverTemporaryFile). ext4 and f2fs write the data of a file renamed
+    // over another out to disk before the rename; this way they need not,
+    // which makes the write some fifty times faster there.
+    afterRemovingOld,
+};
+// Writes data to path through a temporary file (path + ".tmp") and a rename;
+// with sync the file and its directory are flushed to disk.
+bool writeFileAtomically(const std::string& path, const std::string& data, bool sync,
+                         Replace replace = Replace::overOld);
+// Before reading path: a temporary file left by a writer killed before its
+// rename is removed; when path is missing it is what the writer had finished
+// (see Replace::afterRemovingOld) and becomes path. Returns what it did, for
+// a log line ("" for nothing).
+std::string takeOverTemporaryFile(const std::string& path);
 
 } // namespace engine

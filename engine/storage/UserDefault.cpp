@@ -51,8 +51,7 @@ UserDefault::UserDefault() {
 void UserDefault::load() {
     std::error_code ec;
     // A writer killed before its rename leaves its temporary file behind.
-    if (std::filesystem::remove(path_ + ".tmp", ec))
-        logLine("settings", "removed the unfinished settings file " + path_ + ".tmp");
+    if (std::string done = takeOverTemporaryFile(path_); !done.empty()) logLine("settings", done);
     if (!std::filesystem::exists(path_, ec)) return;
     auto data = FileUtils::getInstance()->getDataFromFile(path_);
     if (parseStore(std::string(data.begin(), data.end()), values_)) return;
@@ -66,11 +65,13 @@ std::string UserDefault::serialize() const {
     return toXmlPlist(Value(values_));
 }
 
-bool UserDefault::writeSerialized(const std::string& contents, bool sync) {
-    if (!writeFileAtomically(path_, contents, sync)) {
-        logLine("settings", "cannot write " + path_);
+bool UserDefault::writeSerialized(const std::string& contents, bool sync, Replace replace) {
+    if (!writeFileAtomically(path_, contents, sync, replace)) {
+        if (!writeFailing_) logLine("settings", "cannot write " + path_);
+        writeFailing_ = true;
         return false;
     }
+    writeFailing_ = false;
     unsaved_ = false;
     return true;
 }

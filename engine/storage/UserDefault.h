@@ -8,6 +8,7 @@
 // application does when it goes to the background.
 
 #include "engine/base/Value.h"
+#include "engine/storage/FileUtils.h"
 
 #include <cstdint>
 #include <string>
@@ -41,9 +42,10 @@ public:
     bool flush();
 
     // The whole store as the file holds it, and writing exactly that text
-    // (what save() does in two steps, for callers that keep a copy of it).
+    // (what save() does in two steps, for callers that keep a copy of it and
+    // may therefore let the file be missing for a moment, Replace::afterRemovingOld).
     std::string serialize() const;
-    bool writeSerialized(const std::string& contents, bool sync);
+    bool writeSerialized(const std::string& contents, bool sync, Replace replace = Replace::overOld);
     // Replaces the values and the file by a serialized store (a copy kept
     // elsewhere that the file may not have received); nothing is written
     // when the store already holds exactly those values.
@@ -61,6 +63,7 @@ private:
     std::string path_;
     ValueMap values_;
     bool unsaved_ = false;
+    bool writeFailing_ = false;
     uint64_t changes_ = 0;
 };
 

@@ -63,7 +63,8 @@ bool failed(sqlite3* db) {
 // Step 2: the settings file from the copy just committed.
 bool writeSettings(const std::string& contents, bool sync) {
     if (contents.empty()) return !sync || store()->flush();
-    if (store()->writeSerialized(contents, sync)) return true;
+    // The copy committed with the records stands in while the file is replaced.
+    if (store()->writeSerialized(contents, sync, engine::Replace::afterRemovingOld)) return true;
     failing = true;
     failedAt = changeCount();
     return false;

@@ -105,14 +105,24 @@ TEST_F(StorageTest, SetsAreWrittenOnceBySaveAndEqualValuesWriteNothing) {
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 0);
 }
 
-// A writer killed between writing its temporary file and the rename leaves
-// that file behind; the next start removes it and reads the last whole file.
-TEST_F(StorageTest, StaleTemporaryFileIsRemovedAtStart) {
+// A writer killed before its rename leaves its temporary file behind: beside
+// the old file it is removed, in place of a removed old file it is taken over.
+TEST_F(StorageTest, TemporaryFileLeftByAKillIsRemovedOrTakenOverAtStart) {
     UserDefault::getInstance()->setIntegerForKey("room", 231);
     UserDefault::getInstance()->save();
     UserDefault::destroyInstance();
     std::ofstream(dir / "UserDefault.plist.tmp") << "<?xml version=\"1.0\"?><plist><dict><key>ro";
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 231);
+    EXPECT_FALSE(fs::exists(dir / "UserDefault.plist.tmp"));
+
+    // Killed between removing the old file and the rename: the finished
+    // temporary file is the store.
+    UserDefault::getInstance()->setIntegerForKey("room", 232);
+    UserDefault::getInstance()->writeSerialized(UserDefault::getInstance()->serialize(), false);
+    UserDefault::destroyInstance();
+    fs::rename(dir / "UserDefault.plist", dir / "UserDefault.plist.tmp");
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 232);
+    EXPECT_TRUE(fs::exists(dir / "UserDefault.plist"));
     EXPECT_FALSE(fs::exists(dir / "UserDefault.plist.tmp"));
 }
 
