@@ -1,7 +1,8 @@
 // A process killed (SIGKILL, as Android kills background apps) at a random
-// point while the game seeds its save at a first start, or while it writes the
-// maps back on going to the background, must never leave a save that is
-// partly seeded or mixes two saves.
+// point while the game seeds its save at a first start, while it writes the
+// maps back on going to the background, or while a frame's save point commits
+// a step of play, must never leave a save that is partly seeded, mixes two
+// saves or keeps part of a step.
 //
 // HALVARD_KILL_ROUNDS sets the number of kills per scenario (default 100, a
 // few seconds in all); raise it for long runs:
@@ -9,9 +10,13 @@
 
 #include "SaveFixture.h"
 
+#include "game/data/DataCenter.h"
+#include "game/data/NewGameReset.h"
+#include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
 #include "game/data/SavePoint.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -169,5 +174,227 @@ TEST_F(SaveCrashTest, KilledBackgroundSaveLeavesOneWholeSave) {
         generation = saved;
     }
 }
+
+// The consistency rule, one row per kind of step that changes records and
+// flags together: a process killed at a random point inside the frame's save
+// keeps all of the step or none of it, and one killed after the frame keeps
+// all of it. Each row sets the step's "before" state, then the child process
+// plays the step and saves; the next start must see one of the two states.
+struct Probe {
+    const char* what;
+    std::function<int()> read;
+    int before, after;
+};
+struct ConsistencyStep {
+    const char* name;
+    std::function<void()> prepare; // the state before the step
+    std::function<void()> play;    // the step, as the game's code changes it
+    std::vector<Probe> probes;
+};
+
+int room(const char* id) {
+    return GameApplication::getRoomMapInstance()->at(id)->getStatus();
+}
+GameMainItem* item(const char* id) {
+    return GameApplication::getItemMapInstance()->at(id);
+}
+void setItem(const char* id, int used, int enable, int index) {
+    item(id)->setIsUsed(used);
+    item(id)->setIsEnable(enable);
+    item(id)->setScrollIndex(index);
+}
+Probe itemProbe(const char* what, const char* id, int (GameMainItem::*field)(), int before, int after) {
+    return {what, [id, field] { return (item(id)->*field)(); }, before, after};
+}
+Probe flagProbe(const char* what, Flag flag, int before, int after) {
+    return {what,
+            [flag] {
+                return ProgressFlags::info(flag).type == FlagType::boolean ? int(ProgressFlags::getBool(flag))
+                                                                           : ProgressFlags::getInt(flag);
+            },
+            before, after};
+}
+Probe memoProbe(int index, int before, int after) {
+    return {"memo",
+            [index] {
+                return DataCenter::getInstance()
+                    ->getValueVectorByKey(ProgressFlags::key(Flag::notelist))[size_t(index)]
+                    .asInt();
+            },
+            before, after};
+}
+
+const std::string kMemos = "4|4|4|4|4|4|4|4|4|4";
+
+const std::vector<ConsistencyStep>& consistencySteps() {
+    static const std::vector<ConsistencyStep> steps = {
+        {"pickUp",
+         [] {
+             setItem("40", 0, 0, 0);
+             GameApplication::getRoomMapInstance()->at("263")->setStatus(0);
+             ProgressFlags::setInt(Flag::hasTouchedItemKey, 0);
+         },
+         [] {
+             item("40")->setIsEnable(1);
+             item("40")->setScrollIndex(3);
+             GameApplication::getRoomMapInstance()->at("263")->setStatus(1);
+             ProgressFlags::setInt(Flag::hasTouchedItemKey, 2);
+         },
+         {itemProbe("board taken", "40", &GameMainItem::getIsEnable, 0, 1),
+          itemProbe("board slot", "40", &GameMainItem::getScrollIndex, 0, 3),
+          {"room picture", [] { return room("263"); }, 0, 1},
+          flagProbe("selected slot", Flag::hasTouchedItemKey, 0, 2)}},
+        {"useTicket",
+         [] {
+             setItem("41", 0, 1, 1);
+             ProgressFlags::setBool(Flag::isOnHelpStory, true);
+         },
+         [] {
+             item("41")->setIsUsed(1);
+             item("41")->setScrollIndex(0);
+             ProgressFlags::setBool(Flag::isOnHelpStory, false);
+         },
+         {itemProbe("ticket used", "41", &GameMainItem::getIsUsed, 0, 1),
+          itemProbe("ticket slot", "41", &GameMainItem::getScrollIndex, 1, 0),
+          flagProbe("tutorial", Flag::isOnHelpStory, 1, 0)}},
+        {"combineInCloseUp",
+         [] {
+             setItem("29", 0, 1, 1);
+             setItem("26", 0, 1, 2);
+             setItem("30", 0, 0, 0);
+         },
+         [] {
+             setItem("29", 1, 1, 0);
+             setItem("26", 1, 1, 0);
+             setItem("30", 0, 1, 1);
+         },
+         {itemProbe("light used", "29", &GameMainItem::getIsUsed, 0, 1),
+          itemProbe("battery used", "26", &GameMainItem::getIsUsed, 0, 1),
+          itemProbe("lit light", "30", &GameMainItem::getIsEnable, 0, 1),
+          itemProbe("lit light slot", "30", &GameMainItem::getScrollIndex, 0, 1)}},
+        {"viewRule",
+         [] {
+             GameApplication::getRoomMapInstance()->at("241")->setStatus(0);
+             setItem("7", 0, 0, 0);
+             ProgressFlags::setInt(Flag::keyHintStatus, 4);
+             DataCenter::getInstance()->setValueVectorForKey(DataCenter::split(kMemos),
+                                                             ProgressFlags::key(Flag::notelist));
+         },
+         [] {
+             GameApplication::getRoomMapInstance()->at("241")->setStatus(1);
+             setItem("7", 0, 1, 4);
+             ProgressFlags::setInt(Flag::keyHintStatus, 5);
+             auto memos = DataCenter::split(kMemos);
+             memos[6] = engine::Value(1);
+             DataCenter::getInstance()->setValueVectorForKey(memos, ProgressFlags::key(Flag::notelist));
+         },
+         {{"view's room", [] { return room("241"); }, 0, 1},
+          itemProbe("drink ticket", "7", &GameMainItem::getIsEnable, 0, 1),
+          flagProbe("hint chapter", Flag::keyHintStatus, 4, 5),
+          memoProbe(6, 4, 1)}},
+        {"miniGameMedal",
+         [] {
+             setItem("8", 0, 0, 0);
+             ProgressFlags::setBool(Flag::minigame03, false);
+             ProgressFlags::setInt(Flag::lockStatus2, 1);
+         },
+         [] {
+             ProgressFlags::setBool(Flag::minigame03, true);
+             setItem("8", 0, 1, 5);
+             ProgressFlags::setInt(Flag::lockStatus2, 0);
+         },
+         {flagProbe("puzzle 3", Flag::minigame03, 0, 1),
+          itemProbe("medal", "8", &GameMainItem::getIsEnable, 0, 1),
+          flagProbe("floor 2 lock", Flag::lockStatus2, 1, 0)}},
+        {"endCodeGivesItem",
+         [] {
+             setItem("14", 0, 0, 0);
+             ProgressFlags::setInt(Flag::keyHintStatus, 3);
+         },
+         [] {
+             setItem("14", 0, 1, 6);
+             ProgressFlags::setInt(Flag::keyHintStatus, 4);
+         },
+         {itemProbe("iced coffee", "14", &GameMainItem::getIsEnable, 0, 1),
+          flagProbe("hint chapter", Flag::keyHintStatus, 3, 4)}},
+        {"resetAtDialogue21",
+         [] {
+             GameApplication::getRoomMapInstance()->at("241")->setStatus(3);
+             setItem("41", 1, 1, 0);
+             ProgressFlags::setBool(Flag::gameDataIsSave, true);
+             ProgressFlags::setInt(Flag::currentRoomId, 243);
+         },
+         [] { resetSavedGame(NewGameCaller::endOfDialogue21); },
+         {{"room picture", [] { return room("241"); }, 3, 0},
+          itemProbe("ticket used", "41", &GameMainItem::getIsUsed, 1, 0),
+          flagProbe("saved game", Flag::gameDataIsSave, 1, 0),
+          flagProbe("room", Flag::currentRoomId, 243, 12)}},
+    };
+    return steps;
+}
+
+void PrintTo(const ConsistencyStep& step, std::ostream* out) {
+    *out << step.name;
+}
+
+class SaveConsistencyTest : public SaveCrashTest, public ::testing::WithParamInterface<ConsistencyStep> {
+protected:
+    // -1 none of the step, 1 all of it, 0 a mixture (reported).
+    int outcome(std::string& found) const {
+        int befores = 0, afters = 0;
+        for (const Probe& p : GetParam().probes) {
+            int v = p.read();
+            befores += v == p.before;
+            afters += v == p.after;
+            found += std::string(p.what) + "=" + std::to_string(v) + " ";
+        }
+        int n = int(GetParam().probes.size());
+        return befores == n ? -1 : afters == n ? 1 : 0;
+    }
+    void prepare() {
+        GetParam().prepare();
+        ASSERT_TRUE(SavePoint::save());
+    }
+};
+
+TEST_P(SaveConsistencyTest, AKillKeepsAllOfTheStepOrNoneAndAfterTheFrameAll) {
+    SCOPED_TRACE("random seed " + std::to_string(seed_));
+    launch();
+    prepare();
+    auto oneStep = timeOf([] {
+        GetParam().play();
+        SavePoint::save();
+    });
+    restart();
+    prepare();
+    const int rounds = std::max(10, killRounds() / 4);
+    int none = 0, all = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const bool afterTheFrame = round % 5 == 4;
+        runAndKill(
+            [&](int ready) {
+                engine::UserDefault::destroyInstance();
+                app_.applicationDidFinishLaunching();
+                if (!afterTheFrame) signalReady(ready);
+                GetParam().play();
+                SavePoint::save();
+                if (afterTheFrame) signalReady(ready);
+                for (;;) pause();
+            },
+            afterTheFrame ? std::chrono::microseconds(0) : oneStep * 3 / 2);
+        restart();
+        std::string found;
+        int kept = outcome(found);
+        ASSERT_NE(kept, 0) << "round " << round << ": part of the step survived: " << found;
+        if (afterTheFrame) ASSERT_EQ(kept, 1) << "round " << round << ": a saved step was lost: " << found;
+        (kept == 1 ? all : none)++;
+        prepare();
+    }
+    RecordProperty("kept_none", none);
+    RecordProperty("kept_all", all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaveConsistencyTest, ::testing::ValuesIn(consistencySteps()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
