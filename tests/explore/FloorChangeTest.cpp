@@ -85,13 +85,14 @@ TEST_F(FloorChangeTest, OnlyTheFirstDescentAfterUnlockingSpeaks) {
     EXPECT_EQ(scene()->getChildByTag(GameMainScene::tagShield), nullptr)
         << "arriving on floor 1 lifts the shield";
 
-    ProgressFlags::setInt(Flag::keyHintStatus, 0);
+    // Later descents (the hint chapter is 3 or beyond) say nothing.
+    ProgressFlags::setInt(Flag::keyHintStatus, 4);
     continueAt(271);
     tapPlace(shownRoom(), "padlock");
     seconds(1.1f);
     EXPECT_EQ(shownRoomId(), 172);
     EXPECT_TRUE(boxesOn(scene()).empty());
-    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 0);
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4);
 }
 
 TEST_F(FloorChangeTest, TheClosedPadlockOnlySpeaks) {

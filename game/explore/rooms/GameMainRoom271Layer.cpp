@@ -32,6 +32,9 @@ void GameMainRoom271Layer::createObjects() {
 bool GameMainRoom271Layer::tapObjects(Vec2 p) {
     if (!hits(padlock_, p)) return false;
     if (isUsed(key_)) {
+        // A game cut during its first descent has the key used and the hint
+        // chapter not yet 3: that descent still owes its story.
+        firstUnlock_ = ProgressFlags::getInt(Flag::keyHintStatus) < unlockedHintStatus;
         downStair(0);
     } else if (heldItem() == keyItem) {
         firstUnlock_ = true;
