@@ -8,8 +8,8 @@ run killed (SIGKILL) at a random moment. After every kill:
   - the settings file (and the settings copy kept in the database) parse;
   - the two stores agree: as the next start sees them (the kept copy applied
     over the settings file), no item is used up without what its use leads to
-    or the place where its step starts again, the bar holds only items taken
-    and not used, and no two share a slot;
+    or the place where its step starts again, the bar holds only items taken,
+    and no two share a slot;
   - the continued game plays on: a start from the title and random play
     (the player's monkey and its checks) end without a fault.
 
@@ -29,8 +29,9 @@ import subprocess
 import sys
 import time
 
-# The longest scripted runs of play, killed at random.
+# The longest scripted runs of play (the walkthroughs once they exist), killed at random.
 RUNS = [
+    "walkthrough_ja", "walkthrough_restarts", "walkthrough_en",
     "tutorial_walk", "floor_rings", "continue_after_restart", "code_keyboard_password", "item_coffee_clip",
     "item_blacklight_coin", "code_keyboard_medal", "telephone_keypad", "item_box_key_padlock",
     "item_ticket_elevator", "item_corner_people_story", "picture_puzzle",
@@ -92,8 +93,10 @@ def disagreements(state):
         if used and not enable:
             found.append("item %d used up but never taken" % item)
         if index > 0:
-            if used or not enable:
-                found.append("item %d in slot %d but used=%d taken=%d" % (item, index, used, enable))
+            # An item taken apart comes back with its used mark (29 from 30,
+            # 10 from 42): only never having been taken is wrong in the bar.
+            if not enable:
+                found.append("item %d in slot %d but never taken" % (item, index))
             if index in slots:
                 found.append("items %d and %d share slot %d" % (slots[index], item, index))
             slots[index] = item
