@@ -165,6 +165,8 @@ void Menu::onExit() {
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) {
+    // Items scrolled out of a clipping view around the menu cannot be hit.
+    if (isClippedOutAt(touch->getLocation())) return nullptr;
     Vec2 local = convertTouchToNodeSpace(touch);
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

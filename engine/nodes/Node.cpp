@@ -226,6 +226,16 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
+bool Node::clipsOut(const Vec2&) const {
+    return false;
+}
+
+bool Node::isClippedOutAt(const Vec2& world) const {
+    for (const Node* n = parent_; n; n = n->parent_)
+        if (n->clipsOut(world)) return true;
+    return false;
+}
+
 uint8_t Node::getDisplayedOpacity() const {
     return displayedOpacityUnder(parent_ ? parent_->getDisplayedOpacity() : 255);
 }

@@ -96,6 +96,12 @@ public:
     bool isVisible() const { return visible_; }
     // True when this node and all its ancestors are visible.
     bool isVisibleInTree() const;
+    // True when this node hides the world point from the nodes inside it (a
+    // clipping scroll view hides what lies outside its view).
+    virtual bool clipsOut(const Vec2& world) const;
+    // True when an ancestor hides the world point from this node: a touch
+    // there must not reach it.
+    bool isClippedOutAt(const Vec2& world) const;
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
     uint8_t getOpacity() const { return opacity_; }
     // Opacity this node is drawn with: its own, times its parent's displayed

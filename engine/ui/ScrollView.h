@@ -9,8 +9,9 @@
 // A drag that starts on a button (or any widget) inside takes the touch over
 // once the finger has moved more than a few points: the button reports
 // CANCELED and never fires; menus inside lose the touch the same way. With
-// clipping on, children entirely outside the view are not drawn and cannot
-// be touched (pictures partly outside are drawn whole).
+// clipping on, children entirely outside the view are not drawn, and no
+// widget or menu item inside can be touched outside the view (pictures
+// partly outside are drawn whole).
 
 #include "engine/ui/Widget.h"
 
@@ -105,8 +106,9 @@ public:
     void update(float dt) override;
     void visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) override;
 
-protected:
     bool clipsOut(const Vec2& world) const override;
+
+protected:
     // The three steps of a touch on the view, whether it came to the view
     // itself or from a widget inside.
     virtual void pressed(Touch* touch);

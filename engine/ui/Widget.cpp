@@ -69,10 +69,7 @@ Widget* Widget::getParentWidget() const {
 
 bool Widget::hitTest(const Vec2& world) const {
     Vec2 local = convertToNodeSpace(world);
-    if (!Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(local)) return false;
-    for (Widget* w = getParentWidget(); w; w = w->getParentWidget())
-        if (w->clipsOut(world)) return false;
-    return true;
+    return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(local) && !isClippedOutAt(world);
 }
 
 void Widget::setHighlighted(bool highlighted) {

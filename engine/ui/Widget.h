@@ -70,8 +70,6 @@ public:
 protected:
     // Called when the highlight changes (buttons swap pictures).
     virtual void onPressStateChanged() {}
-    // True when this widget hides the world point from widgets inside it.
-    virtual bool clipsOut(const Vec2&) const { return false; }
     virtual Widget* createCloneInstance() const;
     virtual void copyProperties(const Widget* model);
     void setHighlighted(bool highlighted);

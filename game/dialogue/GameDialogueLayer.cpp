@@ -3,6 +3,7 @@
 #include "game/data/Sound.h"
 #include "game/dialogue/DialogueCollaborators.h"
 #include "game/dialogue/DialogueEndCodes.h"
+#include "game/dialogue/MemoStamp.h"
 #include "game/explore/InsulatingLayer.h"
 
 #include <cstdlib>
@@ -208,19 +209,11 @@ void GameDialogueLayer::playASound(float) {
 void GameDialogueLayer::doMemoListAction(int n) {
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return;
-    Sprite* stamp = Sprite::create("GameMain/GameMemo/dialouge_saveNote_" + std::to_string(n) + ".png");
     Size size = scene->getContentSize();
-    stamp->setPosition(size.width * 0.5f, size.height * 0.348f);
-    scene->addChild(stamp);
-    memoStamp_ = stamp;
-    std::vector<FiniteTimeAction*> steps = {ScaleTo::create(0, 0),         ScaleTo::create(0.06f, 1.05f),
-                                            ScaleTo::create(0.08f, 0.95f), ScaleTo::create(1.0f, 1.0f),
-                                            DelayTime::create(1.0f),       FadeOut::create(0.5f)};
     // Memos unlocked from a pushed story scene return to play afterwards.
-    if (DialogueEndCodes::popsAfterStamp(endCode_))
-        steps.push_back(CallFunc::create([] { Director::getInstance()->popScene(); }));
-    steps.push_back(RemoveSelf::create());
-    stamp->runAction(Sequence::create(steps));
+    std::function<void()> after;
+    if (DialogueEndCodes::popsAfterStamp(endCode_)) after = [] { Director::getInstance()->popScene(); };
+    memoStamp_ = runMemoStamp(n, Vec2(size.width * 0.5f, size.height * 0.348f), std::move(after));
 }
 
 Node* GameDialogueLayer::mainScene() {

@@ -7,6 +7,7 @@
 #include "game/data/Sound.h"
 #include "game/explore/GameMainScene.h"
 #include "game/explore/rooms/RoomCatalog.h"
+#include "game/hud/GameMainHintLayer.h"
 #include "game/hud/GameMainUILayer.h"
 
 #include <cmath>
@@ -202,16 +203,7 @@ void GameMainBaseLayer::onTouchCancelled(Touch*, Event*) {
 }
 
 void GameMainBaseLayer::update(float dt) {
-    if (hud && hud->promotionButton) {
-        int k = adPictureFor(adFrame);
-        if (hud->promotionButton->getTag() != k) {
-            char name[64];
-            std::snprintf(name, sizeof name, "GameMain/GameMainButton/ad%d.png", k);
-            hud->promotionButton->setNormalImage(Sprite::create(name));
-            hud->promotionButton->setSelectedImage(Sprite::create(name));
-            hud->promotionButton->setTag(k);
-        }
-    }
+    if (hud) hud->showPromotion(adPictureFor(adFrame));
     adFrame = adFrame + 1 > adFrameMax ? 0 : adFrame + 1;
 
     if (pressActive) pressTime += dt;

@@ -13,8 +13,6 @@ LayerMap& layers() {
     return *GameMainScene::getLayerMapInstance();
 }
 
-constexpr const char* areaKeys[] = {"left", "right", "center", "go", "back"};
-
 } // namespace
 
 void GameMainBaseLayer::childFadeIn(Scene* scene, Node* layer, int z) {
@@ -109,11 +107,5 @@ void GameMainBaseLayer::rebuildArea(int area) {
         arrow->setOpacity(255);
         arrow->setVisible(true);
     }
-    Scene* scene = sceneOf(this);
-    for (const char* key : areaKeys)
-        if (GameMainBaseLayer* layer = layers().at(key)) layer->removeFromParentAndCleanup(false);
-    // The old layers (this one among them) go to the frame's pool when their
-    // keys are overwritten, so this call-back finishes on a live object.
-    GameMainScene::createArea(area);
-    if (GameMainBaseLayer* center = layers().at("center"); center && scene) scene->addChild(center, 0);
+    GameMainScene::replaceArea(area, sceneOf(this));
 }

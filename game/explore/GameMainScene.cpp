@@ -3,10 +3,12 @@
 #include "game/app/GameApplication.h"
 #include "game/app/GameHooks.h"
 #include "game/app/NativeInterface.h"
+#include "game/app/SceneTags.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/dialogue/MemoFile.h"
 #include "game/explore/AreaTable.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/InsulatingLayer.h"
@@ -103,6 +105,11 @@ bool GameMainScene::init(bool newGame) {
     delete layerMap_;
     layerMap_ = new LayerMap();
 
+    // Stored flags of screens that a killed game may have left open: the
+    // hint panel (the bar would ignore every touch) and the special view's
+    // map marker.
+    ProgressFlags::setBool(Flag::keyHintDialogIsDisplay, false);
+    ProgressFlags::setInt(Flag::specialFocusViewId, 0);
     if (newGame) {
         startNewGame();
     } else {
@@ -142,8 +149,7 @@ void GameMainScene::startNewGame() {
 }
 
 void GameMainScene::writeNewNoteList() {
-    ValueVector notes = FileUtils::getInstance()->getValueVectorFromFile("notes.plist");
-    ValueVector states(notes.size(), Value(4));
+    ValueVector states(MemoFile::texts().size(), Value(MemoFile::notFound));
     DataCenter::getInstance()->setValueVectorForKey(states, ProgressFlags::key(Flag::notelist));
 }
 
@@ -232,6 +238,16 @@ bool GameMainScene::createArea(int area) {
     return true;
 }
 
+void GameMainScene::replaceArea(int area, Scene* scene) {
+    LayerMap& map = *getLayerMapInstance();
+    for (const char* key : {"left", "right", "center", "go", "back"})
+        if (GameMainBaseLayer* layer = map.at(key)) layer->removeFromParentAndCleanup(false);
+    // The old layers go to the frame's pool when their keys are overwritten,
+    // so a call-back of one of them finishes on a live object.
+    createArea(area);
+    if (GameMainBaseLayer* center = map.at("center"); center && scene) scene->addChild(center, 0);
+}
+
 void GameMainScene::createLayer11() {
     createArea(11);
 }
@@ -301,10 +317,16 @@ void GameMainScene::resumeGameLayer(int roomId) {
 
 void GameMainScene::snsSuccess() {
     GameMainHintLayer* hints = GameMainHintLayer::shareHintLayer();
-    if (!hints) return;
+    if (!hints) {
+        // The panel is gone (the title, or a continued game built a new one):
+        // the topic chosen before still unlocks.
+        GameMainHintLayer::unlockChosenTopic();
+        return;
+    }
     if (Node* badge = hints->getPendingBadge()) badge->removeFromParent();
+    hints->setPendingBadge(nullptr);
     hints->hintMenuUnlock();
-    if (Node* child = hints->getChildByTag(51)) child->removeFromParent();
+    if (Node* child = hints->getChildByTag(SceneTags::shareLayer)) child->removeFromParent();
 }
 
 void GameMainScene::hideTwitterSend() {

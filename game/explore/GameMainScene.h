@@ -47,11 +47,16 @@ public:
     // Assembles the area of floor 1 or 2 by its code (11..18, 21..28);
     // false for any other code.
     static bool createArea(int area);
+    // Takes the five room layers of the layer map off the scene without
+    // clean-up, assembles the area (createArea) and shows its center room on
+    // the scene.
+    static void replaceArea(int area, engine::Scene* scene);
 
     // Assembles the area of a saved room and shows that room.
     void resumeGameLayer(int roomId);
 
-    // A share succeeded: unlock the hint remembered by the hint panel.
+    // A share succeeded: unlock the hint topic chosen in "keyUnlockMenuTag",
+    // on the hint panel when it is still there (its badge and share panel go).
     static void snsSuccess();
     static void hideTwitterSend();
     static void hideTwitterCancel();

@@ -47,8 +47,10 @@ const char* const bandBg = "GameHome/adv_bg.png";
 
 // The bottom strip behind the dialogue box (kinds 2 and 7).
 const Box dialogueStrip{{0, 640, true, true}, {0, 220}};
-// The HUD's map button at the right of the inventory bar.
-const Box mapButton{{452, 542}, {2, 113}};
+// The place of the HUD's web button (tag 42) at the right of the inventory bar.
+const Box webButton{{452, 542}, {2, 113}};
+// The HUD's map button (tag 43): 90 x 90, top centre at (0.92 W, 0.085 H).
+const Box mapButton{{543.8f, 633.8f}, {6.56f, 96.56f}};
 
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> table = {
@@ -56,10 +58,10 @@ const std::vector<Kind>& kinds() {
         {2, {true, {dialogueStrip}}, {{itemBg, {0, 0}, false}, {bandBg, {0, 120}, false}}},
         {3, {false, {}}, {}},
         {4,
-         {false, {{{38, 610}, {348, 1030}}, mapButton}},
+         {false, {{{38, 610}, {348, 1030}}, webButton, mapButton}},
          {{itemBg, {0, 0}, false}, {bandBg, {0, 120}, false}, {bandBg, {0, 100}, true}}},
         {5, {true, {{{452, 640, true, true}, {2, 113}}}}, {{itemBg, {452, 0}, false}}},
-        {6, {true, {mapButton, {{290, 400}, {94, 0, false, false, true}}}}, {}},
+        {6, {true, {webButton, {{290, 400}, {94, 0, false, false, true}}}}, {}},
         {7, {true, {dialogueStrip}}, {}},
     };
     return table;

@@ -1,31 +1,161 @@
 #include "game/hud/GameMainUILayer.h"
 
+#include "game/app/GameHooks.h"
+#include "game/app/NativeInterface.h"
+#include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/dialogue/GameMemoListViewLayer.h"
+#include "game/hud/GameHelpLayer.h"
+#include "game/hud/GameMainHintLayer.h"
+#include "game/hud/PanelBackdrop.h"
 #include "game/items/GameMainItemView.h"
+#include "game/panels/SiteAddress.h"
 
 using namespace engine;
+
+namespace {
+
+// Positions are fractions of the window; a y of 1 with an offset counts from
+// the top edge.
+struct HudButton {
+    int tag;
+    const char* normal;
+    const char* selected;
+    float x, y, yOffset;
+};
+
+constexpr HudButton buttons[] = {
+    {GameMainUILayer::tagHome, "GameMain/GameMainButton/main_Home.png",
+     "GameMain/GameMainButton/main_Home_o.png", 0.69f, 0.76f, 0},
+    {GameMainUILayer::tagHelp, "GameMain/GameMainButton/main_Help.png",
+     "GameMain/GameMainButton/main_Help_o.png", 0.69f, 0.69f, 0},
+    {GameMainUILayer::tagPromotionButton, "GameMain/GameMainButton/wall_gamefeat.png", nullptr, 0.15f, 1,
+     -2.5f},
+    {GameMainUILayer::tagAppPromotion, "GameMain/GameMainButton/wall_aplipromotion.png", nullptr, 0.87f, 1,
+     -2.5f},
+    {GameMainUILayer::tagHint, "GameMain/GameMainButton/main_Prompt.png",
+     "GameMain/GameMainButton/main_Prompt_o.png", 0.51f, 1, -2.5f},
+    {GameMainUILayer::tagMemo, "GameMain/GameMainButton/note.png", "GameMain/GameMainButton/note_o.png",
+     0.33f, 1, -2.5f},
+    {GameMainUILayer::tagSettings, "GameMain/GameMainButton/main_Setting.png", nullptr, 0.69f, 1, -2.5f},
+    {GameMainUILayer::tagSeOn, "GameMain/GameMainButton/main_SE.png", nullptr, 0.69f, 0.9f, 0},
+    {GameMainUILayer::tagSeOff, "GameMain/GameMainButton/main_SE_o.png", nullptr, 0.69f, 0.9f, 0},
+    {GameMainUILayer::tagBgmOn, "GameMain/GameMainButton/main_BGM.png", nullptr, 0.69f, 0.83f, 0},
+    {GameMainUILayer::tagBgmOff, "GameMain/GameMainButton/main_BGM_o.png", nullptr, 0.69f, 0.83f, 0},
+    {GameMainUILayer::tagWeb, "GameMain/GameMainButton/main_Porlen.png", nullptr, 0.78f, 0.085f, 0},
+    {GameMainUILayer::tagMapButton, "GameMain/GameMainButton/main_Map.png", nullptr, 0.92f, 0.085f, 0},
+};
+
+// Store pages of the maker's other games (promotion tags 14 and 15).
+SiteAddress storePageOf(int tag) {
+    return tag == 14 ? SiteAddress::storePageFirst : SiteAddress::storePageSecond;
+}
+
+constexpr const char* unfoldKeys[] = {"musicItemMove", "homeItemMove", "helpItemMove", "settingsOn"};
+constexpr const char* foldKeys[] = {"homeItemBack", "musicItemBack", "voiceItemBack", "settingsOn"};
+
+} // namespace
 
 bool GameMainUILayer::init() {
     if (!Layer::init()) return false;
     settingsOpen = false;
     const Size win = Director::getInstance()->getWinSize();
-    auto button = [this](const char* picture, int tag, Vec2 at) {
+    std::vector<MenuItem*> items;
+    MenuItemImage* appPromotion = nullptr;
+    MenuItemImage* web = nullptr;
+    for (const HudButton& b : buttons) {
+        const char* selected = b.selected ? b.selected : b.normal;
         auto* item =
-            MenuItemImage::create(picture, picture, [this](Ref* sender) { menuItemCallback(sender); });
-        item->setTag(tag);
+            MenuItemImage::create(b.normal, selected, [this](Ref* sender) { menuItemCallback(sender); });
+        item->setTag(b.tag);
         item->setAnchorPoint(Vec2(0.5f, 1));
-        item->setPosition(at);
-        return item;
-    };
-    promotionButton = button("GameMain/GameMainButton/wall_gamefeat.png", tagPromotionButton,
-                             Vec2(0.15f * win.width, win.height - 2.5f));
-    mapButton = button("GameMain/GameMainButton/main_Map.png", tagMapButton,
-                       Vec2(0.92f * win.width, 0.085f * win.height));
+        item->setPosition(b.x * win.width, b.y * win.height + b.yOffset);
+        items.push_back(item);
+        MenuItemImage** field = nullptr;
+        switch (b.tag) {
+        case tagHome:
+            field = &homeButton;
+            break;
+        case tagHelp:
+            field = &helpButton;
+            break;
+        case tagPromotionButton:
+            field = &promotionButton;
+            break;
+        case tagAppPromotion:
+            field = &appPromotion;
+            break;
+        case tagSettings:
+            field = &settingsButton;
+            break;
+        case tagSeOn:
+            field = &seOnButton;
+            break;
+        case tagSeOff:
+            field = &seOffButton;
+            break;
+        case tagBgmOn:
+            field = &bgmOnButton;
+            break;
+        case tagBgmOff:
+            field = &bgmOffButton;
+            break;
+        case tagWeb:
+            field = &web;
+            break;
+        case tagMapButton:
+            field = &mapButton;
+            break;
+        default:
+            break;
+        }
+        if (field) *field = item;
+    }
+    appPromotion->setVisible(false);
     if (GameMainItemView* bar = GameMainItemView::createItemView()) addChild(bar, 1);
-    auto* menu = Menu::create({promotionButton, mapButton});
+    placeHostIcons(appPromotion, web);
+    web->setVisible(false);
+
+    bool voiceOff = ProgressFlags::getBool(Flag::voiceOnOrOff);
+    bool musicOff = ProgressFlags::getBool(Flag::musicOnOrOff);
+    seOnButton->setVisible(!voiceOff);
+    seOffButton->setVisible(voiceOff);
+    bgmOnButton->setVisible(!musicOff);
+    bgmOffButton->setVisible(musicOff);
+    for (MenuItemImage* folded : {seOnButton, seOffButton, bgmOnButton, bgmOffButton, homeButton, helpButton})
+        folded->setScale(1, 0);
+
+    auto* menu = Menu::createWithArray(items);
     menu->setPosition(0, 0);
     addChild(menu, 2);
+
+    for (int i = 0; i <= lastPromotionTag - firstPromotionTag; ++i) {
+        std::string file = "GameMain/GameMainButton/ad" + std::to_string(firstPromotionTag + i) + ".png";
+        promotionPictures_[i][0] = Sprite::create(file);
+        promotionPictures_[i][1] = Sprite::create(file);
+    }
+
+    hintLayer = GameMainHintLayer::create();
+    if (hintLayer) {
+        hintLayer->setVisible(false);
+        addChild(hintLayer, 3);
+    }
+    hintVeil = LayerColor::create(Color4B(144, 144, 144, 200));
+    Sprite* ryo = Sprite::create("GameMain/GameMainHint/hinto_ryo.png");
+    ryo->setPosition(0.5f * win.width, 0.6f * win.height);
+    hintVeil->addChild(ryo);
+    hintVeil->setVisible(false);
+    addChild(hintVeil, 3);
+
+    buildMap();
     return true;
+}
+
+void GameMainUILayer::placeHostIcons(MenuItemImage* appPromotion, MenuItemImage* web) {
+    IconFrame f = iconFrame();
+    Vec2 a = appPromotion->getPosition(), w = web->getPosition();
+    NativeInterface::showIcon(5, f.s * (a.x - 12), f.letterbox + f.s * (a.y - 102), 120 * f.s, 120 * f.s);
+    NativeInterface::showIcon(6, f.s * (w.x - 12), f.letterbox + f.s * (w.y - 24), 120 * f.s, 120 * f.s);
 }
 
 void GameMainUILayer::onEnter() {
@@ -45,7 +175,12 @@ void GameMainUILayer::onExit() {
     Layer::onExit();
 }
 
-bool GameMainUILayer::onTouchBegan(Touch*, Event*) {
+void GameMainUILayer::setSwallowTouches(bool swallow) {
+    if (touchListener) touchListener->setSwallowTouches(swallow);
+}
+
+bool GameMainUILayer::onTouchBegan(Touch* touch, Event*) {
+    if (mapOpen) tapMap(touch);
     return true;
 }
 
@@ -53,6 +188,171 @@ void GameMainUILayer::onTouchMoved(Touch*, Event*) {}
 
 void GameMainUILayer::onTouchEnded(Touch*, Event*) {}
 
-void GameMainUILayer::menuItemCallback(Ref*) {
-    playGameEffectMusic("GameMusic/others/directtap.mp3");
+void GameMainUILayer::showPromotion(int tag) {
+    if (!promotionButton || tag < firstPromotionTag || tag > lastPromotionTag) return;
+    if (promotionButton->getTag() == tag) return;
+    auto& pictures = promotionPictures_[tag - firstPromotionTag];
+    promotionButton->setNormalImage(pictures[0].get());
+    promotionButton->setSelectedImage(pictures[1].get());
+    promotionButton->setTag(tag);
+}
+
+void GameMainUILayer::menuItemCallback(Ref* sender) {
+    playGameEffectMusic("GameMusic/music_btn_tap.mp3");
+    int tag = static_cast<Node*>(sender)->getTag();
+    switch (tag) {
+    case 11:
+    case 12:
+    case 13:
+        NativeInterface::showIcon(tag, 0, 0, 0, 0);
+        break;
+    case 14:
+    case 15:
+        Platform::urls().openUrl(SiteAddresses::get(storePageOf(tag)));
+        break;
+    case tagHome:
+        stopBgMusic();
+        Director::getInstance()->replaceScene(GameHooks::createFirstScene());
+        for (int icon : {3, 5, 6}) NativeInterface::hideIcon(icon);
+        break;
+    case tagHelp:
+        helpItemBack();
+        settingsOpen = false;
+        if (GameHelpLayer* help = GameHelpLayer::createGameHelpLayer()) addChild(help, 3);
+        break;
+    case tagHint:
+        NativeInterface::startGAEvent("外部サイト誘導", "ヒント表示", "タップ");
+        hintDisplay();
+        break;
+    case tagMemo:
+        if (auto* memo = GameMemoListViewLayer::create()) addChild(memo, 4);
+        break;
+    case tagSettings:
+        if (settingsOpen)
+            helpItemBack();
+        else
+            voiceItemMove();
+        settingsOpen = !settingsOpen;
+        break;
+    case tagSeOn:
+    case tagSeOff:
+    case tagBgmOn:
+    case tagBgmOff:
+        setSoundSwitch(tag);
+        break;
+    case tagWeb:
+        NativeInterface::openWebView("");
+        break;
+    case tagMapButton:
+        openMap();
+        break;
+    case tagMapClose:
+        closeMap();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameMainUILayer::setSoundSwitch(int tag) {
+    bool voice = tag == tagSeOn || tag == tagSeOff;
+    bool off = tag == tagSeOn || tag == tagBgmOn;
+    ProgressFlags::setBool(voice ? Flag::voiceOnOrOff : Flag::musicOnOrOff, off);
+    if (!voice) {
+        if (off)
+            pauseBgMusic();
+        else
+            resumeBgMusic();
+    }
+    MenuItemImage* on = voice ? seOnButton : bgmOnButton;
+    MenuItemImage* offButton = voice ? seOffButton : bgmOffButton;
+    for (MenuItemImage* b : {on, offButton}) b->setScale(1, 1);
+    on->setVisible(!off);
+    offButton->setVisible(off);
+}
+
+// ---- Hint panel ----
+
+void GameMainUILayer::hintDisplay() {
+    int chapter = ProgressFlags::getInt(Flag::keyHintStatus);
+    if (!hintLayer || chapter < 1 || chapter > 7) return;
+    hintLayer->revealChapter(chapter);
+    setSwallowTouches(true);
+    hintLayer->setVisible(true);
+    NativeInterface::showIcon(8, 0, 0, 0, 0);
+    for (int icon : {3, 5, 6}) NativeInterface::hideIcon(icon);
+    ProgressFlags::setBool(Flag::keyHintDialogIsDisplay, true);
+}
+
+// ---- Settings animation ----
+
+MenuItemImage* GameMainUILayer::shown(MenuItemImage* a, MenuItemImage* b) {
+    return a->isVisible() ? a : b;
+}
+
+static void scaleStep(MenuItemImage* button, bool unfold) {
+    button->stopAllActions();
+    button->runAction(ScaleTo::create(GameMainUILayer::settingsStep, 1, unfold ? 1 : 0));
+}
+
+void GameMainUILayer::runSettings(bool unfold) {
+    for (const char* key : unfoldKeys) unschedule(key);
+    for (const char* key : foldKeys) unschedule(key);
+    setSetTouchOFF();
+    const char* const* keys = unfold ? unfoldKeys : foldKeys;
+    auto later = [this](void (GameMainUILayer::*step)(float)) {
+        return [this, step](float dt) { (this->*step)(dt); };
+    };
+    if (unfold) {
+        scaleStep(shown(seOnButton, seOffButton), true);
+        scheduleOnce(later(&GameMainUILayer::musicItemMove), settingsStep, keys[0]);
+        scheduleOnce(later(&GameMainUILayer::homeItemMove), 2 * settingsStep, keys[1]);
+        scheduleOnce(later(&GameMainUILayer::helpItemMove), 3 * settingsStep, keys[2]);
+    } else {
+        scaleStep(helpButton, false);
+        scheduleOnce(later(&GameMainUILayer::homeItemBack), settingsStep, keys[0]);
+        scheduleOnce(later(&GameMainUILayer::musicItemBack), 2 * settingsStep, keys[1]);
+        scheduleOnce(later(&GameMainUILayer::voiceItemBack), 3 * settingsStep, keys[2]);
+    }
+    scheduleOnce(later(&GameMainUILayer::setSetTouchOn), 4 * settingsStep, keys[3]);
+}
+
+void GameMainUILayer::voiceItemMove() {
+    runSettings(true);
+}
+
+void GameMainUILayer::musicItemMove(float) {
+    scaleStep(shown(bgmOnButton, bgmOffButton), true);
+}
+
+void GameMainUILayer::homeItemMove(float) {
+    scaleStep(homeButton, true);
+}
+
+void GameMainUILayer::helpItemMove(float) {
+    scaleStep(helpButton, true);
+}
+
+void GameMainUILayer::helpItemBack() {
+    runSettings(false);
+}
+
+void GameMainUILayer::homeItemBack(float) {
+    scaleStep(homeButton, false);
+}
+
+void GameMainUILayer::musicItemBack(float) {
+    scaleStep(shown(bgmOnButton, bgmOffButton), false);
+}
+
+void GameMainUILayer::voiceItemBack(float) {
+    scaleStep(shown(seOnButton, seOffButton), false);
+}
+
+void GameMainUILayer::setSetTouchOn(float) {
+    settingsButton->setEnabled(true);
+}
+
+void GameMainUILayer::setSetTouchOFF() {
+    settingsButton->setEnabled(false);
 }

@@ -14,6 +14,12 @@ const AddressSetting kAddresses[] = {
     {SiteAddress::officialSite, "siteAddressOfficial", "https://www.halvard-tower.example/sp/"},
     {SiteAddress::walkthroughSearch, "siteAddressWalkthrough",
      "https://www.halvard-tower.example/escape/walkthrough/search"},
+    {SiteAddress::storePageFirst, "siteAddressStoreFirst",
+     "https://store.halvard-games.example/apps/lighthouse"},
+    {SiteAddress::storePageSecond, "siteAddressStoreSecond",
+     "https://store.halvard-games.example/apps/clocktower"},
+    {SiteAddress::hintShareLink, "siteAddressHintShare",
+     "https://share.halvard-games.example/sns/send.php?appod=KV5130&k=tw"},
 };
 
 const AddressSetting& setting(SiteAddress address) {

@@ -9,6 +9,9 @@
 enum class SiteAddress {
     officialSite,      // the tower's official mobile site (title button 13)
     walkthroughSearch, // the walkthrough search page of the in-game web view
+    storePageFirst,    // the store page of the maker's first other game (HUD promotion 14)
+    storePageSecond,   // the store page of the maker's second other game (HUD promotion 15)
+    hintShareLink,     // the link the hint panel's invitation ends with
 };
 
 namespace SiteAddresses {

@@ -5,6 +5,7 @@
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
+#include "game/hud/GameHelpLayer.h"
 #include "game/panels/PictureButtons.h"
 #include "game/panels/SiteAddress.h"
 #include "game/title/GameHomeScene.h"
@@ -100,6 +101,9 @@ void GameHomeUILayer::menuItemCallback(engine::Ref* sender) {
     switch (static_cast<engine::Node*>(sender)->getTag()) {
     case tagOfficialSite:
         engine::Platform::urls().openUrl(SiteAddresses::get(SiteAddress::officialSite));
+        break;
+    case tagHelp:
+        if (GameHelpLayer* help = GameHelpLayer::createGameHelpLayer()) addChild(help, 9);
         break;
     case tagHostPage:
         NativeInterface::openWebView("");

@@ -46,8 +46,9 @@ TEST_F(RoomObjectsTest, TapAreasAndYellowAreasOpenTheirCloseUps) {
             EXPECT_TRUE(played(c.sound));
         }
         EXPECT_FALSE(played("GameMusic/SE-common-tap.mp3")) << "a tap that did something";
+        // Only the cafe counter asks for the map's special marker.
+        EXPECT_EQ(ProgressFlags::getInt(Flag::specialFocusViewId), c.room == 151 ? 1 : 0);
     }
-    EXPECT_EQ(ProgressFlags::getInt(Flag::specialFocusViewId), 1) << "the cafe counter asks for the focus";
 }
 
 TEST_F(RoomObjectsTest, ATapOnNothingPlaysTheTapSound) {

@@ -8,7 +8,9 @@
 #include "game/app/GameHooks.h"
 #include "game/app/HostStart.h"
 #include "game/app/NativeInterface.h"
+#include "game/dialogue/GameMainNoteLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/title/GameHomeScene.h"
 #include "platform/host/jni/JniHostBridge.h"
 
@@ -20,9 +22,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         new platform::JniHostBridge(vm, HALVARD_HOST_ACTIVITY_CLASS, HALVARD_HOST_ADS_CLASS);
     NativeInterface::setHostBridge(bridge);
     GameHooks::setFirstSceneFactory(&GameHomeScene::createHomeScene);
-    GameHooks::setShareSuccessHandler([] {
-        if (GameMainScene::getGameMainScene()) GameMainScene::snsSuccess();
-    });
+    GameHooks::setShareSuccessHandler(&GameMainScene::snsSuccess);
+    GameMainRoomLayer::noteOpener = &GameMainNoteLayer::openNote;
     hostStart();
     return JNI_VERSION_1_6;
 }

@@ -1,0 +1,182 @@
+// The HUD's floor map: the ring of eight areas of the floor the player is on,
+// the marker of where they stand and look, and the jump to another open area.
+
+#include "game/app/NativeInterface.h"
+#include "game/data/ProgressFlags.h"
+#include "game/data/Sound.h"
+#include "game/explore/GameMainScene.h"
+#include "game/explore/InsulatingLayer.h"
+#include "game/hud/GameMainHintLayer.h"
+#include "game/hud/GameMainUILayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int mapShieldKind = 4;
+
+// One point per area; positions are fractions of the map picture. A closing
+// flag closes the area on that floor while it is 1.
+struct MapPoint {
+    int tag;
+    int area;
+    Vec2 at;
+    const Flag* closedOnFloor1;
+    const Flag* closedOnFloor2;
+};
+
+constexpr Flag lock1 = Flag::lockStatus1;
+constexpr Flag lock2 = Flag::lockStatus2;
+
+constexpr MapPoint points[] = {
+    {21, 1, {0.5f, 0.63f}, &lock1, nullptr},     {11, 2, {0.28f, 0.63f}, &lock1, nullptr},
+    {12, 3, {0.273f, 0.442f}, nullptr, nullptr}, {13, 4, {0.28f, 0.25f}, nullptr, &lock2},
+    {23, 5, {0.5f, 0.25f}, nullptr, &lock2},     {33, 6, {0.72f, 0.25f}, nullptr, &lock2},
+    {32, 7, {0.722f, 0.44f}, nullptr, &lock2},   {31, 8, {0.72f, 0.63f}, &lock1, &lock2},
+};
+
+// The order in which a tap tries the points.
+constexpr int tapOrder[] = {11, 12, 13, 21, 23, 31, 32, 33};
+
+// The marker of area k: its place and its angle looking left, ahead, right.
+struct MarkerPlace {
+    Vec2 at;
+    float angles[3];
+};
+
+constexpr MarkerPlace markers[] = {
+    {{0.5f, 0.63f}, {-90, -45, 0}},       {{0.28f, 0.63f}, {-135, -90, -45}},
+    {{0.273f, 0.442f}, {180, -135, -90}}, {{0.28f, 0.25f}, {135, 180, -135}},
+    {{0.5f, 0.25f}, {90, 135, 180}},      {{0.72f, 0.25f}, {45, 90, 135}},
+    {{0.722f, 0.44f}, {0, 45, 90}},       {{0.72f, 0.63f}, {-45, 0, 45}},
+};
+
+// While the special close-up view of room 151 or 221 is open, its area's
+// marker stands here, whatever the room.
+struct SpecialMarker {
+    int area;
+    Vec2 at;
+    float angle;
+};
+
+constexpr SpecialMarker specialMarkers[] = {{2, {0.275f, 0.63f}, 135}, {5, {0.5f, 0.25f}, 45}};
+
+const MapPoint* pointOf(int tag) {
+    for (const MapPoint& p : points)
+        if (p.tag == tag) return &p;
+    return nullptr;
+}
+
+bool isClosed(const MapPoint& p, int floor) {
+    const Flag* lock = floor == 1 ? p.closedOnFloor1 : p.closedOnFloor2;
+    return lock && ProgressFlags::getInt(*lock) == 1;
+}
+
+Vec2 inMap(const Sprite* map, Vec2 fraction) {
+    const Size& s = map->getContentSize();
+    return {fraction.x * s.width, fraction.y * s.height};
+}
+
+} // namespace
+
+void GameMainUILayer::buildMap() {
+    const Size win = Director::getInstance()->getWinSize();
+    mapSprite = Sprite::create("GameMain/GameMainMap/map_01.png");
+    mapSprite->setPosition(0.5f * win.width, 0.5f * win.height);
+    mapSprite->setVisible(false);
+    addChild(mapSprite, 4);
+    positionMarker = Sprite::create("GameMain/GameMainMap/redPoint.png");
+    mapSprite->addChild(positionMarker);
+    for (const MapPoint& p : points) {
+        Sprite* point = Sprite::create("GameMain/GameMainMap/goPoint.png");
+        point->setPosition(inMap(mapSprite, p.at));
+        mapSprite->addChild(point, 0, p.tag);
+    }
+    auto* close = MenuItemImage::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
+                                        [this](Ref* sender) { menuItemCallback(sender); });
+    close->setTag(tagMapClose);
+    close->setAnchorPoint(Vec2(1, 1));
+    close->setPosition(inMap(mapSprite, {0.906f, 0.971f}));
+    auto* menu = Menu::create({close});
+    menu->setPosition(0, 0);
+    mapSprite->addChild(menu);
+    mapOpen = false;
+}
+
+void GameMainUILayer::openMap() {
+    if (hintLayer && hintLayer->isVisible()) return;
+    if (mapOpen) {
+        closeMap();
+        return;
+    }
+    mapOpen = true;
+    if (InsulatingLayer* shield = InsulatingLayer::createInsulatingLayer(mapShieldKind)) {
+        addChild(shield, 3);
+        mapShield = shield;
+    }
+    int room = ProgressFlags::getInt(Flag::currentRoomId);
+    mapFloor = room / 100;
+    if (mapFloor == 1)
+        mapSprite->setTexture(ProgressFlags::getInt(Flag::lockStatus1) == 1
+                                  ? "GameMain/GameMainMap/map_01r.png"
+                                  : "GameMain/GameMainMap/map_01.png");
+    else
+        mapSprite->setTexture(ProgressFlags::getInt(Flag::lockStatus2) == 1
+                                  ? "GameMain/GameMainMap/map_02r.png"
+                                  : "GameMain/GameMainMap/map_02.png");
+
+    int area = room % 100 / 10;
+    int side = room % 10;
+    if (area >= 1 && area <= 8) {
+        const MarkerPlace& m = markers[area - 1];
+        Vec2 at = m.at;
+        float angle = m.angles[side == 1 ? 0 : side == 2 ? 1 : 2];
+        if (ProgressFlags::getInt(Flag::specialFocusViewId) == 1) {
+            for (const SpecialMarker& s : specialMarkers)
+                if (s.area == area) at = s.at, angle = s.angle;
+        }
+        positionMarker->setPosition(inMap(mapSprite, at));
+        positionMarker->setRotation(angle);
+    }
+    mapSprite->setVisible(true);
+    NativeInterface::hideIcon(3);
+}
+
+void GameMainUILayer::tapMap(Touch* touch) {
+    setSwallowTouches(true);
+    Vec2 at = mapSprite->convertTouchToNodeSpace(touch);
+    Rect marker = positionMarker->getBoundingBox();
+    bool special = ProgressFlags::getInt(Flag::specialFocusViewId) == 1 && mapFloor == 2;
+    for (int tag : tapOrder) {
+        Node* point = mapSprite->getChildByTag(tag);
+        if (!point) continue;
+        Rect box = point->getBoundingBox();
+        if (box.intersectsRect(marker) && !(tag == 21 && special)) continue;
+        if (box.containsPoint(at)) {
+            goToSomeWhereFromMap(tag);
+            return;
+        }
+    }
+}
+
+void GameMainUILayer::goToSomeWhereFromMap(int pointTag) {
+    ProgressFlags::setInt(Flag::specialFocusViewId, 0);
+    const MapPoint* point = pointOf(pointTag);
+    if (!point) {
+        closeMap();
+        return;
+    }
+    if (isClosed(*point, mapFloor)) return;
+    playGameEffectMusic("GameMusic/SE-common-move.mp3");
+    GameMainScene::replaceArea((mapFloor == 1 ? 10 : 20) + point->area, GameMainScene::getGameMainScene());
+    closeMap();
+}
+
+void GameMainUILayer::closeMap() {
+    mapOpen = false;
+    mapSprite->setVisible(false);
+    NativeInterface::showIcon(3, 0, 0, 0, 0);
+    if (mapShield) mapShield->removeFromParent();
+    mapShield = nullptr;
+    setSwallowTouches(false);
+}

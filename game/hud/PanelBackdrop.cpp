@@ -1,0 +1,33 @@
+#include "game/hud/PanelBackdrop.h"
+
+#include "engine/Engine.h"
+
+using namespace engine;
+
+void addPanelBackdrop(Node* panel) {
+    Size visible = Director::getInstance()->getVisibleSize();
+    const struct {
+        const char* file;
+        float y;
+    } parts[] = {{"GameMain/GameMainItem/main_Item_BlackBg.png", 0},
+                 {"GameHome/adv_bg.png", 120},
+                 {"GameHome/adv_bg.png", visible.height - 100}};
+    for (const auto& part : parts) {
+        Sprite* sprite = Sprite::create(part.file);
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(0, part.y);
+        sprite->setOpacity(200);
+        panel->addChild(sprite, 0, 1);
+    }
+}
+
+IconFrame iconFrame() {
+    Size design = GLView::kDesignSize;
+    Size frame = design;
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        design = view->getDesignResolutionSize();
+        frame = view->getFrameSize();
+    }
+    float s = frame.width / design.width;
+    return {s, (frame.height - s * design.height) * 0.5f, frame.height, design.height};
+}
