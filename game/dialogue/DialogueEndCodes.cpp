@@ -7,6 +7,7 @@
 #include "game/data/NewGameReset.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/data/WordMap.h"
 #include "game/dialogue/DialogueCollaborators.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/story/StoryStep.h"
@@ -35,8 +36,6 @@ using Step = std::function<void(End&)>;
 const char* const scopeSound = "GameMusic/SE-useRentalscope.mp3";
 const char* const coinSound = "GameMusic/others/coindrop.mp3";
 constexpr int coinItem = 44;
-const char* const shareText = "【ハルヴァルドタワー脱出】6つ目の裏技を発見！ミカとのちょっといい時間を見つけ"
-                              "たよ。#ハルヴァルドタワー脱出";
 
 // The close-up view of room 261 opened by end code 2614 and closed by 2615.
 RefPtr<Node> getGlassTwoViewPoint;
@@ -159,7 +158,7 @@ void closeGlassTwoViewPoint(End&) {
     getGlassTwoViewPoint = nullptr;
 }
 void share(End&) {
-    NativeInterface::shareTwitter(shareText);
+    NativeInterface::shareTwitter(wordText("shareSecretText"));
 }
 // The mini-game frame that holds the keyboard that holds this box.
 void closeMiniGameFrame(End& e) {

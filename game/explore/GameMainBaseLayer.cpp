@@ -5,6 +5,7 @@
 #include "game/data/GameMainRoom.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/data/WordMap.h"
 #include "game/explore/GameMainScene.h"
 #include "game/explore/rooms/RoomCatalog.h"
 #include "game/hud/GameMainHintLayer.h"
@@ -30,24 +31,14 @@ struct Caption {
     const char* line2;
 };
 
-// Floor and compass direction, then the place in front of the camera.
+// Floor and compass direction, then the place in front of the camera (text keys).
 constexpr Caption captions[] = {
-    {11, "１階｜北東\n", "大展望台下りエレベーター前\n"},
-    {12, "１階｜北\n", "官庁街方面通路前\n"},
-    {13, "１階｜北西\n", "副都心方面通路前\n"},
-    {14, "１階｜西\n", "展望カフェ前\n"},
-    {15, "１階｜南西\n", "展望カフェ前\n"},
-    {16, "１階｜南\n", "展望カフェ前\n"},
-    {17, "１階｜南東\n", "上り階段前\n"},
-    {18, "１階｜東\n", "下町方面通路前\n"},
-    {21, "２階｜北東\n", "大展望台上りエレベーター前\n"},
-    {22, "２階｜北\n", "双眼鏡貸出コーナー前\n"},
-    {23, "２階｜北西\n", "記念メダルコーナー前\n"},
-    {24, "２階｜西\n", "特別展望台チケット売場前\n"},
-    {25, "２階｜南西\n", "港町方面通路前\n"},
-    {26, "２階｜南\n", "展望台神社前\n"},
-    {27, "２階｜南東\n", "下り階段前\n"},
-    {28, "２階｜東\n", "グッズショップ前\n"},
+    {11, "caption11A", "caption11B"}, {12, "caption12A", "caption12B"}, {13, "caption13A", "caption13B"},
+    {14, "caption14A", "caption14B"}, {15, "caption15A", "caption15B"}, {16, "caption16A", "caption16B"},
+    {17, "caption17A", "caption17B"}, {18, "caption18A", "caption18B"}, {21, "caption21A", "caption21B"},
+    {22, "caption22A", "caption22B"}, {23, "caption23A", "caption23B"}, {24, "caption24A", "caption24B"},
+    {25, "caption25A", "caption25B"}, {26, "caption26A", "caption26B"}, {27, "caption27A", "caption27B"},
+    {28, "caption28A", "caption28B"},
 };
 
 const Caption* captionFor(int area) {
@@ -138,8 +129,8 @@ void GameMainBaseLayer::onEnter() {
     // The caption follows roomId alone, which is fixed once the layer is
     // built, so it is written on entry rather than every frame.
     const Caption* caption = captionFor(roomId / 10);
-    captionLine1->setString(caption ? caption->line1 : "");
-    captionLine2->setString(caption ? caption->line2 : "");
+    captionLine1->setString(caption ? wordText(caption->line1) + "\n" : "");
+    captionLine2->setString(caption ? wordText(caption->line2) + "\n" : "");
     for (Label* line : {captionLine1, captionLine2})
         line->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
 

@@ -7,6 +7,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
+#include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/dialogue/MemoFile.h"
 #include "game/explore/AreaTable.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int dialogueZOrder = 100;
 constexpr int shieldZOrder = 8;
 constexpr int groundFloorShieldKind = 6;
-constexpr const char* secondGameLine = "\b亮「しかたない、ウロウロするか。」";
 // Continuing during the tutorial: the step to write back so that entering the
 // shown room replays the step the player was at.
 struct TutorialRewind {
@@ -126,7 +126,7 @@ void GameMainScene::startNewGame() {
             addChild(box, dialogueZOrder);
             DialogueRecode* line = DialogueRecode::create();
             line->setDialogueTitle("");
-            line->setDialogueStr(secondGameLine);
+            line->setDialogueStr("\b" + wordText("lineSecondGame"));
             box->makeDialogue(line, false, 0);
         }
     } else {
@@ -323,7 +323,7 @@ void GameMainScene::snsSuccess() {
         GameMainHintLayer::unlockChosenTopic();
         return;
     }
-    if (Node* badge = hints->getPendingBadge()) badge->removeFromParent();
+    if (Node* badge = hints->chosenBadge()) badge->removeFromParent();
     hints->setPendingBadge(nullptr);
     hints->hintMenuUnlock();
     if (Node* child = hints->getChildByTag(SceneTags::shareLayer)) child->removeFromParent();

@@ -164,6 +164,12 @@ MenuItemImage* GameMainHintLayer::topicItem(int tag) const {
     return topicMenu_ ? dynamic_cast<MenuItemImage*>(topicMenu_->getChildByTag(tag)) : nullptr;
 }
 
+Node* GameMainHintLayer::chosenBadge() const {
+    if (pendingBadge_) return pendingBadge_;
+    MenuItemImage* item = topicItem(ProgressFlags::chosenHintTopic());
+    return item ? item->getChildByTag(tagLockBadge) : nullptr;
+}
+
 void GameMainHintLayer::showTopicPictures(MenuItemImage* item, int tag) {
     const HintTopic* t = topicOf(tag);
     item->setNormalImage(Sprite::create(t->picture));

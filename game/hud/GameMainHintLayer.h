@@ -38,6 +38,10 @@ public:
 
     // The lock badge (tag 17 of a topic item) of the topic chosen for unlocking.
     engine::Node* getPendingBadge() const { return pendingBadge_; }
+    // The badge to take off when the chosen topic unlocks: the pending one, or
+    // on a panel built after the choice, the badge of the topic in
+    // "keyUnlockMenuTag"; nullptr when there is none.
+    engine::Node* chosenBadge() const;
     void setPendingBadge(engine::Node* badge) { pendingBadge_ = badge; }
     // The item of topic 1..15, or nullptr.
     engine::MenuItemImage* topicItem(int tag) const;

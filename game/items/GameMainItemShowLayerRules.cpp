@@ -6,6 +6,7 @@
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/data/WordMap.h"
 #include "game/items/GameMainItemShowLayer.h"
 #include "game/items/GameMainItemView.h"
 #include "game/panels/PopupLayer.h"
@@ -190,7 +191,7 @@ void GameMainItemShowLayer::askBattery(int shown) {
     PopupLayer* popup = PopupLayer::create("GameMain/popupLayer/bgd.png");
     if (!popup) return;
     popup->setContentSize(Size(623, 468));
-    popup->setContentText("電池を取り出す？", 40, 140, 350);
+    popup->setContentText(wordText("askTakeOutBattery"), 40, 140, 350);
     popup->setCallbackFunc(this, &GameMainItemShowLayer::buttonCallback);
     popup->addButton("GameMain/popupLayer/btn_no.png", "GameMain/popupLayer/btn_no.png", "", 0);
     popup->addButton("GameMain/popupLayer/btn_yes.png", "GameMain/popupLayer/btn_yes.png", "", shown);

@@ -80,7 +80,7 @@ void GameViewPointActionLayer::sayWords(const char* key, const char* event) {
 }
 
 void GameViewPointActionLayer::sayNothingMore() {
-    setWordEnvent(0, 0, 0, 0, "%s", nothingMoreLine);
+    setWordEnvent(0, 0, 0, 0, "%s", nothingMoreLine().c_str());
 }
 
 void GameViewPointActionLayer::openViewOver(GameMainBaseLayer* parent, int v, int h, int z) {

@@ -211,7 +211,7 @@ void GameViewPointActionLayer::addHotspotExtras(int h) {
 
 void GameViewPointActionLayer::addNoteOrNothingMore(const char* picture, float x, float y) {
     if (noteState != 4) {
-        setWordEnvent(0, 0, 6.4f, 7.32f, "%s", nothingMoreLine);
+        setWordEnvent(0, 0, 6.4f, 7.32f, "%s", nothingMoreLine().c_str());
         return;
     }
     noteSprite = Sprite::create(picture);

@@ -1,4 +1,5 @@
-// Every memo index the game records names an entry of the memo file.
+// Every memo index the game records names an entry of the memo file, and the
+// English twin of the memo file has as many entries, each fitting its row too.
 
 #include "ContentFiles.h"
 #include "Manifest.h"
@@ -29,10 +30,17 @@ TEST(MemoFileTest, EveryRecordedMemoIndexHasAnEntry) {
     }
 }
 
-TEST(MemoFileTest, EveryMemoHasAText) {
-    const auto memos = readPlistArray(kAssets / "notes.plist");
-    for (std::size_t i = 0; i < memos.size(); ++i)
-        EXPECT_FALSE(memos[i].empty()) << "memo " << i << " is empty";
+// The memo files of both languages; "notelist" is sized from the one in use.
+const char* const kMemoFiles[] = {"notes.plist", "notesAnother.plist"};
+
+TEST(MemoFileTest, EveryMemoHasATextInBothLanguages) {
+    const auto japanese = readPlistArray(kAssets / "notes.plist");
+    for (const char* file : kMemoFiles) {
+        const auto memos = readPlistArray(kAssets / file);
+        EXPECT_EQ(memos.size(), japanese.size()) << file << " must hold one entry per memo";
+        for (std::size_t i = 0; i < memos.size(); ++i)
+            EXPECT_FALSE(memos[i].empty()) << file << " memo " << i << " is empty";
+    }
 }
 
 // A notebook row shows the memo in a box of 0.68 x 0.8 of the row button at font size 21.5
@@ -47,11 +55,13 @@ TEST(MemoFileTest, EveryMemoFitsItsNotebookRow) {
     const TextFit fit(HALVARD_JP_FONT, 22, w * 68 / 100);
     ASSERT_TRUE(fit.isOpen());
     const int maxLines = h * 80 / 100 / fit.lineSkip();
-    const auto memos = readPlistArray(kAssets / "notes.plist");
-    for (std::size_t i = 0; i < memos.size(); ++i) {
-        const int count = fit.lineCount(memos[i]);
-        EXPECT_LE(count, maxLines) << "memo " << i << " needs " << count
-                                   << " lines in its notebook row: " << memos[i];
+    for (const char* file : kMemoFiles) {
+        const auto memos = readPlistArray(kAssets / file);
+        for (std::size_t i = 0; i < memos.size(); ++i) {
+            const int count = fit.lineCount(memos[i]);
+            EXPECT_LE(count, maxLines)
+                << file << " memo " << i << " needs " << count << " lines in its notebook row: " << memos[i];
+        }
     }
 }
 

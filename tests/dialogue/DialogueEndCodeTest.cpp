@@ -3,6 +3,8 @@
 
 #include "DialogueFixture.h"
 
+#include "game/data/WordMap.h"
+
 using namespace engine;
 using namespace dialoguetest;
 
@@ -374,7 +376,7 @@ TEST_F(DialogueEndCodeTest, ShareCodeSharesAndAlwaysLiftsTheShield) {
     GameDialogueLayer* box = closeOneLine(1002, false);
     auto shares = host.callsNamed("shareTwitter");
     ASSERT_EQ(shares.size(), 1u);
-    EXPECT_NE(shares[0].args.at(0).find("ハルヴァルドタワー脱出"), std::string::npos);
+    EXPECT_EQ(shares[0].args.at(0), wordText("shareSecretText"));
     EXPECT_EQ(box->getParent(), nullptr);
     EXPECT_EQ(shield(), nullptr);
 }

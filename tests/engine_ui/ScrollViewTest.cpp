@@ -1,5 +1,6 @@
 // Scroll views: dragging moves and clamps the inner container, a drag over a
-// button or menu inside never fires it, clipping, and scrolling by call.
+// button or menu inside never fires it, clipping (also of touches on menus\n// inside), and scrolling by
+// call.
 
 #include "UiTest.h"
 
@@ -125,6 +126,25 @@ TEST_F(ScrollViewTest, ClippingHidesAndUntouchesChildrenOutsideTheView) {
     down(outside->convertToWorldSpace({25, 25}));
     up(outside->convertToWorldSpace({25, 25}));
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ScrollViewTest, AMenuInsideIsNotTouchedWhereTheViewHidesItsItem) {
+    Scene* scene = runScene();
+    ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
+    int fired = 0;
+    // A 180 x 80 item across the view's bottom edge (world y 100): 60 to 140.
+    auto* item = MenuItemImage::create(asset("topic_180x80.png"), "", [&](Ref*) { ++fired; });
+    item->setPosition(100, 700);
+    auto* menu = Menu::create({item});
+    menu->setPosition(0, 0);
+    menu->setIgnoreAnchorPointForPosition(true);
+    v->addChild(menu);
+    down({200, 80});
+    up({200, 80});
+    EXPECT_EQ(fired, 0) << "below the view";
+    down({200, 120});
+    up({200, 120});
+    EXPECT_EQ(fired, 1) << "inside the view";
 }
 
 TEST_F(ScrollViewTest, ScrollToPercentAnimatesAndReportsTheEdge) {

@@ -167,7 +167,7 @@ TEST_F(RoomObjectsTest, ANoteIsShownUntilReadAndItsPlaceThenSaysThereIsNothingMo
         EXPECT_TRUE(boxLines(room).empty());
         // The place of the taken note answers at once.
         tap(at);
-        EXPECT_EQ(boxLines(room), (std::vector<std::vector<std::string>>{{nothingMoreLine}}));
+        EXPECT_EQ(boxLines(room), (std::vector<std::vector<std::string>>{{nothingMoreLine()}}));
 
         // Recorded, the note is no longer laid out; a hotspot speaks instead
         // where the room table has one.
@@ -178,7 +178,7 @@ TEST_F(RoomObjectsTest, ANoteIsShownUntilReadAndItsPlaceThenSaysThereIsNothingMo
         for (const RoomHotspot& row : roomHotspots(c.room)) hasRow = hasRow || !row.key;
         bool declared = false;
         for (const RevealArea& a : room->revealAreas())
-            declared = declared || (a.kind == RevealArea::Kind::hotspot && a.firstLine == nothingMoreLine);
+            declared = declared || (a.kind == RevealArea::Kind::hotspot && a.firstLine == nothingMoreLine());
         EXPECT_EQ(declared, hasRow);
         EXPECT_EQ(opened.size(), 1u);
     }

@@ -78,7 +78,7 @@ void GameMainRoomLayer::lockArrow() {
 void GameMainRoomLayer::declareHotspots() {
     for (const RoomHotspot& row : roomHotspots(id_)) {
         if (!row.key) {
-            if (noteRead()) setWordEnvent(row.x, row.y, row.w, row.h, "%s", nothingMoreLine);
+            if (noteRead()) setWordEnvent(row.x, row.y, row.w, row.h, "%s", nothingMoreLine().c_str());
         } else if (*row.suffix) {
             setWordEnvent(row.x, row.y, row.w, row.h, "%s%s", wordText(row.key).c_str(), row.suffix);
         } else {

@@ -103,7 +103,7 @@ bool GameMainRoomLayer::tapNote(Vec2 p) {
         return true;
     }
     if (noteSprite && !noteSprite->isVisible() && hitsPlace(noteSprite, p)) {
-        setWordEnvent(0, 0, 0, 0, "%s", nothingMoreLine);
+        setWordEnvent(0, 0, 0, 0, "%s", nothingMoreLine().c_str());
         return true;
     }
     return false;

@@ -2,7 +2,10 @@
 // The places of every room photograph that only make the player character
 // speak, as one table read by GameMainRoomLayer::declareHotspots.
 
+#include "game/data/WordMap.h"
+
 #include <span>
+#include <string>
 
 struct RoomHotspot {
     int roomId;
@@ -17,7 +20,9 @@ struct RoomHotspot {
 };
 
 // What the place of a note already read says (the backspace is part of the line).
-inline constexpr const char* nothingMoreLine = "\b亮「もう何もない。」";
+inline std::string nothingMoreLine() {
+    return "\b" + wordText("lineNothingMore");
+}
 
 // Every row, grouped by room in ascending room order.
 std::span<const RoomHotspot> roomHotspots();
