@@ -50,6 +50,9 @@ bool GameHelpLayer::init() {
         pages_[i]->setPosition(0.462f * win.width, 0.392f * win.height);
         pages_[i]->setVisible(i == 0);
         frame->addChild(pages_[i]);
+    }
+    // The dots go over every page.
+    for (int i = 0; i < pageCount; ++i) {
         dots_[i] = Sprite::create(i == 0 ? dotOn : dotOff);
         dots_[i]->setPosition((0.18f + 0.1f * i) * win.width, 0.11f * win.height);
         frame->addChild(dots_[i]);

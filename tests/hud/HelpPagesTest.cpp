@@ -79,6 +79,20 @@ TEST_F(HelpPagesTest, TheFirstAndTheLastPageStayAtTheEndsOfTheRow) {
     EXPECT_EQ(help->getDot(6)->getFileName(), "GameHelp/maru_02.png");
 }
 
+TEST_F(HelpPagesTest, TheDotsLieOverEveryPage) {
+    GameHelpLayer* help = openOnPlay();
+    for (int d = 0; d < GameHelpLayer::pageCount; ++d)
+        for (int p = 0; p < GameHelpLayer::pageCount; ++p) {
+            Sprite* dot = help->getDot(d);
+            Sprite* page = help->getPage(p);
+            ASSERT_EQ(dot->getParent(), page->getParent());
+            EXPECT_TRUE(dot->getLocalZOrder() > page->getLocalZOrder() ||
+                        (dot->getLocalZOrder() == page->getLocalZOrder() &&
+                         dot->getOrderOfArrival() > page->getOrderOfArrival()))
+                << "dot " << d << " under page " << p;
+        }
+}
+
 TEST_F(HelpPagesTest, ClosingDuringPlayGivesThePlayIconsBack) {
     GameHelpLayer* help = openOnPlay();
     RefPtr<GameHelpLayer> hold(help);
