@@ -7,6 +7,7 @@
 #include "game/app/SceneTags.h"
 #include "game/data/WordMap.h"
 #include "game/panels/SnsLayer.h"
+#include "game/panels/WebViewLayer.h"
 
 using namespace engine;
 
@@ -183,6 +184,17 @@ TEST_F(HintPanelTest, BadStatesShowTheTopicHiddenAndAShareWithoutAChoiceDoesNoth
     frames(1);
     for (int topic = 1; topic <= ProgressFlags::hintTopicCount; ++topic)
         EXPECT_NE(ProgressFlags::getInt(ProgressFlags::hintTopic(topic)), 3) << topic;
+}
+
+TEST_F(HintPanelTest, TheWebButtonOpensTheWebPageOverThePlay) {
+    continueAt(112);
+    openPanel(1);
+    Scene* play = Director::getInstance()->getRunningScene();
+    tap(0.43f * 640, 0.21f * 1136);
+    frames(2);
+    Scene* running = Director::getInstance()->getRunningScene();
+    EXPECT_NE(running, play);
+    EXPECT_FALSE(childrenOf<WebViewLayer>(running).empty());
 }
 
 TEST_F(HintPanelTest, TopicsScrolledOutOfTheListCannotBeTapped) {

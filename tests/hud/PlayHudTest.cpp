@@ -134,6 +134,15 @@ TEST_F(PlayHudTest, HelpFoldsTheMenuAndOpensTheHelpPages) {
     EXPECT_EQ(menuSteps(), (std::vector<float>{0, 0, 0, 0}));
 }
 
+TEST_F(PlayHudTest, AContinuedGameForgetsAnOpenHintPanelAndTheSpecialMarker) {
+    // Left set by a game killed with the hint panel or the special view open.
+    ProgressFlags::setBool(Flag::keyHintDialogIsDisplay, true);
+    ProgressFlags::setInt(Flag::specialFocusViewId, 1);
+    continueAt(112);
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::keyHintDialogIsDisplay));
+    EXPECT_EQ(ProgressFlags::getInt(Flag::specialFocusViewId), 0);
+}
+
 TEST_F(PlayHudTest, TheMemoButtonOpensTheNotebook) {
     continueAt(112);
     tapAt(memoButton);
