@@ -1,13 +1,16 @@
-// A process killed (SIGKILL, as Android kills background apps) at a random
-// point while the game seeds its save at a first start, while it writes the
-// maps back on going to the background, or while a frame's save point commits
-// a step of play, must never leave a save that is partly seeded, mixes two
-// saves or keeps part of a step.
+// A process killed (SIGKILL, as Android kills background apps) while the game
+// seeds its save at a first start, while it writes the maps back on going to
+// the background, or while a frame's save point commits a step of play, must
+// never leave a save that is partly seeded, mixes two saves or keeps part of a
+// step.
 //
-// HALVARD_KILL_ROUNDS sets the number of kills per scenario (default 100, a
-// few seconds in all); raise it for long runs:
+// The first start is killed before each of its disk operations in turn, which
+// reaches every state a kill can leave. The other scenarios are killed at
+// random moments; HALVARD_KILL_ROUNDS sets their number of kills (default 100,
+// a few seconds in all); raise it for long runs:
 //     HALVARD_KILL_ROUNDS=5000 ctest -R SaveCrash
 
+#include "KillingVfs.h"
 #include "SaveFixture.h"
 
 #include "game/data/DataCenter.h"
@@ -110,31 +113,52 @@ protected:
 };
 
 TEST_F(SaveCrashTest, KilledFirstStartLeavesNoPartlySeededTable) {
-    SCOPED_TRACE("random seed " + std::to_string(seed_));
-    // The window to kill in: a whole first start, with room to spare.
-    auto firstStart = timeOf([&] { launch(); });
-    int killedWhileWorking = 0;
-    for (int round = 0; round < killRounds(); ++round) {
+    // A whole first start, counting its disk operations.
+    int64_t operations = 0;
+    {
         removeSave();
         engine::Director::getInstance()->reset();
-        killedWhileWorking += runAndKill(
-            [&](int ready) {
-                signalReady(ready);
-                app_.applicationDidFinishLaunching();
-            },
-            firstStart * 3 / 2);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            KillingVfs::install(KillingVfs::kNever);
+            app_.applicationDidFinishLaunching();
+            int64_t counted = KillingVfs::operations();
+            (void)!write(fds[1], &counted, sizeof counted);
+            _exit(0);
+        }
+        close(fds[1]);
+        ASSERT_EQ(read(fds[0], &operations, sizeof operations), ssize_t(sizeof operations));
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_GT(operations, 0);
+    }
+    for (int64_t at = 0; at < operations; ++at) {
+        removeSave();
+        engine::Director::getInstance()->reset();
+        pid_t pid = fork();
+        if (pid == 0) {
+            KillingVfs::install(at);
+            app_.applicationDidFinishLaunching();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the first start ended before disk operation " << at;
 
         int roomRows = rows("room"), itemRows = rows("item");
         ASSERT_TRUE(roomRows == -1 || roomRows == 0 || roomRows == 54)
-            << "round " << round << ": " << roomRows;
+            << "killed before operation " << at << ": " << roomRows;
         ASSERT_TRUE(itemRows == -1 || itemRows == 0 || itemRows == 39)
-            << "round " << round << ": " << itemRows;
+            << "killed before operation " << at << ": " << itemRows;
         // The next start completes the save.
         launch();
-        ASSERT_EQ(rooms().size(), 54u) << "round " << round;
-        ASSERT_EQ(items().size(), 39u) << "round " << round;
+        ASSERT_EQ(rooms().size(), 54u) << "killed before operation " << at;
+        ASSERT_EQ(items().size(), 39u) << "killed before operation " << at;
     }
-    EXPECT_GT(killedWhileWorking, 0);
 }
 
 TEST_F(SaveCrashTest, KilledBackgroundSaveLeavesOneWholeSave) {
