@@ -48,6 +48,7 @@ int ScriptPlayer::run(const Script& script) {
         transcript_ = std::fopen(options_.transcriptPath.c_str(), options_.resumeAfterLine ? "a" : "w");
     }
     bool resuming = options_.resumeAfterLine > 0;
+    int status = 0;
     for (const Command& c : script.commands) {
         if (resuming && c.line <= options_.resumeAfterLine) continue;
         if (resuming) {
@@ -55,10 +56,22 @@ int ScriptPlayer::run(const Script& script) {
             resuming = false;
             launch();
         }
-        if (!execute(c)) return 1;
+        if (!execute(c)) {
+            status = 1;
+            break;
+        }
         recordTranscript();
     }
-    return 0;
+    reportFrames();
+    return status;
+}
+
+void ScriptPlayer::reportFrames() const {
+    if (options_.framesPath.empty()) return;
+    if (std::FILE* f = std::fopen(options_.framesPath.c_str(), "a")) {
+        std::fprintf(f, "%ld\n", framesRun_);
+        std::fclose(f);
+    }
 }
 
 // ---- Time and touches ----
@@ -157,6 +170,7 @@ void ScriptPlayer::launch() {
 void ScriptPlayer::restart(const Command& c) {
     if (transcript_) std::fflush(transcript_);
     std::fflush(stdout);
+    reportFrames();
     std::vector<std::string> args;
     for (size_t i = 0; i < options_.argv.size(); ++i) {
         if (options_.argv[i] == "--resume-after") {

@@ -21,6 +21,9 @@ struct PlayerOptions {
     std::string assetDir;
     std::string shotsDir;
     std::string transcriptPath;
+    // Where each process appends the number of frames it played (a line per
+    // process: a restart adds one), for measuring game time against wall time.
+    std::string framesPath;
     // For 'restart': the player re-executes itself with the same options,
     // continuing after the restart line.
     std::vector<std::string> argv;
@@ -52,6 +55,7 @@ private:
     bool monkey(const Command& c);
     bool fail(const Command& c, const std::string& found);
     void recordTranscript();
+    void reportFrames() const;
 
     PlayerOptions options_;
     std::unique_ptr<platform::HeadlessPlatform> platform_;

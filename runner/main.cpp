@@ -2,7 +2,7 @@
 //   halvard                         the desktop window
 //   halvard --headless --demo       plays the bundled demo script into a temp dir
 //   halvard --headless --script FILE [--data DIR] [--assets DIR] [--shots DIR]
-//                                   [--transcript FILE]
+//                                   [--transcript FILE] [--frames FILE]
 // Exit status of scripted play: 0 all expectations held, 1 one failed,
 // 2 the script could not be read or has a malformed line.
 
@@ -21,7 +21,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: halvard [--headless (--script FILE | --demo) [--data DIR] [--assets DIR] "
-                 "[--shots DIR] [--transcript FILE]]\n";
+                 "[--shots DIR] [--transcript FILE] [--frames FILE]]\n";
     return 2;
 }
 
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
             options.shotsDir = value();
         else if (a == "--transcript")
             options.transcriptPath = value();
+        else if (a == "--frames")
+            options.framesPath = value();
         else if (a == "--resume-after")
             options.resumeAfterLine = std::atoi(value().c_str());
         else
@@ -56,8 +58,8 @@ int main(int argc, char** argv) {
     }
     // The engine reads files by relative names from the asset root, so every
     // directory given here is made absolute against the working directory.
-    for (std::string* path :
-         {&options.dataDir, &options.assetDir, &options.shotsDir, &options.transcriptPath})
+    for (std::string* path : {&options.dataDir, &options.assetDir, &options.shotsDir, &options.transcriptPath,
+                              &options.framesPath})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     runner::wireGame();
     if (!headless) return runner::runDesktop(options.dataDir, options.assetDir);
