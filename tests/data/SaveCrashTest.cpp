@@ -410,7 +410,9 @@ TEST_P(SaveConsistencyTest, AKillKeepsAllOfTheStepOrNoneAndAfterTheFrameAll) {
         std::string found;
         int kept = outcome(found);
         ASSERT_NE(kept, 0) << "round " << round << ": part of the step survived: " << found;
-        if (afterTheFrame) ASSERT_EQ(kept, 1) << "round " << round << ": a saved step was lost: " << found;
+        if (afterTheFrame) {
+            ASSERT_EQ(kept, 1) << "round " << round << ": a saved step was lost: " << found;
+        }
         (kept == 1 ? all : none)++;
         prepare();
     }
