@@ -176,7 +176,12 @@ void GameMainItemShowLayer::changeInto(int next) {
     bar()->removeItemImage(shownItemID);
     bar()->removeItemTouched();
     bar()->changeItemImage(next);
-    if (GameMainItem* item = record(next)) itemPicture->setTexture(item->getImgBigName());
+    if (GameMainItem* item = record(next)) {
+        // An item that comes back (the light or the pen without its battery)
+        // was used up when it turned into the other one: in the bar it is not.
+        item->setIsUsed(0);
+        itemPicture->setTexture(item->getImgBigName());
+    }
     shownItemID = next;
 }
 
