@@ -1,22 +1,17 @@
 #!/bin/sh
-# The walkthrough played in English (the title held for 30 seconds instead of
-# tapped): it still holds, and every line its transcript shows is free of
-# kana, kanji and full-width forms.
+# The walkthrough played in English (walkthrough_en.script: the title held for
+# 30 seconds instead of tapped): it still holds, and every line its transcript
+# shows is free of kana, kanji and full-width forms.
 #
 #   english_walkthrough.sh PLAYER ASSETS WORKDIR
 set -u
 player=$1 assets=$2 work=$3
-walkthrough="$(cd "$(dirname "$0")/../scripts" && pwd)/walkthrough_ja.script"
+walkthrough="$(cd "$(dirname "$0")/../scripts" && pwd)/walkthrough_en.script"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
 
-sed '0,/^tap 320 700$/s//hold 320 700 31/' "$walkthrough" > english.script
-if cmp -s "$walkthrough" english.script; then
-    echo "the walkthrough no longer starts with a tap on the title"
-    exit 1
-fi
-"$player" --headless --script english.script --data "$work/data" --assets "$assets" \
+"$player" --headless --script "$walkthrough" --data "$work/data" --assets "$assets" \
     --transcript "$work/english.transcript" || exit 1
 python3 - english.transcript <<'PY' || exit 1
 import re, sys
