@@ -105,8 +105,8 @@ TEST(ClueTable, EveryPuzzleHasAClueInBothLanguages) {
         if (clue.kind == "line" || clue.kind == "memo") languages[clue.puzzle].insert("ja");
         if (clue.kind == "line-en") languages[clue.puzzle].insert("en");
     }
-    for (const char* puzzle :
-         {"minigame_01", "minigame_02", "minigame_03", "minigame_04", "boards", "shake", "pinch"}) {
+    for (const char* puzzle : {"minigame_01", "minigame_02", "minigame_03", "minigame_04", "boards", "shake",
+                               "pinch", "north_window", "red_cap", "figure_stand", "song_request"}) {
         EXPECT_EQ(languages[puzzle], (std::set<std::string>{"en", "ja"})) << puzzle;
     }
 }
