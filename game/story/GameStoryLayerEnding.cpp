@@ -22,6 +22,8 @@ void GameStoryLayer::buildEnding() {
     titleArea_->setTag(tagTitleArea);
     titleArea_->setPosition(win.width * 0.5f, win.height * 0.3f);
     titleArea_->setScale(600, 700);
+    // Only a place to tap: drawn, it would hide most of the thank-you picture.
+    titleArea_->setOpacity(0);
     titleArea_->setVisible(false);
     auto* menu = Menu::create({titleArea_});
     menu->setPosition(0, 0);
