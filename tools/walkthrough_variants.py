@@ -104,6 +104,8 @@ def english(lines):
                  "every line is expected by its key, which names the English line.")
     first = out.index(TITLE_TAP)
     out[first] = "hold 320 700 31"
+    # The opening starts in the other language, and the game keeps it.
+    out[first + 2:first + 2] = ["expect scene story", "expect flag isAnotherLaughage true"]
     return [line for line in out if not MARK.match(line)]
 
 
