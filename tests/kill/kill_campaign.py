@@ -93,8 +93,9 @@ def disagreements(state):
         if used and not enable:
             found.append("item %d used up but never taken" % item)
         if index > 0:
-            # An item taken apart comes back with its used mark (29 from 30,
-            # 10 from 42): only never having been taken is wrong in the bar.
+            # Only never having been taken is wrong in the bar here; an item
+            # in the bar that is marked used is the continued game's monkey
+            # check.
             if not enable:
                 found.append("item %d in slot %d but never taken" % (item, index))
             if index in slots:
