@@ -13,6 +13,7 @@
 #include "engine/director/GLView.h"
 #include "engine/director/Transition.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/TouchListenerSlot.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Scene.h"

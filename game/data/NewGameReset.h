@@ -5,7 +5,7 @@
 // maps.
 
 enum class NewGameCaller {
-    titleNewGame,    // GameHomeScene::InitalData: a new game from the title
+    titleNewGame,    // GameHomeScene::InitialData: a new game from the title
     afterEnding,     // GameStoryLayer::resetDBForNewGame: the ending cleared the game
     endOfDialogue21, // the dialogue layer at the end of dialogue 21
 };

@@ -20,7 +20,7 @@ constexpr FlagInfo kFlags[] = {
     {Flag::isFirstGame, "isFirstGame", boolean, mainScene, 1},
     {Flag::isOnHelpStory, "isOnHelpStory", boolean, mainScene, 1},
     {Flag::isHelpStepNum, "isHelpStepNum", integer, mainScene, 1},
-    {Flag::isAnotherLaughage, "isAnotherLaughage", boolean, none, 0},
+    {Flag::isAnotherLanguage, "isAnotherLaughage", boolean, none, 0},
     {Flag::musicOnOrOff, "musicOnOrOff", boolean, none, 0},
     {Flag::voiceOnOrOff, "voiceOnOrOff", boolean, none, 0},
     {Flag::lockStatus1, "1LockStatus", integer, mainScene, 1},

@@ -15,7 +15,7 @@ enum class Flag {
     isFirstGame,
     isOnHelpStory,
     isHelpStepNum,
-    isAnotherLaughage,
+    isAnotherLanguage,
     musicOnOrOff,
     voiceOnOrOff,
     lockStatus1,

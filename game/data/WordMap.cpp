@@ -15,7 +15,7 @@ std::unordered_set<std::string> gReportedMissing;
 
 void loadWordMap() {
     const char* file =
-        ProgressFlags::getBool(Flag::isAnotherLaughage) ? "wordPlistAnother.plist" : "wordPlist.plist";
+        ProgressFlags::getBool(Flag::isAnotherLanguage) ? "wordPlistAnother.plist" : "wordPlist.plist";
     engine::ValueMap words = engine::FileUtils::getInstance()->getValueMapFromFile(file);
     Word_Map = std::move(words);
     gReportedMissing.clear();

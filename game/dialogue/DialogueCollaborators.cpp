@@ -1,4 +1,5 @@
 #include "game/dialogue/DialogueCollaborators.h"
+#include "game/app/SceneTags.h"
 
 #include "engine/Engine.h"
 #include "game/explore/GameMainBaseLayer.h"
@@ -92,7 +93,7 @@ void DialogueCollaborators::reset() {
 
     hideHintVeil = [] {
         GameMainScene* scene = GameMainScene::getGameMainScene();
-        auto* hud = scene ? scene->getChildByTag<GameMainUILayer*>(GameMainScene::tagHud) : nullptr;
+        auto* hud = scene ? scene->getChildByTag<GameMainUILayer*>(SceneTags::hud) : nullptr;
         if (hud && hud->hintVeil) hud->hintVeil->setVisible(false);
     };
 }

@@ -51,7 +51,7 @@ struct DialogueCollaborators {
     // End code 1 on the opening's story layer: step 4, picture back to scale 1.
     std::function<void(engine::Node* storyLayer)> storyOpeningStep4;
 
-    // ---- Play HUD (GameMainUILayer, tag 50 of the play scene) ----
+    // ---- Play HUD (GameMainUILayer, SceneTags::hud on the play scene) ----
     std::function<void()> hideHintVeil;
 
     // Back to the defaults.

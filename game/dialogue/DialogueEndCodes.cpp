@@ -1,4 +1,5 @@
 #include "game/dialogue/DialogueEndCodes.h"
+#include "game/app/SceneTags.h"
 
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
@@ -124,7 +125,7 @@ void waitForOpeningLines(End& e) {
     e.box.setPendingAction(10);
 }
 void fadeOutDarkLayer(End& e) {
-    if (Node* dark = e.box.getChildByTag(GameDialogueLayer::darkLayerTag))
+    if (Node* dark = e.box.getChildByTag(SceneTags::darkLayer))
         dark->runAction(Sequence::create({FadeOut::create(0.5f), RemoveSelf::create()}));
 }
 void boardsHintWhenBothHeld(End&) {
@@ -145,7 +146,7 @@ void openFirstMiniGame(End& e) {
     if (game) {
         parent->addChild(game, 1000);
     } else if (Node* scene = screens().mainScene()) {
-        scene->removeChildByTag(GameDialogueLayer::shieldTag, true);
+        scene->removeChildByTag(SceneTags::dialogueShield, true);
     }
 }
 void openGlassTwoViewPoint(End& e) {
@@ -164,7 +165,7 @@ void share(End&) {
 void closeMiniGameFrame(End& e) {
     Node* parent = e.box.getParent();
     if (Node* frame = parent ? parent->getParent() : nullptr) frame->removeFromParentAndCleanup(true);
-    if (Node* scene = screens().mainScene()) scene->removeChildByTag(GameDialogueLayer::shieldTag, true);
+    if (Node* scene = screens().mainScene()) scene->removeChildByTag(SceneTags::dialogueShield, true);
 }
 void coinAnimation(End&) {
     if (!itemRecord(coinItem)) return;
@@ -241,7 +242,7 @@ const std::vector<Row>& endTable() {
         {30550, 30550, {story(550)}, {close}},
         {30460,
          30460,
-         {openViewPoint(1711, 1711, 171), itemCloseUpClosed, removeFromMainScene(700)},
+         {openViewPoint(1711, 1711, 171), itemCloseUpClosed, removeFromMainScene(SceneTags::itemShowShield)},
          {close}},
         {30600, 30600, {popThenStory(600)}, {close}},
         {30700, 30700, {popThenStory(700)}, {close}},
@@ -275,7 +276,7 @@ void bandFinished(GameDialogueLayer& box) {
 // Darkens everything behind the box.
 void darkenBehindBox(GameDialogueLayer& box) {
     LayerColor* dark = LayerColor::create(Color4B(0, 0, 0, 255));
-    box.addChild(dark, -2, GameDialogueLayer::darkLayerTag);
+    box.addChild(dark, -2, SceneTags::darkLayer);
     dark->setOpacity(0);
     dark->runAction(FadeIn::create(0.2f));
 }

@@ -1,4 +1,5 @@
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/app/SceneTags.h"
 
 #include "game/data/Sound.h"
 #include "game/dialogue/DialogueCollaborators.h"
@@ -19,7 +20,7 @@ bool isEndCodeText(const std::string& text) {
 
 bool noteLayerShown() {
     Scene* scene = Director::getInstance()->getRunningScene();
-    Node* note = scene ? scene->getChildByTag(GameDialogueLayer::noteLayerTag) : nullptr;
+    Node* note = scene ? scene->getChildByTag(SceneTags::noteLayer) : nullptr;
     return note && note->isVisible();
 }
 
@@ -60,18 +61,14 @@ bool GameDialogueLayer::init() {
 
 void GameDialogueLayer::onEnter() {
     Layer::onEnter();
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
-                                                                                          this);
+    touchListener_.add(this, {.began = std::bind_front(&GameDialogueLayer::onTouchBegan, this),
+                              .moved = std::bind_front(&GameDialogueLayer::onTouchMoved, this),
+                              .ended = std::bind_front(&GameDialogueLayer::onTouchEnded, this),
+                              .swallow = true});
 }
 
 void GameDialogueLayer::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     Layer::onExit();
 }
 
@@ -84,7 +81,7 @@ void GameDialogueLayer::makeDialogue(const DialogueLines& lines, bool blocksScen
     startDialogue(blocksScene, endCode);
 }
 
-void GameDialogueLayer::makeDialogue(DialogueRecode* line, bool blocksScene, int endCode) {
+void GameDialogueLayer::makeDialogue(DialogueRecord* line, bool blocksScene, int endCode) {
     DialogueLines lines;
     lines.pushBack(line);
     lines_ = lines;
@@ -105,9 +102,9 @@ void GameDialogueLayer::startDialogue(bool blocksScene, int endCode) {
     if (blocksScene) {
         // One shield however many dialogues chain: the old one goes first.
         if (Node* scene = mainScene()) {
-            scene->removeChildByTag(shieldTag, true);
+            scene->removeChildByTag(SceneTags::dialogueShield, true);
             if (InsulatingLayer* shield = InsulatingLayer::createInsulatingLayer(2))
-                scene->addChild(shield, shieldZOrder, shieldTag);
+                scene->addChild(shield, shieldZOrder, SceneTags::dialogueShield);
         }
     }
     endCode_ = endCode;
@@ -180,14 +177,14 @@ void GameDialogueLayer::close(int endCode, bool blocksScene) {
     finished_ = true;
     removeFromParentAndCleanup(true);
     if (blocksScene && endCode != 2211)
-        if (Node* scene = mainScene()) scene->removeChildByTag(shieldTag, true);
+        if (Node* scene = mainScene()) scene->removeChildByTag(SceneTags::dialogueShield, true);
 }
 
 void GameDialogueLayer::closeAndUnshield() {
     setVisible(false);
     finished_ = true;
     removeFromParentAndCleanup(true);
-    if (Node* scene = mainScene()) scene->removeChildByTag(shieldTag, true);
+    if (Node* scene = mainScene()) scene->removeChildByTag(SceneTags::dialogueShield, true);
 }
 
 void GameDialogueLayer::chain(const DialogueLines& lines, int endCode) {

@@ -10,7 +10,7 @@
 // the next touch and closes on it with end code 0.
 
 #include "engine/Engine.h"
-#include "game/dialogue/DialogueRecode.h"
+#include "game/dialogue/DialogueRecord.h"
 #include "game/dialogue/LineSoundMap.h"
 
 #include <map>
@@ -18,11 +18,8 @@
 
 class GameDialogueLayer : public engine::Layer {
 public:
-    static constexpr int shieldTag = 800; // the touch shield on the main scene
     static constexpr int shieldZOrder = 8;
-    static constexpr int markerTag = 11;     // the next-line marker inside the box
-    static constexpr int darkLayerTag = 225; // the black layer of end code 1710
-    static constexpr int noteLayerTag = 777; // the note layer on the running scene
+    static constexpr int markerTag = 11; // the next-line marker inside the box
 
     static GameDialogueLayer* create();
 
@@ -35,7 +32,7 @@ public:
 
     void makeDialogue(const DialogueLines& lines, bool blocksScene, int endCode);
     // One line; keeps the next line index (chaining on this box sets it to 0).
-    void makeDialogue(DialogueRecode* line, bool blocksScene, int endCode);
+    void makeDialogue(DialogueRecord* line, bool blocksScene, int endCode);
     void makeDlgFXM(const DialogueLines& lines, bool blocksScene, int endCode, LineSoundMap sounds);
     // Shows the next line.
     void sayAWord();
@@ -76,7 +73,7 @@ private:
     void playLineSound(int index);
     bool allShown() const { return nextLine_ >= int(lines_.size()); }
 
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
     engine::Label* textLabel_ = nullptr;
     engine::Sprite* box_ = nullptr;
     bool blocksScene_ = false;

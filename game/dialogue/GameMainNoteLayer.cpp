@@ -73,11 +73,8 @@ bool GameMainNoteLayer::init() {
 
 void GameMainNoteLayer::onEnter() {
     Layer::onEnter();
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->setSwallowTouches(true);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
-                                                                                          this);
+    touchListener_.add(this,
+                       {.began = std::bind_front(&GameMainNoteLayer::onTouchBegan, this), .swallow = true});
     if (!built_) build();
     built_ = true;
 }
@@ -133,8 +130,7 @@ void GameMainNoteLayer::build() {
 }
 
 void GameMainNoteLayer::onExit() {
-    if (touchListener_) Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     if (shield_) shield_->removeFromParent();
     shield_.reset();
     Layer::onExit();

@@ -16,7 +16,7 @@ public:
 
     // The layer of memo noteIndex, recording recordValue; nothing on failure.
     static GameMainNoteLayer* createNoteLayer(int noteIndex, int recordValue);
-    // Opens the memo over the running scene (z-order 2, tag 777): the note
+    // Opens the memo over the running scene (z-order 2, SceneTags::noteLayer): the note
     // opener of the rooms and views.
     static void openNote(int noteIndex, int recordValue);
 
@@ -40,7 +40,7 @@ private:
 
     std::vector<int> memoStates_;
     engine::RefPtr<engine::Layer> shield_;
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
     engine::ui::Button* memoButton_ = nullptr;
     engine::ui::Button* recordButton_ = nullptr;
     bool built_ = false;

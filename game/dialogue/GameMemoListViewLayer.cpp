@@ -24,11 +24,8 @@ void GameMemoListViewLayer::onEnter() {
     Layer::onEnter();
     if (!built_) build();
     built_ = true;
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->setSwallowTouches(true);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
-                                                                                          this);
+    touchListener_.add(
+        this, {.began = std::bind_front(&GameMemoListViewLayer::onTouchBegan, this), .swallow = true});
 }
 
 void GameMemoListViewLayer::build() {
@@ -107,8 +104,7 @@ void GameMemoListViewLayer::build() {
 }
 
 void GameMemoListViewLayer::onExit() {
-    if (touchListener_) Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     if (shield_) shield_->removeFromParent();
     shield_.reset();
     Layer::onExit();

@@ -31,7 +31,7 @@ private:
 
     std::vector<std::string> memoTexts_;
     engine::RefPtr<engine::Layer> shield_;
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
     engine::ui::ListView* list_ = nullptr;
     engine::ui::Button* closeButton_ = nullptr;
     bool built_ = false;

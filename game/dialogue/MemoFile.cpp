@@ -7,7 +7,7 @@
 namespace MemoFile {
 
 const char* fileName() {
-    return ProgressFlags::getBool(Flag::isAnotherLaughage) ? "notesAnother.plist" : "notes.plist";
+    return ProgressFlags::getBool(Flag::isAnotherLanguage) ? "notesAnother.plist" : "notes.plist";
 }
 
 std::vector<std::string> texts() {

@@ -1,4 +1,5 @@
 #include "game/explore/GameMainBaseLayer.h"
+#include "game/app/SceneTags.h"
 
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
@@ -114,13 +115,12 @@ void GameMainBaseLayer::onEnter() {
     Layer::onEnter();
     background->setPosition(0.5f * screenSize.width, 0.595f * screenSize.height);
 
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    touchListener->setSwallowTouches(true);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, 1, this);
+    touchListener.add(this, {.began = std::bind_front(&GameMainBaseLayer::onTouchBegan, this),
+                             .moved = std::bind_front(&GameMainBaseLayer::onTouchMoved, this),
+                             .ended = std::bind_front(&GameMainBaseLayer::onTouchEnded, this),
+                             .cancelled = std::bind_front(&GameMainBaseLayer::onTouchCancelled, this),
+                             .swallow = true,
+                             .fixedPriority = 1});
 
     ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
     ProgressFlags::setInt(Flag::currentRoomId, roomId);
@@ -135,7 +135,7 @@ void GameMainBaseLayer::onEnter() {
         line->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
 
     GameMainScene* scene = GameMainScene::getGameMainScene();
-    hud = scene ? dynamic_cast<GameMainUILayer*>(scene->getChildByTag(GameMainScene::tagHud)) : nullptr;
+    hud = scene ? dynamic_cast<GameMainUILayer*>(scene->getChildByTag(SceneTags::hud)) : nullptr;
     if (RoomCatalog::isGroundFloor(ProgressFlags::getInt(Flag::currentRoomId))) {
         if (hud && hud->mapButton) hud->mapButton->setVisible(false);
         showPlayIcons();
@@ -147,10 +147,7 @@ void GameMainBaseLayer::onEnter() {
 }
 
 void GameMainBaseLayer::onExit() {
-    if (touchListener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
-        touchListener = nullptr;
-    }
+    touchListener.remove();
     unscheduleUpdate();
     unscheduleAllCallbacks();
     Layer::onExit();
@@ -310,10 +307,10 @@ void GameMainBaseLayer::createDirectionPad(const MenuCallback& callback) {
 void GameMainBaseLayer::setBgSpriteState() {
     GameMainRoom* room = roomRecord(roomId);
     if (!room || room->getStatus() == backgroundState) return;
-    setBgSptiteStateOnViewPoint(room->getStatus());
+    setBgSpriteStateOnViewPoint(room->getStatus());
 }
 
-void GameMainBaseLayer::setBgSptiteStateOnViewPoint(int state) {
+void GameMainBaseLayer::setBgSpriteStateOnViewPoint(int state) {
     if (state == backgroundState) return;
     backgroundState = state;
     background->setTexture(backgroundBase + "_" + std::to_string(state) + ".jpg");

@@ -99,7 +99,7 @@ public:
     static void removeInsulatingLayer();
 
     void setBgSpriteState();
-    void setBgSptiteStateOnViewPoint(int state);
+    void setBgSpriteStateOnViewPoint(int state);
     static void didClickedBtn();
 
     // Hotspots: a rectangle of the photograph that speaks the formatted words
@@ -136,7 +136,7 @@ public:
     engine::MenuItemImage* arrowDown = nullptr;
     engine::MenuItemImage* arrowLeft = nullptr;
     engine::MenuItemImage* arrowRight = nullptr;
-    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    engine::TouchListenerSlot touchListener;
     engine::Size screenSize;
     std::string backgroundFile;
     std::string backgroundBase;

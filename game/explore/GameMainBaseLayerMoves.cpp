@@ -1,6 +1,7 @@
 // The room base layer's moves between the rooms of the layer map and the
 // rebuilds of an area after one of the two locks opened.
 
+#include "game/app/SceneTags.h"
 #include "game/data/Sound.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
@@ -36,7 +37,8 @@ void GameMainBaseLayer::childFadeOut(Node*) {
 }
 
 void GameMainBaseLayer::removeInsulatingLayer() {
-    if (GameMainScene* scene = GameMainScene::getGameMainScene()) scene->removeChildByTag(900);
+    if (GameMainScene* scene = GameMainScene::getGameMainScene())
+        scene->removeChildByTag(SceneTags::insulatingLayer);
 }
 
 // The scene this room is shown on (the play scene when it is not on one).

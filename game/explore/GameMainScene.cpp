@@ -1,4 +1,5 @@
 #include "game/explore/GameMainScene.h"
+#include "game/app/SceneTags.h"
 
 #include "game/app/GameApplication.h"
 #include "game/app/GameHooks.h"
@@ -77,7 +78,7 @@ GameMainScene* GameMainScene::createGameMainScene(bool newGame) {
     auto* hud = new GameMainUILayer();
     if (hud->init()) {
         hud->autorelease();
-        scene->addChild(hud, 1, tagHud);
+        scene->addChild(hud, 1, SceneTags::hud);
     } else {
         delete hud;
     }
@@ -124,7 +125,7 @@ void GameMainScene::startNewGame() {
         ProgressFlags::setBool(Flag::isOnHelpStory, false);
         if (GameDialogueLayer* box = GameDialogueLayer::create()) {
             addChild(box, dialogueZOrder);
-            DialogueRecode* line = DialogueRecode::create();
+            DialogueRecord* line = DialogueRecord::create();
             line->setDialogueTitle("");
             line->setDialogueStr("\b" + wordText("lineSecondGame"));
             box->makeDialogue(line, false, 0);
@@ -163,9 +164,9 @@ LayerMap* GameMainScene::getLayerMapInstance() {
 }
 
 void GameMainScene::putGroundFloorShield() {
-    removeChildByTag(tagShield);
+    removeChildByTag(SceneTags::dialogueShield);
     if (InsulatingLayer* shield = InsulatingLayer::createInsulatingLayer(groundFloorShieldKind))
-        addChild(shield, shieldZOrder, tagShield);
+        addChild(shield, shieldZOrder, SceneTags::dialogueShield);
 }
 
 void GameMainScene::insertGroundArea(int area, GameMainBaseLayer* r11, GameMainBaseLayer* r12,

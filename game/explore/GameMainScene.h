@@ -1,6 +1,6 @@
 #pragma once
-// The play scene: the HUD (tag 50), the touch shield of the ground floor
-// (tag 800) and the one room layer shown, picked from the layer map, which
+// The play scene: the HUD (SceneTags::hud), the touch shield of the ground floor
+// (SceneTags::dialogueShield) and the one room layer shown, picked from the layer map, which
 // holds the five room layers of the area the player stands in.
 
 #include "engine/Engine.h"
@@ -13,9 +13,6 @@ using LayerMap = engine::RefMap<GameMainBaseLayer*>;
 
 class GameMainScene : public engine::Scene {
 public:
-    static constexpr int tagHud = 50;
-    static constexpr int tagShield = 800;
-
     // true for a new game, false to continue the saved one; nothing on failure.
     static GameMainScene* createGameMainScene(bool newGame);
     ~GameMainScene() override;
@@ -62,7 +59,7 @@ public:
     static void hideTwitterCancel();
 
 private:
-    // Replaces the ground-floor touch shield (tag 800) by a fresh kind-6 one.
+    // Replaces the ground-floor touch shield (SceneTags::dialogueShield) by a fresh kind-6 one.
     void putGroundFloorShield();
     // Fills the layer map with area 01 (rooms 012, 022, 011, 013) or area 02
     // (rooms 022, 012) from the given layers.

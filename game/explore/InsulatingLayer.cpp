@@ -1,4 +1,5 @@
 #include "game/explore/InsulatingLayer.h"
+#include "game/app/SceneTags.h"
 
 #include <vector>
 
@@ -73,10 +74,10 @@ const Kind* findKind(int kind) {
     return nullptr;
 }
 
-// The note layer (tag 777 on the running scene) is up and visible.
+// The note layer (on the running scene) is up and visible.
 bool noteLayerShown() {
     Scene* scene = Director::getInstance()->getRunningScene();
-    Node* note = scene ? scene->getChildByTag(777) : nullptr;
+    Node* note = scene ? scene->getChildByTag(SceneTags::noteLayer) : nullptr;
     return note && note->isVisible();
 }
 
@@ -125,18 +126,16 @@ bool InsulatingLayer::blocks(const Vec2& p) const {
 }
 
 void InsulatingLayer::onEnter() {
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener_,
-                                                                                     touchPriority, this);
+    touchListener_.add(this, {.began = std::bind_front(&InsulatingLayer::onTouchBegan, this),
+                              .moved = std::bind_front(&InsulatingLayer::onTouchMoved, this),
+                              .ended = std::bind_front(&InsulatingLayer::onTouchEnded, this),
+                              .swallow = true,
+                              .fixedPriority = touchPriority});
     Layer::onEnter();
 }
 
 bool InsulatingLayer::onTouchBegan(Touch* touch, Event*) {
-    touchListener_->setSwallowTouches(blocks(touch->getLocation()));
+    touchListener_.get()->setSwallowTouches(blocks(touch->getLocation()));
     return true;
 }
 
@@ -145,8 +144,7 @@ void InsulatingLayer::onTouchMoved(Touch*, Event*) {}
 void InsulatingLayer::onTouchEnded(Touch*, Event*) {}
 
 void InsulatingLayer::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     // Every picture of the backdrop carries the backdrop tag.
     while (getChildByTag(backdropTag)) removeChildByTag(backdropTag);
     Layer::onExit();

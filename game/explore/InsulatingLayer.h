@@ -5,7 +5,7 @@
 // every touch and shows nothing.
 //
 // Owners add it with their z-order and tag (the dialogue box: main scene,
-// z-order 8, tag 800) and remove it by tag or with their own layer.
+// z-order 8, tag SceneTags::dialogueShield) and remove it by tag or with their own layer.
 
 #include "engine/Engine.h"
 
@@ -32,5 +32,5 @@ private:
     void addBackdrop();
 
     int kind_ = 0;
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
 };

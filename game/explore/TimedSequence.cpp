@@ -47,16 +47,12 @@ int TimedSequence::runningCount() {
 
 void TimedSequence::onEnter() {
     Node::onEnter();
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [](Touch*, Event*) { return true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener_,
-                                                                                     touchPriority, this);
+    touchListener_.add(
+        this, {.began = &TouchListenerSlot::claimEvery, .swallow = true, .fixedPriority = touchPriority});
 }
 
 void TimedSequence::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     Node::onExit();
 }
 

@@ -33,6 +33,6 @@ public:
 private:
     std::function<void()> end_;
     bool finished_ = false;
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
     static int running_;
 };

@@ -72,18 +72,14 @@ bool GameHelpLayer::init() {
 
 void GameHelpLayer::onEnter() {
     Layer::onEnter();
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener_->setSwallowTouches(true);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
-                                                                                          this);
+    touchListener_.add(this, {.began = std::bind_front(&GameHelpLayer::onTouchBegan, this),
+                              .moved = std::bind_front(&GameHelpLayer::onTouchMoved, this),
+                              .ended = std::bind_front(&GameHelpLayer::onTouchEnded, this),
+                              .swallow = true});
 }
 
 void GameHelpLayer::onExit() {
-    if (touchListener_) Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     Layer::onExit();
 }
 

@@ -36,5 +36,5 @@ private:
     engine::Sprite* dots_[pageCount] = {};
     engine::Sprite* pages_[pageCount] = {};
     int currentPage_ = 0;
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
 };

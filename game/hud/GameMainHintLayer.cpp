@@ -66,7 +66,7 @@ void addLockBadge(MenuItemImage* item, float x) {
     Sprite* badge = Sprite::create(lockPicture);
     const Size& s = item->getContentSize();
     badge->setPosition(x * s.width, 0.5f * s.height);
-    item->addChild(badge, 1, GameMainHintLayer::tagLockBadge);
+    item->addChild(badge, 1, SceneTags::hintLockBadge);
 }
 
 } // namespace
@@ -167,7 +167,7 @@ MenuItemImage* GameMainHintLayer::topicItem(int tag) const {
 Node* GameMainHintLayer::chosenBadge() const {
     if (pendingBadge_) return pendingBadge_;
     MenuItemImage* item = topicItem(ProgressFlags::chosenHintTopic());
-    return item ? item->getChildByTag(tagLockBadge) : nullptr;
+    return item ? item->getChildByTag(SceneTags::hintLockBadge) : nullptr;
 }
 
 void GameMainHintLayer::showTopicPictures(MenuItemImage* item, int tag) {
@@ -182,14 +182,14 @@ void GameMainHintLayer::revealChapter(int chapter) {
         MenuItemImage* item = topicItem(t.tag);
         if (!item) continue;
         showTopicPictures(item, t.tag);
-        if (!item->getChildByTag(tagLockBadge)) addLockBadge(item, 0.9f);
+        if (!item->getChildByTag(SceneTags::hintLockBadge)) addLockBadge(item, 0.9f);
         item->setEnabled(true);
     }
 }
 
 void GameMainHintLayer::menuItemCallback(Ref* sender) {
     auto* item = static_cast<MenuItemImage*>(sender);
-    if (Node* badge = item->getChildByTag(tagLockBadge)) {
+    if (Node* badge = item->getChildByTag(SceneTags::hintLockBadge)) {
         pendingBadge_ = badge;
         ProgressFlags::setInt(Flag::keyUnlockMenuTag, item->getTag());
         std::string invitation =

@@ -8,12 +8,12 @@
 // 2 locked, 3 unlocked (any other value shows the topic hidden).
 
 #include "engine/Engine.h"
+#include "game/app/SceneTags.h"
 
 class MyMenu;
 
 class GameMainHintLayer : public engine::Layer {
 public:
-    static constexpr int tagLockBadge = 17;
     static constexpr int listMargin = 550;
 
     static GameMainHintLayer* create();
@@ -36,7 +36,7 @@ public:
     // without writing their flags; a topic keeps one lock badge.
     void revealChapter(int chapter);
 
-    // The lock badge (tag 17 of a topic item) of the topic chosen for unlocking.
+    // The lock badge (SceneTags::hintLockBadge of a topic item) of the topic chosen for unlocking.
     engine::Node* getPendingBadge() const { return pendingBadge_; }
     // The badge to take off when the chosen topic unlocks: the pending one, or
     // on a panel built after the choice, the badge of the topic in

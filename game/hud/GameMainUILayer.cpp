@@ -160,18 +160,13 @@ void GameMainUILayer::placeHostIcons(MenuItemImage* appPromotion, MenuItemImage*
 
 void GameMainUILayer::onEnter() {
     Layer::onEnter();
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener->setSwallowTouches(false);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener,
-                                                                                          this);
+    touchListener.add(this, {.began = std::bind_front(&GameMainUILayer::onTouchBegan, this),
+                             .moved = std::bind_front(&GameMainUILayer::onTouchMoved, this),
+                             .ended = std::bind_front(&GameMainUILayer::onTouchEnded, this)});
 }
 
 void GameMainUILayer::onExit() {
-    if (touchListener) Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
-    touchListener = nullptr;
+    touchListener.remove();
     Layer::onExit();
 }
 

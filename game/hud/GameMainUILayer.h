@@ -3,7 +3,7 @@
 // memo list, hint, settings), the settings menu that unfolds under the gear
 // (sound effects, music, title, help), the map button with the floor map, the
 // hint panel and the grey veil behind hint dialogues. The play scene holds it
-// as its child with tag 50 (SceneTags::hud).
+// as its child SceneTags::hud.
 
 #include "engine/Engine.h"
 
@@ -66,7 +66,7 @@ public:
     // Turns the swallowing of the HUD's touch listener on or off.
     void setSwallowTouches(bool swallow);
 
-    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    engine::TouchListenerSlot touchListener;
     engine::LayerColor* hintVeil = nullptr;
     engine::MenuItemImage* mapButton = nullptr;
     engine::MenuItemImage* promotionButton = nullptr;

@@ -109,20 +109,16 @@ bool GameMainItemShowLayer::init(int key) {
 
 void GameMainItemShowLayer::onEnter() {
     Layer::onEnter();
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
-                                                                                          this);
+    touchListener_.add(this, {.began = std::bind_front(&GameMainItemShowLayer::onTouchBegan, this),
+                              .moved = std::bind_front(&GameMainItemShowLayer::onTouchMoved, this),
+                              .ended = std::bind_front(&GameMainItemShowLayer::onTouchEnded, this),
+                              .swallow = true});
     NativeInterface::clrPinchOut();
     if (GameMainBaseLayer::isUsingDrum) startShake(ShakeMode::drum);
 }
 
 void GameMainItemShowLayer::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     stopShake();
     unschedule(pinchKey);
     Layer::onExit();
@@ -231,7 +227,7 @@ void GameMainItemShowLayer::shakeResult() {
 void GameMainItemShowLayer::sayOnBar(const char* key, int endCode) {
     if (!bar()) return;
     GameDialogueLayer* box = GameDialogueLayer::create();
-    box->makeDialogue(DialogueRecode::createWithStr(wordText(key)), true, endCode);
+    box->makeDialogue(DialogueRecord::createWithStr(wordText(key)), true, endCode);
     bar()->addChild(box, boxZOrder);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The item close-up: one item's big picture over the play screen, opened by
-// the bar (tag 123 on the bar). A tap on the picture describes the item or
+// the bar (SceneTags::itemShowLayer on the bar). A tap on the picture describes the item or
 // changes it: combined with the item in hand, taken apart, turned into its
 // next state (GameMainItemShowLayerRules.cpp). Item 12 flips to its back,
 // item 18 changes when pinched, and shaking the device counts in two modes.
 //
-// While it is up, the play scene carries the close-up's touch shield (tag
-// 700); every way out lowers it and stops listening to the accelerometer.
+// While it is up, the play scene carries the close-up's touch shield
+// (SceneTags::itemShowShield); every way out lowers it and stops listening to the accelerometer.
 
 #include "engine/Engine.h"
 
@@ -79,5 +79,5 @@ private:
     static GameMainItemView* bar();
     static GameMainItem* record(int itemID);
 
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
 };

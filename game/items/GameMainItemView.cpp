@@ -21,7 +21,7 @@ namespace {
 constexpr const char* logTag = "items";
 constexpr const char* barPicture = "GameMain/GameMainItem/main_Item_BlackBg.png";
 constexpr const char* endCapPicture = "GameMain/GameMainItem/main_Item_BlackBg_right.png";
-constexpr const char* longPressKey = "showItemIamgeSprite";
+constexpr const char* longPressKey = "showItemImageSprite";
 constexpr float longPressSeconds = 0.5f;
 // The share of the window's width the slots' scroll view takes.
 constexpr double scrollViewWidth = 0.68;
@@ -226,7 +226,7 @@ void GameMainItemView::ChangeItemImageScale(int key) {
     isShowingItem = true;
 }
 
-void GameMainItemView::showItemIamgeSprite(float) {
+void GameMainItemView::showItemImageSprite(float) {
     playGameEffectMusic("GameMusic/music_showItem.mp3");
     ChangeItemImageScale(touchedSlot);
 }
@@ -283,19 +283,15 @@ void GameMainItemView::scrollToSlot(int i) {
 
 void GameMainItemView::onEnter() {
     Layer::onEnter();
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener->setSwallowTouches(false);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, -130,
-                                                                                     this);
+    touchListener.add(this, {.began = std::bind_front(&GameMainItemView::onTouchBegan, this),
+                             .moved = std::bind_front(&GameMainItemView::onTouchMoved, this),
+                             .ended = std::bind_front(&GameMainItemView::onTouchEnded, this),
+                             .cancelled = std::bind_front(&GameMainItemView::onTouchEnded, this),
+                             .fixedPriority = -130});
 }
 
 void GameMainItemView::onExit() {
-    if (touchListener) Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
-    touchListener = nullptr;
+    touchListener.remove();
     unschedule(longPressKey);
     Layer::onExit();
 }
@@ -310,7 +306,7 @@ bool GameMainItemView::onTouchBegan(Touch* touch, Event*) {
         if (!slots_[i]->isOccupied) continue;
         if (!(x > float(i) * slotSize && x < float(i + 1) * slotSize)) continue;
         if (!(world.y > 0 && world.y < slotSize)) continue;
-        scheduleOnce([this](float dt) { showItemIamgeSprite(dt); }, longPressSeconds, longPressKey);
+        scheduleOnce([this](float dt) { showItemImageSprite(dt); }, longPressSeconds, longPressKey);
         touchedSlot = i;
         playGameEffectMusic("GameMusic/music_selectItem.mp3");
         GameMainItemSprite* stored = slot(ProgressFlags::getInt(Flag::hasTouchedItemKey));

@@ -47,7 +47,7 @@ public:
     // negated.
     void ChangeItemImageScale(int key);
     // End of the long press.
-    void showItemIamgeSprite(float dt);
+    void showItemImageSprite(float dt);
 
     // The picture of a newly gained item flies from the middle of the screen
     // into the bar, then the item is added. The item's slot is reserved at
@@ -74,7 +74,7 @@ public:
     bool isShowingItem = false;
     int selectedItemID = 0;
     engine::ui::ScrollView* itemScrollView = nullptr;
-    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    engine::TouchListenerSlot touchListener;
     int touchedSlot = 0;
     float slotSize = 0;
     bool hasSelectedItem = false;

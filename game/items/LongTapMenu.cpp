@@ -27,19 +27,14 @@ bool LongTapMenu::init(const std::string& normal, const std::string&, MenuCallba
 
 void LongTapMenu::onEnter() {
     MenuItemImage::onEnter();
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener,
-                                                                                          this);
+    touchListener.add(this, {.began = std::bind_front(&LongTapMenu::onTouchBegan, this),
+                             .moved = std::bind_front(&LongTapMenu::onTouchMoved, this),
+                             .ended = std::bind_front(&LongTapMenu::onTouchEnded, this),
+                             .cancelled = std::bind_front(&LongTapMenu::onTouchCancelled, this)});
 }
 
 void LongTapMenu::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
-    touchListener = nullptr;
+    touchListener.remove();
     MenuItemImage::onExit();
 }
 

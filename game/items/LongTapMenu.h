@@ -27,7 +27,7 @@ public:
 
     // The room or view that declared the hotspot (not owned).
     GameMainBaseLayer* ownerLayer = nullptr;
-    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    engine::TouchListenerSlot touchListener;
 
 private:
     using engine::MenuItemImage::init;

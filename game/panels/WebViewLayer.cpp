@@ -63,16 +63,11 @@ bool WebViewLayer::init() {
 
 void WebViewLayer::onEnter() {
     Layer::onEnter();
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [](Touch*, Event*) { return true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
-                                                                                          this);
+    touchListener_.add(this, {.began = &TouchListenerSlot::claimEvery, .swallow = true});
 }
 
 void WebViewLayer::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     Layer::onExit();
 }
 

@@ -5,6 +5,7 @@
 // shows once its page has loaded and hides when loading fails, leaving the
 // frame and the close button.
 
+#include "engine/input/TouchListenerSlot.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/Widget.h"
 
@@ -36,5 +37,5 @@ public:
 private:
     engine::ui::WebView* webView_ = nullptr;
     engine::ui::Button* closeButton_ = nullptr;
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
 };

@@ -60,13 +60,10 @@ void GameViewPointActionLayer::initGameViewPointActionLayer(int v, int h) {
 
 void GameViewPointActionLayer::onEnter() {
     teachingMethod();
-    viewListener_ = EventListenerTouchOneByOne::create();
-    viewListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    viewListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    viewListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    viewListener_->setSwallowTouches(true);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(viewListener_,
-                                                                                          this);
+    viewListener_.add(this, {.began = std::bind_front(&GameViewPointActionLayer::onTouchBegan, this),
+                             .moved = std::bind_front(&GameViewPointActionLayer::onTouchMoved, this),
+                             .ended = std::bind_front(&GameViewPointActionLayer::onTouchEnded, this),
+                             .swallow = true});
     GameMainBaseLayer::onEnter();
     if (viewPointId == 2615) {
         // The telescope looks up from the top of the screen.
@@ -78,8 +75,7 @@ void GameViewPointActionLayer::onEnter() {
 }
 
 void GameViewPointActionLayer::onExit() {
-    if (viewListener_) Director::getInstance()->getEventDispatcher()->removeEventListener(viewListener_);
-    viewListener_ = nullptr;
+    viewListener_.remove();
     GameMainBaseLayer::onExit();
 }
 
@@ -154,7 +150,7 @@ void GameViewPointActionLayer::teachingMethod() {
         ProgressFlags::setInt(Flag::isHelpStepNum, 9);
     } else if (step == 9) {
         ProgressFlags::setInt(Flag::isHelpStepNum, 10);
-        tutorialBox->makeDialogue(DialogueRecode::createWithStr(wordText("01F1A")), false, 0);
+        tutorialBox->makeDialogue(DialogueRecord::createWithStr(wordText("01F1A")), false, 0);
     }
 }
 

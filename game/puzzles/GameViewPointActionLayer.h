@@ -10,7 +10,7 @@
 //                                         the band and the ending ride
 
 #include "engine/Engine.h"
-#include "game/dialogue/DialogueRecode.h"
+#include "game/dialogue/DialogueRecord.h"
 #include "game/explore/GameMainBaseLayer.h"
 
 #include <initializer_list>
@@ -23,7 +23,6 @@ public:
     // Tags and names other screens look for.
     static constexpr int penTag = 1001;           // view 121: the pen on the shelf
     static constexpr int coinShelfSpotTag = 2214; // view 221: the spot that opens view 2214
-    static constexpr int bandDarkTag = 225;       // view 1711: the black layer of the band
     static constexpr const char* bandName = "1711_0";
     static constexpr const char* djName = "1712_0";
 
@@ -54,7 +53,7 @@ public:
     void showBandms(int step);
     void afterBandmPlayEnd();
     // End of the ending ride of view 2413: the story's chapter 10.
-    void elevotorStoryEnd(float dt);
+    void elevatorStoryEnd(float dt);
 
     // A continued game whose special ticket was used but whose ending never
     // came (the game was cut during the ride): the room opens view 2413
@@ -151,5 +150,5 @@ private:
     void startRide(bool again);
 
     // Takes every touch before the room underneath (scene-graph priority).
-    engine::EventListenerTouchOneByOne* viewListener_ = nullptr;
+    engine::TouchListenerSlot viewListener_;
 };

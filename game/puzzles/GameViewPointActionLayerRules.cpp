@@ -148,7 +148,7 @@ void GameViewPointActionLayer::rule261() {
         hotspot->setTexture("GameMain/GameMainItem/itemu_ema_small_1.png");
         hotspot->setScale(1);
         take(tablet);
-        setBgSptiteStateOnViewPoint(2);
+        setBgSpriteStateOnViewPoint(2);
         tabletLit();
     }
 }
@@ -272,7 +272,7 @@ void GameViewPointActionLayer::rule111() {
         sayWords("11F0A", "_500311");
         return;
     }
-    setBgSptiteStateOnViewPoint(1);
+    setBgSpriteStateOnViewPoint(1);
     ProgressFlags::setInt(Flag::keyHintStatus, 5);
     ProgressFlags::setBool(Flag::isTvPoserLineOn, true);
     sayWords("11F1A", "_500321");
@@ -331,7 +331,7 @@ void GameViewPointActionLayer::penLightBack() {
     if (GameMainItem* light = ItemState::record(penLight)) light->setIsUsed(0);
     give(penLight);
     hotspot->setTexture("GameMain/GameViewPoint/viewPoint_2534.png");
-    setBgSptiteStateOnViewPoint(0);
+    setBgSpriteStateOnViewPoint(0);
     for (int room : {252, 253}) setRoomStatus(room, 0);
     if (GameMainBaseLayer* room = owningRoom()) room->setBgSpriteState();
     if (auto* room = dynamic_cast<GameMainRoom253Layer*>(owningRoom())) room->showPenLight(false);
@@ -343,7 +343,7 @@ void GameViewPointActionLayer::penLightIn() {
     GameDialogueLayer* said = GameDialogueLayer::create();
     hotspot->setTexture("GameMain/GameViewPoint/viewPoint_2535.png");
     take(penLight);
-    setBgSptiteStateOnViewPoint(1);
+    setBgSpriteStateOnViewPoint(1);
     for (int room : {252, 253}) setRoomStatus(room, 1);
     if (GameMainBaseLayer* room = owningRoom()) room->setBgSpriteState();
     if (auto* room = dynamic_cast<GameMainRoom253Layer*>(owningRoom())) room->showPenLight(true);

@@ -5,6 +5,7 @@
 // end holds the view or the room it acts on). Also the actions the rules share.
 
 #include "game/app/NativeInterface.h"
+#include "game/app/SceneTags.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
@@ -170,7 +171,7 @@ void GameViewPointActionLayer::bandmPlayMusic() {
     playGameEffectMusic("GameMusic/SE-bandmPlay.mp3");
     auto* dark = LayerColor::create(Color4B(0, 0, 0, 255));
     dark->setOpacity(0);
-    addChild(dark, 3, bandDarkTag);
+    addChild(dark, 3, SceneTags::darkLayer);
     dark->runAction(
         Sequence::create({FadeIn::create(bandFadeSeconds), CallFunc::create([this] { showBandms(1); }),
                           FadeOut::create(bandFadeSeconds), RemoveSelf::create()}));
@@ -221,7 +222,7 @@ void GameViewPointActionLayer::startRide(bool again) {
                                "GameElebetor/elebetor2_4.jpg", "GameElebetor/elebetor2_5.jpg"});
 }
 
-void GameViewPointActionLayer::elevotorStoryEnd(float) {
+void GameViewPointActionLayer::elevatorStoryEnd(float) {
     touchShield = nullptr;
     startEndingStory();
 }

@@ -236,7 +236,7 @@ void GameViewPointActionLayer::scheduleShowWord(int v) {
         } else {
             // 2213: the puzzle's thanks, then the memo it records.
             DialogueLines lines = dialogueLinesFromKeys({"22F7B", "22F7C"});
-            lines.pushBack(DialogueRecode::createWithStr("500051"));
+            lines.pushBack(DialogueRecord::createWithStr("500051"));
             dialogueLayer = box(lines);
         }
         break;

@@ -106,7 +106,7 @@ void MiniGameLayer2::menuGoCallback(Ref*) {
     NativeInterface::startGAEvent("ゲーム進捗", "ミニゲーム2クリア表示", "○回目クリア");
     MiniGameLayer* frame = MiniGameLayer::frameOf(this);
     if (!frame) return;
-    bool otherLanguage = ProgressFlags::getBool(Flag::isAnotherLaughage);
+    bool otherLanguage = ProgressFlags::getBool(Flag::isAnotherLanguage);
     if (isSolved()) {
         ProgressFlags::setBool(Flag::minigame02, true);
         ProgressFlags::setInt(Flag::keyHintStatus, hintKeyFound);

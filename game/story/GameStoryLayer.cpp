@@ -1,4 +1,5 @@
 #include "game/story/GameStoryLayer.h"
+#include "game/app/SceneTags.h"
 
 #include "game/app/NativeInterface.h"
 #include "game/data/ProgressFlags.h"
@@ -194,7 +195,7 @@ void GameStoryLayer::bgMusicVolume() {
 }
 
 void GameStoryLayer::hopPicture() {
-    addChild(InsulatingLayer::createInsulatingLayer(kShieldKind), kShieldZOrder, shieldTag);
+    addChild(InsulatingLayer::createInsulatingLayer(kShieldKind), kShieldZOrder, SceneTags::dialogueShield);
     auto* hop = Sequence::create({MoveBy::create(0.25f, Vec2(0, 20)), MoveBy::create(0.05f, Vec2(0, -20))});
     background_->runAction(
         Sequence::create({Spawn::create({ScaleTo::create(0.9f, 1.7f), Repeat::create(hop, 2)}),
@@ -203,7 +204,7 @@ void GameStoryLayer::hopPicture() {
 
 void GameStoryLayer::callForAWord() {
     if (const StoryStep* row = StoryStep::find(2)) startLines(*row);
-    removeChildByTag(shieldTag);
+    removeChildByTag(SceneTags::dialogueShield);
 }
 
 void GameStoryLayer::showHeroine() {
@@ -219,7 +220,7 @@ void GameStoryLayer::showHeroine() {
 }
 
 void GameStoryLayer::fadeOutHeroine() {
-    addChild(InsulatingLayer::createInsulatingLayer(kShieldKind), kShieldZOrder, shieldTag);
+    addChild(InsulatingLayer::createInsulatingLayer(kShieldKind), kShieldZOrder, SceneTags::dialogueShield);
     if (heroine_) heroine_->runAction(FadeOut::create(kHeroineFade));
     if (blackCover_)
         blackCover_->runAction(
@@ -231,7 +232,7 @@ void GameStoryLayer::fadeOutHeroine() {
 }
 
 void GameStoryLayer::removeMiKa() {
-    removeChildByTag(shieldTag);
+    removeChildByTag(SceneTags::dialogueShield);
     if (heroine_) heroine_->removeFromParent();
     heroine_ = nullptr;
     addDialogue(6);

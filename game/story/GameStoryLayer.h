@@ -17,7 +17,6 @@ public:
     enum ButtonTag { tagTitleArea = 22, tagFirstContinue = 23, tagLastContinue = 27 };
     enum FadeState { fadeNone = 0, fadeIn = 1, fadeOut = 2 };
     static constexpr float fullMusicLevel = 1.5f;
-    static constexpr int shieldTag = 800;
 
     static GameStoryLayer* create();
     bool init() override;

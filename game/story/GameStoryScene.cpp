@@ -1,4 +1,5 @@
 #include "game/story/GameStoryScene.h"
+#include "game/app/SceneTags.h"
 
 #include "engine/base/Ref.h"
 #include "game/story/GameStoryLayer.h"
@@ -11,10 +12,10 @@ bool GameStoryScene::init() {
     if (!Scene::init()) return false;
     auto* layer = GameStoryLayer::create();
     if (!layer) return false;
-    addChild(layer, 0, tagStoryLayer);
+    addChild(layer, 0, SceneTags::storyLayer);
     return true;
 }
 
 GameStoryLayer* GameStoryScene::getStoryLayer() const {
-    return getChildByTag<GameStoryLayer*>(tagStoryLayer);
+    return getChildByTag<GameStoryLayer*>(SceneTags::storyLayer);
 }

@@ -51,8 +51,8 @@ void GameHomeAlertLayer::menuItemCallback(engine::Ref* sender) {
     case tagConfirm:
         NativeInterface::startGAEvent("ゲーム進捗", "オープニング表示", "○回目クリア");
         loadWordMap();
-        scheduleOnce([this](float dt) { intalGameData(dt); }, GameHomeUILayer::handOverSeconds,
-                     "intalGameData");
+        scheduleOnce([this](float dt) { initialGameData(dt); }, GameHomeUILayer::handOverSeconds,
+                     "initialGameData");
         break;
     case tagCancel:
         removeFromParent();
@@ -62,6 +62,6 @@ void GameHomeAlertLayer::menuItemCallback(engine::Ref* sender) {
     }
 }
 
-void GameHomeAlertLayer::intalGameData(float) {
-    GameHomeScene::InitalData();
+void GameHomeAlertLayer::initialGameData(float) {
+    GameHomeScene::InitialData();
 }

@@ -15,7 +15,7 @@ public:
     static GameHomeAlertLayer* create();
     bool init() override;
     void menuItemCallback(engine::Ref* sender);
-    void intalGameData(float dt);
+    void initialGameData(float dt);
 
 private:
     engine::EventListenerTouchOneByOne* touchListener_ = nullptr;

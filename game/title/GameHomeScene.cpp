@@ -1,4 +1,5 @@
 #include "game/title/GameHomeScene.h"
+#include "game/app/SceneTags.h"
 
 #include "engine/Engine.h"
 #include "game/data/NewGameReset.h"
@@ -33,12 +34,11 @@ GameHomeScene* GameHomeScene::getGameHomeScene() {
     return current_;
 }
 
-void GameHomeScene::InitalData() {
+void GameHomeScene::InitialData() {
     resetSavedGame(NewGameCaller::titleNewGame);
 
     auto* story = GameStoryScene::createStoryScene();
     if (!story) return;
     engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(1.0f, story));
-    if (auto* layer = story->getChildByTag<GameStoryLayer*>(GameStoryScene::tagStoryLayer))
-        layer->addDialogue(1);
+    if (auto* layer = story->getChildByTag<GameStoryLayer*>(SceneTags::storyLayer)) layer->addDialogue(1);
 }

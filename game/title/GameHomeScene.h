@@ -17,7 +17,7 @@ public:
 
     // Starts a new game: resets the saved game and the flags of a new game and
     // cross-fades to the story scene at step 1.
-    static void InitalData();
+    static void InitialData();
 
 private:
     static GameHomeScene* current_;

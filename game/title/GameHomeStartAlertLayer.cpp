@@ -59,7 +59,7 @@ void GameHomeStartAlertLayer::menuItemCallback(engine::Ref* sender) {
     switch (static_cast<engine::Node*>(sender)->getTag()) {
     case tagNewGame:
         // After the 30 s hold on this button the confirmation is already up.
-        if (!ProgressFlags::getBool(Flag::isAnotherLaughage)) {
+        if (!ProgressFlags::getBool(Flag::isAnotherLanguage)) {
             if (auto* confirm = GameHomeAlertLayer::create()) {
                 engine::Director::getInstance()->getRunningScene()->addChild(confirm, 3);
                 removeFromParent();

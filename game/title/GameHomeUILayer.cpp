@@ -14,7 +14,7 @@
 namespace {
 
 const char* const kChangeLanguageKey = "changeLanguage";
-const char* const kHandOverKey = "intalGameData";
+const char* const kHandOverKey = "initialGameData";
 
 // Placed in fractions of the window.
 const PictureButton kSideButtons[] = {
@@ -42,19 +42,15 @@ bool GameHomeUILayer::init() {
 
 void GameHomeUILayer::onEnter() {
     Layer::onEnter();
-    touchListener_ = engine::EventListenerTouchOneByOne::create();
-    touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        touchListener_, this);
+    touchListener_.add(this, {.began = std::bind_front(&GameHomeUILayer::onTouchBegan, this),
+                              .moved = std::bind_front(&GameHomeUILayer::onTouchMoved, this),
+                              .ended = std::bind_front(&GameHomeUILayer::onTouchEnded, this)});
     NativeInterface::showIcon(1, 0, 0, 0, 0);
     NativeInterface::showIcon(2, 0, 0, 0, 0);
 }
 
 void GameHomeUILayer::onExit() {
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     NativeInterface::hideIcon(1);
     NativeInterface::hideIcon(2);
     Layer::onExit();
@@ -63,7 +59,7 @@ void GameHomeUILayer::onExit() {
 bool GameHomeUILayer::onTouchBegan(engine::Touch*, engine::Event*) {
     if (!ProgressFlags::getBool(Flag::gameDataIsSave)) {
         scheduleOnce([this](float dt) { changeLanguage(dt); }, languageHoldSeconds, kChangeLanguageKey);
-        ProgressFlags::setBool(Flag::isAnotherLaughage, false);
+        ProgressFlags::setBool(Flag::isAnotherLanguage, false);
     }
     return true;
 }
@@ -78,7 +74,7 @@ void GameHomeUILayer::onTouchEnded(engine::Touch*, engine::Event*) {
 void GameHomeUILayer::changeLanguage(float) {
     if (languageSwitched_) return;
     engine::logLine("title", "touch more than 30s");
-    ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+    ProgressFlags::setBool(Flag::isAnotherLanguage, true);
     startGame();
     languageSwitched_ = true;
 }
@@ -89,11 +85,11 @@ void GameHomeUILayer::startGame() {
         return;
     }
     loadWordMap();
-    scheduleOnce([this](float dt) { intalGameData(dt); }, handOverSeconds, kHandOverKey);
+    scheduleOnce([this](float dt) { initialGameData(dt); }, handOverSeconds, kHandOverKey);
 }
 
-void GameHomeUILayer::intalGameData(float) {
-    GameHomeScene::InitalData();
+void GameHomeUILayer::initialGameData(float) {
+    GameHomeScene::InitialData();
 }
 
 void GameHomeUILayer::menuItemCallback(engine::Ref* sender) {

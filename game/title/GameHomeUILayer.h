@@ -5,11 +5,7 @@
 
 #include "engine/nodes/Scene.h"
 
-namespace engine {
-class EventListenerTouchOneByOne;
-class Event;
-class Touch;
-} // namespace engine
+#include "engine/input/TouchListenerSlot.h"
 
 class GameHomeUILayer : public engine::Layer {
 public:
@@ -31,10 +27,10 @@ public:
     void startGame();
     // The finger stayed down for 30 s.
     void changeLanguage(float dt);
-    void intalGameData(float dt);
+    void initialGameData(float dt);
     void menuItemCallback(engine::Ref* sender);
 
 private:
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
     bool languageSwitched_ = false;
 };

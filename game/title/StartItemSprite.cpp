@@ -22,17 +22,12 @@ StartItemSprite* StartItemSprite::create(const std::string& file) {
 
 void StartItemSprite::onEnter() {
     Sprite::onEnter();
-    touchListener_ = engine::EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(false);
-    touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        touchListener_, this);
+    touchListener_.add(this, {.began = std::bind_front(&StartItemSprite::onTouchBegan, this),
+                              .ended = std::bind_front(&StartItemSprite::onTouchEnded, this)});
 }
 
 void StartItemSprite::onExit() {
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_);
-    touchListener_ = nullptr;
+    touchListener_.remove();
     Sprite::onExit();
 }
 
@@ -41,7 +36,7 @@ bool StartItemSprite::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!getBoundingBox().containsPoint(p)) return false;
     scheduleOnce([this](float dt) { changeLanguage(dt); }, GameHomeUILayer::languageHoldSeconds,
                  kChangeLanguageKey);
-    ProgressFlags::setBool(Flag::isAnotherLaughage, false);
+    ProgressFlags::setBool(Flag::isAnotherLanguage, false);
     return true;
 }
 
@@ -51,7 +46,7 @@ void StartItemSprite::onTouchEnded(engine::Touch*, engine::Event*) {
 
 void StartItemSprite::changeLanguage(float) {
     engine::logLine("title", "StartItemSprite on touch");
-    ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+    ProgressFlags::setBool(Flag::isAnotherLanguage, true);
     engine::Node* panel = getParent();
     while (panel && !dynamic_cast<GameHomeStartAlertLayer*>(panel)) panel = panel->getParent();
     if (!panel) return;

@@ -6,11 +6,7 @@
 
 #include "engine/nodes/Sprite.h"
 
-namespace engine {
-class EventListenerTouchOneByOne;
-class Event;
-class Touch;
-} // namespace engine
+#include "engine/input/TouchListenerSlot.h"
 
 class StartItemSprite : public engine::Sprite {
 public:
@@ -23,5 +19,5 @@ public:
     void changeLanguage(float dt);
 
 private:
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListenerSlot touchListener_;
 };

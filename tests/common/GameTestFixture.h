@@ -99,7 +99,7 @@ protected:
     }
     static std::vector<std::string> linesOf(const GameDialogueLayer* box) {
         std::vector<std::string> lines;
-        for (DialogueRecode* line : box->getLines()) lines.push_back(line->getDialogueStr());
+        for (DialogueRecord* line : box->getLines()) lines.push_back(line->getDialogueStr());
         return lines;
     }
 

@@ -40,7 +40,7 @@ TEST_F(WordMapTest, LanguageFlagChoosesTheTableAtTheNextLoad) {
     loadWordMap();
     EXPECT_EQ(wordText("story101"), "塔の上で");
 
-    ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+    ProgressFlags::setBool(Flag::isAnotherLanguage, true);
     EXPECT_EQ(wordText("story101"), "塔の上で");
     loadWordMap();
     EXPECT_EQ(wordText("story101"), "On the tower");

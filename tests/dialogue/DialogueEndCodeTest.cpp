@@ -2,6 +2,7 @@
 // and the codes that act while their lines are tapped through.
 
 #include "DialogueFixture.h"
+#include "game/app/SceneTags.h"
 
 #include "game/data/WordMap.h"
 
@@ -15,7 +16,7 @@ protected:
     // A one-line box with the code; a ground shield stands in when the box
     // puts up none of its own.
     GameDialogueLayer* closeOneLine(int code, bool blocksScene) {
-        if (!blocksScene) play->addChild(Layer::create(), 8, GameDialogueLayer::shieldTag);
+        if (!blocksScene) play->addChild(Layer::create(), 8, SceneTags::dialogueShield);
         GameDialogueLayer* box = openBox({"A"}, blocksScene, code);
         tap();
         return box;
@@ -129,7 +130,7 @@ TEST_F(DialogueEndCodeTest, ClosingTapRunsTheRowsActionThenItsFollowUp) {
                 EXPECT_EQ(box->getLines().at(i)->getDialogueStr(), c.chained[i]);
             box->removeFromParent();
         }
-        play->removeChildByTag(GameDialogueLayer::shieldTag);
+        play->removeChildByTag(SceneTags::dialogueShield);
         for (Node* child : std::vector<Node*>(room->getChildren())) child->removeFromParent();
         frames(1);
     }
@@ -264,7 +265,7 @@ TEST_F(DialogueEndCodeTest, PoppingCodesReturnToPlayAndPushTheirChapter) {
         frames(1);
         log.clear();
         GameDialogueLayer* box = GameDialogueLayer::create();
-        box->makeDialogue(DialogueRecode::createWithStr("A"), false, code);
+        box->makeDialogue(DialogueRecord::createWithStr("A"), false, code);
         story->addChild(box, 100);
         tap();
         EXPECT_EQ(log, std::vector<std::string>{"story " + std::to_string(code - 30000)});
@@ -297,9 +298,9 @@ TEST_F(DialogueEndCodeTest, BandDialogueDarkensThenShowsTheApplauseAndChains) {
     tap();
     EXPECT_EQ(log, std::vector<std::string>{"bandEnd"});
     tap();
-    EXPECT_EQ(box->getChildByTag(GameDialogueLayer::darkLayerTag), nullptr);
+    EXPECT_EQ(box->getChildByTag(SceneTags::darkLayer), nullptr);
     tap();
-    auto* dark = box->getChildByTag<LayerColor*>(GameDialogueLayer::darkLayerTag);
+    auto* dark = box->getChildByTag<LayerColor*>(SceneTags::darkLayer);
     ASSERT_NE(dark, nullptr);
     EXPECT_EQ(dark->getLocalZOrder(), -2);
     EXPECT_EQ(dark->getOpacity(), 0);
@@ -311,7 +312,7 @@ TEST_F(DialogueEndCodeTest, BandDialogueDarkensThenShowsTheApplauseAndChains) {
     EXPECT_EQ(box->getEndCode(), 171);
     EXPECT_EQ(shownText(box), "[17F4A]");
     frames(32);
-    EXPECT_EQ(box->getChildByTag(GameDialogueLayer::darkLayerTag), nullptr);
+    EXPECT_EQ(box->getChildByTag(SceneTags::darkLayer), nullptr);
 }
 
 TEST_F(DialogueEndCodeTest, DialogueTwentyOneResetsTheSavedGameOnItsLastTap) {
@@ -344,7 +345,7 @@ TEST_F(DialogueEndCodeTest, MiniGameCodesOpenAndCloseTheFrame) {
     closeOneLine(2211, true);
     EXPECT_EQ(shield(), nullptr);
     recordCollaborators();
-    play->addChild(Layer::create(), 8, GameDialogueLayer::shieldTag);
+    play->addChild(Layer::create(), 8, SceneTags::dialogueShield);
 
     // 3001 is said from the keyboard inside the frame: the frame goes, the
     // shield comes down and chapter 251 follows.
@@ -382,9 +383,9 @@ TEST_F(DialogueEndCodeTest, ShareCodeSharesAndAlwaysLiftsTheShield) {
 }
 
 TEST_F(DialogueEndCodeTest, ClosingTheItemCloseUpFromADialogueDropsItsShield) {
-    play->addChild(Layer::create(), 8, 700);
+    play->addChild(Layer::create(), 8, SceneTags::itemShowShield);
     closeOneLine(30460, true);
-    EXPECT_EQ(play->getChildByTag(700), nullptr);
+    EXPECT_EQ(play->getChildByTag(SceneTags::itemShowShield), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
+#include "game/app/SceneTags.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
@@ -143,11 +144,11 @@ protected:
     static bool markerShown(GameDialogueLayer* box) {
         return box->getBox()->getChildByTag(GameDialogueLayer::markerTag)->isVisible();
     }
-    engine::Node* shield() const { return play->getChildByTag(GameDialogueLayer::shieldTag); }
+    engine::Node* shield() const { return play->getChildByTag(SceneTags::dialogueShield); }
     int shieldCount() const {
         int n = 0;
         for (engine::Node* child : play->getChildren())
-            if (child->getTag() == GameDialogueLayer::shieldTag) ++n;
+            if (child->getTag() == SceneTags::dialogueShield) ++n;
         return n;
     }
 

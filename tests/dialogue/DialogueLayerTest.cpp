@@ -3,6 +3,7 @@
 // is added but never started.
 
 #include "DialogueFixture.h"
+#include "game/app/SceneTags.h"
 
 using namespace engine;
 using namespace dialoguetest;
@@ -111,14 +112,14 @@ TEST_F(DialogueLayerTest, ShieldGoesUpWithTheFlagAndComesDownAtTheClose) {
         EXPECT_EQ(shield()->getLocalZOrder(), GameDialogueLayer::shieldZOrder);
         tap();
         EXPECT_EQ(shield() != nullptr, c.shieldAfter);
-        play->removeChildByTag(GameDialogueLayer::shieldTag);
+        play->removeChildByTag(SceneTags::dialogueShield);
         frames(1);
     }
 }
 
 TEST_F(DialogueLayerTest, WithoutTheFlagThePlaySceneIsNeverTouched) {
     Layer* groundShield = Layer::create();
-    play->addChild(groundShield, 8, GameDialogueLayer::shieldTag);
+    play->addChild(groundShield, 8, SceneTags::dialogueShield);
     size_t children = play->getChildrenCount();
     GameDialogueLayer* box = openBox({"A", "B"}, false, 0);
     EXPECT_EQ(play->getChildrenCount(), children);
@@ -170,7 +171,7 @@ TEST_F(DialogueLayerTest, AChainKeepsOneBoxAndReplacesTheShieldAtEachStep) {
 
 TEST_F(DialogueLayerTest, ABoxNeverStartedClaimsOneTouchAndClosesQuietly) {
     Layer* groundShield = Layer::create();
-    play->addChild(groundShield, 8, GameDialogueLayer::shieldTag);
+    play->addChild(groundShield, 8, SceneTags::dialogueShield);
     int roomTouches = 0;
     auto* below = EventListenerTouchOneByOne::create();
     below->onTouchBegan = [&](Touch*, Event*) { return ++roomTouches, true; };
@@ -210,7 +211,7 @@ TEST_F(DialogueLayerTest, TheBoxSitsLowerOverAVisibleNoteLayer) {
         if (c.note) {
             note = Layer::create();
             note->setVisible(c.noteVisible);
-            play->addChild(note, 2, GameDialogueLayer::noteLayerTag);
+            play->addChild(note, 2, SceneTags::noteLayer);
         }
         GameDialogueLayer* box = GameDialogueLayer::create();
         EXPECT_FLOAT_EQ(box->getBox()->getPositionY(), 1136 * c.y);

@@ -2,6 +2,7 @@
 // rooms, item bar and ground-floor shield, close-up views and the story scene.
 
 #include "DialogueFixture.h"
+#include "game/app/SceneTags.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
 #include "game/explore/InsulatingLayer.h"
@@ -50,15 +51,15 @@ protected:
 };
 
 TEST_F(DialogueWiringTest, TheBoxShieldReplacesTheGroundFloorShieldAndComesDown) {
-    auto* ground = scene->getChildByTag<InsulatingLayer*>(GameDialogueLayer::shieldTag);
+    auto* ground = scene->getChildByTag<InsulatingLayer*>(SceneTags::dialogueShield);
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->getKind(), 6);
     openBox({"A"}, true, 0, center);
-    auto* boxShield = scene->getChildByTag<InsulatingLayer*>(GameDialogueLayer::shieldTag);
+    auto* boxShield = scene->getChildByTag<InsulatingLayer*>(SceneTags::dialogueShield);
     ASSERT_NE(boxShield, nullptr);
     EXPECT_EQ(boxShield->getKind(), 2);
     tap();
-    EXPECT_EQ(scene->getChildByTag(GameDialogueLayer::shieldTag), nullptr);
+    EXPECT_EQ(scene->getChildByTag(SceneTags::dialogueShield), nullptr);
 }
 
 TEST_F(DialogueWiringTest, GivenItemsGoToTheBar) {
@@ -118,7 +119,7 @@ TEST_F(DialogueWiringTest, TheOpeningsEndCodeReplacesTheStoryByANewGame) {
     frames(1);
     // Held here: the box goes with the replaced story scene.
     RefPtr<GameDialogueLayer> box = GameDialogueLayer::create();
-    box->makeDialogue(DialogueRecode::createWithStr("A"), false, 60001);
+    box->makeDialogue(DialogueRecord::createWithStr("A"), false, 60001);
     story->getStoryLayer()->addChild(box, 100);
     tap();
     frames(1);
@@ -135,7 +136,7 @@ TEST_F(DialogueWiringTest, TheOpeningsFirstEndCodeMovesTheStoryToStepFour) {
     GameStoryLayer* layer = story->getStoryLayer();
     layer->getBackground()->setScale(1.7f);
     GameDialogueLayer* box = GameDialogueLayer::create();
-    box->makeDialogue(DialogueRecode::createWithStr("A"), false, 1);
+    box->makeDialogue(DialogueRecord::createWithStr("A"), false, 1);
     layer->addChild(box, 100);
     tap();
     EXPECT_EQ(layer->getCurrentStep(), 4);

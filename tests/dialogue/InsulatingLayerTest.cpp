@@ -3,6 +3,7 @@
 
 #include "game/explore/InsulatingLayer.h"
 #include "DialogueFixture.h"
+#include "game/app/SceneTags.h"
 
 using namespace engine;
 using namespace dialoguetest;
@@ -71,7 +72,7 @@ TEST_F(InsulatingLayerTest, EachKindBlocksItsRectangles) {
 // The decision is the shield's swallowing for that touch: a blocked touch
 // goes no further, a passed one reaches the box and the room.
 TEST_F(InsulatingLayerTest, APassedTouchReachesTheLayersBelowABlockedOneDoesNot) {
-    play->addChild(InsulatingLayer::createInsulatingLayer(2), 8, 800);
+    play->addChild(InsulatingLayer::createInsulatingLayer(2), 8, SceneTags::dialogueShield);
     int roomTouches = 0;
     auto* roomListener = EventListenerTouchOneByOne::create();
     roomListener->onTouchBegan = [&](Touch*, Event*) { return ++roomTouches, true; };
@@ -130,7 +131,7 @@ TEST_F(InsulatingLayerTest, BackdropsByKind) {
 
 TEST_F(InsulatingLayerTest, TheDialogueShieldIsClearUnderAVisibleNoteLayer) {
     Layer* note = Layer::create();
-    play->addChild(note, 2, GameDialogueLayer::noteLayerTag);
+    play->addChild(note, 2, SceneTags::noteLayer);
     EXPECT_EQ(InsulatingLayer::createInsulatingLayer(2)->getChildrenCount(), 0u);
     // Only kind 2 gives way to the note, and only while it shows.
     EXPECT_EQ(InsulatingLayer::createInsulatingLayer(4)->getChildrenCount(), 3u);
@@ -140,7 +141,7 @@ TEST_F(InsulatingLayerTest, TheDialogueShieldIsClearUnderAVisibleNoteLayer) {
 
 TEST_F(InsulatingLayerTest, LeavingTheSceneUnregistersAndDropsTheBackdrop) {
     InsulatingLayer* shield = InsulatingLayer::createInsulatingLayer(4);
-    play->addChild(shield, 8, 800);
+    play->addChild(shield, 8, SceneTags::dialogueShield);
     size_t listeners = Director::getInstance()->getEventDispatcher()->listenerCount();
     RefPtr<InsulatingLayer> hold(shield);
     play->removeChild(shield);

@@ -2,6 +2,7 @@
 // each floor, and every room of every area shown at least once.
 
 #include "ExploreFixture.h"
+#include "game/app/SceneTags.h"
 #include "game/explore/AreaTable.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ TEST_F(AreaTest, ContinuingDuringTheTutorialRewindsTheStep) {
         frames(1);
         EXPECT_EQ(shownRoomId(), c.shown) << c.saved << " at " << c.step;
         EXPECT_EQ(ProgressFlags::getInt(Flag::isHelpStepNum), c.afterEntry) << c.saved << " at " << c.step;
-        EXPECT_NE(s->getChildByTag(GameMainScene::tagShield), nullptr);
+        EXPECT_NE(s->getChildByTag(SceneTags::dialogueShield), nullptr);
     }
 }
 

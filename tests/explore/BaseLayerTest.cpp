@@ -2,6 +2,7 @@
 // button, the save point and caption on entry, and the side moves.
 
 #include "ExploreFixture.h"
+#include "game/app/SceneTags.h"
 #include "game/data/GameMainRoom.h"
 #include "game/hud/GameMainUILayer.h"
 
@@ -98,7 +99,7 @@ TEST_F(BaseLayerTest, AHeldPressPlaysTheTapSoundOnlyWhenShorterThanHalfASecond) 
 
 TEST_F(BaseLayerTest, AdButtonPictureFollowsTheFrameCounter) {
     ProbeRoom* probe = showProbe(1280);
-    auto* hud = scene()->getChildByTag<GameMainUILayer*>(GameMainScene::tagHud);
+    auto* hud = scene()->getChildByTag<GameMainUILayer*>(SceneTags::hud);
     ASSERT_NE(hud, nullptr);
     struct Case {
         int frame, picture, next;
@@ -135,7 +136,7 @@ TEST_F(BaseLayerTest, EnteringARoomWritesTheSavePointAndShowsItsCaption) {
         EXPECT_EQ(ProgressFlags::getInt(Flag::currentRoomId), c.room);
         EXPECT_EQ(room->captionLine1->getString(), c.line1) << c.room;
         EXPECT_EQ(room->captionLine2->getString(), c.line2) << c.room;
-        auto* hud = scene()->getChildByTag<GameMainUILayer*>(GameMainScene::tagHud);
+        auto* hud = scene()->getChildByTag<GameMainUILayer*>(SceneTags::hud);
         EXPECT_EQ(hud->mapButton->isVisible(), c.mapButton) << c.room;
     }
 }
@@ -198,7 +199,7 @@ TEST_F(BaseLayerTest, ThePictureVariantFollowsTheRoomRecord) {
         EXPECT_EQ(probe->backgroundState, c.status);
         EXPECT_EQ(probe->background->getFileName(), c.file);
     }
-    probe->setBgSptiteStateOnViewPoint(3);
+    probe->setBgSpriteStateOnViewPoint(3);
     EXPECT_EQ(probe->backgroundState, 3);
     EXPECT_EQ(probe->background->getFileName(), "GameMain/GameMainFloorOne/room_111_3.jpg");
 }

@@ -2,6 +2,7 @@
 // and key, and the rebuild of area 17 once lock 1 is open.
 
 #include "ExploreFixture.h"
+#include "game/app/SceneTags.h"
 #include "game/items/GameMainItemView.h"
 
 using namespace engine;
@@ -52,7 +53,7 @@ TEST_F(FloorChangeTest, TheTicketAtTheGateEndsTheTutorialAndRidesToFloorTwo) {
     EXPECT_EQ(shownRoomId(), 212);
     EXPECT_EQ(roomOf("go"), 222);
     EXPECT_EQ(roomOf("back"), 282);
-    EXPECT_EQ(scene()->getChildByTag(GameMainScene::tagShield), nullptr);
+    EXPECT_EQ(scene()->getChildByTag(SceneTags::dialogueShield), nullptr);
     EXPECT_EQ(sceneLines(), std::vector<std::string>{word("22C1A")});
     GameDialogueLayer* box = boxesOn(scene()).at(0);
     EXPECT_EQ(box->getEndCode(), 30201);
@@ -68,7 +69,7 @@ TEST_F(FloorChangeTest, TheGateWithoutTheTicketDoesNotMove) {
 
 TEST_F(FloorChangeTest, OnlyTheFirstDescentAfterUnlockingSpeaks) {
     continueAt(271);
-    scene()->addChild(Node::create(), 8, GameMainScene::tagShield);
+    scene()->addChild(Node::create(), 8, SceneTags::dialogueShield);
     holdItem(9);
     audio().clear();
     tapPlace(shownRoom(), "padlock");
@@ -82,7 +83,7 @@ TEST_F(FloorChangeTest, OnlyTheFirstDescentAfterUnlockingSpeaks) {
     EXPECT_EQ(sceneLines(), std::vector<std::string>{word("27F1A")});
     EXPECT_EQ(boxesOn(scene()).at(0)->getEndCode(), 30435);
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 3);
-    EXPECT_EQ(scene()->getChildByTag(GameMainScene::tagShield), nullptr)
+    EXPECT_EQ(scene()->getChildByTag(SceneTags::dialogueShield), nullptr)
         << "arriving on floor 1 lifts the shield";
 
     // Later descents (the hint chapter is 3 or beyond) say nothing.

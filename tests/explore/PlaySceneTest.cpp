@@ -4,6 +4,7 @@
 
 #include "ExploreFixture.h"
 #include "game/app/GameHooks.h"
+#include "game/app/SceneTags.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
 #include "game/hud/GameMainHintLayer.h"
@@ -27,15 +28,15 @@ TEST_F(PlaySceneTest, AShareSuccessUnlocksTheChosenHint) {
     scene()->addChild(hints, 3);
     engine::Node* topic = engine::Node::create();
     engine::Node* badge = engine::Node::create();
-    topic->addChild(badge, 0, 17);
+    topic->addChild(badge, 0, SceneTags::hintLockBadge);
     hints->addChild(topic);
-    hints->addChild(engine::Node::create(), 0, 51);
+    hints->addChild(engine::Node::create(), 0, SceneTags::shareLayer);
     hints->setPendingBadge(badge);
     ProgressFlags::setInt(Flag::keyUnlockMenuTag, 4);
 
     GameHooks::runShareSuccess();
     EXPECT_EQ(badge->getParent(), nullptr);
-    EXPECT_EQ(hints->getChildByTag(51), nullptr);
+    EXPECT_EQ(hints->getChildByTag(SceneTags::shareLayer), nullptr);
     EXPECT_EQ(ProgressFlags::getInt(ProgressFlags::hintTopic(4)), 3);
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyUnlockMenuTag), 0);
 }

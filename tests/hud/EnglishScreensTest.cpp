@@ -3,6 +3,7 @@
 // hint dialogue.
 
 #include "HudFixture.h"
+#include "game/app/SceneTags.h"
 
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameMainNoteLayer.h"
@@ -33,7 +34,7 @@ void collectTexts(Node* node, std::vector<std::string>& out) {
     if (!node->isVisible()) return;
     if (auto* label = dynamic_cast<Label*>(node)) out.push_back(label->getString());
     if (auto* box = dynamic_cast<GameDialogueLayer*>(node))
-        for (DialogueRecode* line : box->getLines()) out.push_back(line->getDialogueStr());
+        for (DialogueRecord* line : box->getLines()) out.push_back(line->getDialogueStr());
     for (Node* child : node->getChildren()) collectTexts(child, out);
 }
 
@@ -41,7 +42,7 @@ class EnglishScreensTest : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+        ProgressFlags::setBool(Flag::isAnotherLanguage, true);
         loadWordMap();
     }
     void expectEnglish(const std::string& where) {
@@ -73,7 +74,7 @@ TEST_F(EnglishScreensTest, EveryRoomAndEveryHudScreenWritesEnglish) {
         GameMainNoteLayer::openNote(note, 5);
         frames(1);
         expectEnglish("note " + std::to_string(note));
-        Director::getInstance()->getRunningScene()->removeChildByTag(777);
+        Director::getInstance()->getRunningScene()->removeChildByTag(SceneTags::noteLayer);
         frames(1);
     }
     tapAt(mapButton);

@@ -42,7 +42,7 @@ protected:
     static int badges(int topic) {
         int n = 0;
         for (Node* child : hints()->topicItem(topic)->getChildren())
-            if (child->getTag() == GameMainHintLayer::tagLockBadge) ++n;
+            if (child->getTag() == SceneTags::hintLockBadge) ++n;
         return n;
     }
     static Node* sharePanel() { return hints()->getChildByTag(SceneTags::shareLayer); }

@@ -30,7 +30,7 @@ inline engine::Vec2 onMap(float fx, float fy) {
 
 class HudTest : public exploretest::ExploreTest {
 protected:
-    static GameMainUILayer* hud() { return scene()->getChildByTag<GameMainUILayer*>(GameMainScene::tagHud); }
+    static GameMainUILayer* hud() { return scene()->getChildByTag<GameMainUILayer*>(SceneTags::hud); }
     static GameMainHintLayer* hints() { return hud()->hintLayer; }
     static void tapAt(engine::Vec2 p) { tap(p.x, p.y); }
     static void openSettings() {

@@ -3,6 +3,7 @@
 // a memo already recorded, and recording.
 
 #include "HudFixture.h"
+#include "game/app/SceneTags.h"
 
 #include "game/data/DataCenter.h"
 #include "game/data/WordMap.h"
@@ -54,7 +55,7 @@ protected:
     static std::string icon(int v) { return "GameMain/GameMemo/icon" + std::to_string(v) + ".png"; }
     static GameMainNoteLayer* shownNote() {
         return dynamic_cast<GameMainNoteLayer*>(
-            Director::getInstance()->getRunningScene()->getChildByTag(777));
+            Director::getInstance()->getRunningScene()->getChildByTag(SceneTags::noteLayer));
     }
     static std::vector<std::vector<std::string>> noteBoxes(Node* note) {
         std::vector<std::vector<std::string>> out;
@@ -91,7 +92,7 @@ TEST_F(NotebookTest, AMemoGivenByAnEndCodeShowsItsIconAndText) {
     DataCenter::getInstance()->setValueVectorForKey(states, ProgressFlags::key(Flag::notelist));
     GameDialogueLayer* box = GameDialogueLayer::create();
     shownRoom()->addChild(box, 100);
-    box->makeDialogue(DialogueRecode::createWithStr("..."), false, 500072);
+    box->makeDialogue(DialogueRecord::createWithStr("..."), false, 500072);
     frames(1);
     closeBoxes(shownRoom());
     GameMemoListViewLayer* book = openNotebook();

@@ -24,7 +24,7 @@ TEST_F(ItemChainTest, TheFigureAndTicketCloseUpsCarryTheStoryToItsEnd) {
                                                     ProgressFlags::key(Flag::notelist));
     give({14});
     GameDialogueLayer* box = GameDialogueLayer::create();
-    box->makeDialogue(DialogueRecode::createWithStr("24F1I"), true, 10001);
+    box->makeDialogue(DialogueRecord::createWithStr("24F1I"), true, 10001);
     bar()->addChild(box, 100);
     tapThroughBar();
     ASSERT_NE(closeUp(), nullptr);
@@ -55,7 +55,7 @@ TEST_F(ItemChainTest, TheBandsTwoBoardsHoldASlotEachFromTheStartOfTheirStory) {
     continueAt(171);
     give({22, 14});
     GameDialogueLayer* box = GameDialogueLayer::create();
-    box->makeDialogue(DialogueRecode::createWithStr("17F4A"), true, 171);
+    box->makeDialogue(DialogueRecord::createWithStr("17F4A"), true, 171);
     bar()->addChild(box, 100);
     tap(320, 400);
     tap(320, 400);

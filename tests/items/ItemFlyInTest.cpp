@@ -68,7 +68,7 @@ TEST_F(ItemFlyInTest, EachFlightLandsWithItsStarterGone) {
          0,
          [] {
              GameDialogueLayer* box = GameDialogueLayer::create();
-             box->makeDialogue(DialogueRecode::createWithStr("coin"), true, 20001);
+             box->makeDialogue(DialogueRecord::createWithStr("coin"), true, 20001);
              bar()->addChild(box, 100);
              tap(320, 400);
          },

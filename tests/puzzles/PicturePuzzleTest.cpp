@@ -127,7 +127,7 @@ TEST_F(PicturePuzzleTest, ConfirmingChecksEveryTileAndClosesEitherWay) {
         {{1, 2, 4, 5, 1, 2, 4, 5, 1}, false, false, "GameMusic/tawabo_fail.mp3"},
     };
     for (const Case& c : cases) {
-        ProgressFlags::setBool(Flag::isAnotherLaughage, c.otherLanguage);
+        ProgressFlags::setBool(Flag::isAnotherLanguage, c.otherLanguage);
         ProgressFlags::setBool(Flag::minigame02, !c.solved);
         ProgressFlags::setInt(Flag::keyHintStatus, 1);
         RefPtr<MiniGameLayer> frame(openPuzzle());

@@ -20,7 +20,7 @@ protected:
         StoryTest::SetUp();
         loadWordMap();
         ProgressFlags::setBool(Flag::gameDataIsSave, true);
-        ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+        ProgressFlags::setBool(Flag::isAnotherLanguage, true);
         ProgressFlags::setInt(Flag::keyHintScopeStatus, 3);
         auto* scene = GameStoryScene::createStoryScene();
         Director::getInstance()->replaceScene(scene);
@@ -45,7 +45,7 @@ TEST_F(EndingTest, StepTenClearsTheSavedGameForGood) {
     EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave));
     EXPECT_EQ(ProgressFlags::getInt(Flag::currentRoomId), 12);
     // Language and hint states stay.
-    EXPECT_TRUE(ProgressFlags::getBool(Flag::isAnotherLaughage));
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::isAnotherLanguage));
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintScopeStatus), 3);
     EXPECT_TRUE(story->getFinalPicture()->isVisible());
     EXPECT_FLOAT_EQ(world(story->getFinalPicture()).x, 960);

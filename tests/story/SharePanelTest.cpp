@@ -2,6 +2,7 @@
 // LINE unlocks at once, Twitter when the host reports the post.
 
 #include "StoryFixture.h"
+#include "game/app/SceneTags.h"
 
 #include "game/app/GameHooks.h"
 #include "game/explore/GameMainScene.h"
@@ -35,11 +36,11 @@ protected:
         scene->addChild(hints, 3);
         auto* item = Node::create();
         badge = Node::create();
-        item->addChild(badge, 1, 17);
+        item->addChild(badge, 1, SceneTags::hintLockBadge);
         hints->addChild(item);
         hints->setPendingBadge(badge);
         sns = SnsLayer::createSNSLayer("invitation");
-        hints->addChild(sns, 20, 51);
+        hints->addChild(sns, 20, SceneTags::shareLayer);
         frames(1);
         host.clear();
         audio().clear();

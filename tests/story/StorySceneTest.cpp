@@ -3,6 +3,7 @@
 // pushed over play.
 
 #include "StoryFixture.h"
+#include "game/app/SceneTags.h"
 
 #include "game/data/WordMap.h"
 #include "game/story/GameMainVideoPlayer.h"
@@ -97,11 +98,11 @@ TEST_F(StorySceneTest, TheOpeningRunsByItselfToTheHandOverToPlay) {
 TEST_F(StorySceneTest, TheZoomOfStepTwoBlocksTouchesUntilItsLine) {
     GameStoryLayer* story = runStory();
     story->addDialogue(2);
-    EXPECT_NE(story->getChildByTag(GameStoryLayer::shieldTag), nullptr);
+    EXPECT_NE(story->getChildByTag(SceneTags::dialogueShield), nullptr);
     seconds(0.5f);
     EXPECT_GT(story->getBackground()->getScale(), 1.0f);
     seconds(0.45f);
-    EXPECT_EQ(story->getChildByTag(GameStoryLayer::shieldTag), nullptr);
+    EXPECT_EQ(story->getChildByTag(SceneTags::dialogueShield), nullptr);
     EXPECT_FLOAT_EQ(story->getBackground()->getScale(), 1.7f);
     EXPECT_FLOAT_EQ(story->getBackground()->getPositionY(), 568);
     EXPECT_EQ(story->getCurrentDialogue()->getEndCode(), 1);

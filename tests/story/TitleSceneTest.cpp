@@ -64,10 +64,10 @@ protected:
 
 TEST_F(TitleSceneTest, ShortTapWithoutSavedGameStartsInTheStandardLanguage) {
     ProgressFlags::setBool(Flag::gameDataIsSave, false);
-    ProgressFlags::setBool(Flag::isAnotherLaughage, true); // chosen in an earlier game
+    ProgressFlags::setBool(Flag::isAnotherLanguage, true); // chosen in an earlier game
     showTitle();
     tapAway();
-    EXPECT_FALSE(ProgressFlags::getBool(Flag::isAnotherLaughage));
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::isAnotherLanguage));
     EXPECT_EQ(loadedLanguage(), "standard");
     EXPECT_EQ(startPanel(), nullptr);
 
@@ -100,7 +100,7 @@ TEST_F(TitleSceneTest, HoldingThirtySecondsSwitchesLanguageWithoutLifting) {
     EXPECT_EQ(loadedLanguage(), "none");
     frames(7);
     EXPECT_TRUE(logged("touch more than 30s"));
-    EXPECT_TRUE(ProgressFlags::getBool(Flag::isAnotherLaughage));
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::isAnotherLanguage));
     EXPECT_EQ(loadedLanguage(), "other");
     seconds(1.0f);
     auto* story = dynamic_cast<GameStoryScene*>(arriving());
@@ -112,13 +112,13 @@ TEST_F(TitleSceneTest, WithSavedGameTheTitleTouchNeverChangesTheLanguage) {
     ProgressFlags::setBool(Flag::gameDataIsSave, true);
     for (bool other : {false, true}) {
         SCOPED_TRACE(other);
-        ProgressFlags::setBool(Flag::isAnotherLaughage, other);
+        ProgressFlags::setBool(Flag::isAnotherLanguage, other);
         showTitle();
         touch(Phase::BEGAN, 320, 900);
         seconds(31);
         touch(Phase::ENDED, 320, 900);
         frames(1);
-        EXPECT_EQ(ProgressFlags::getBool(Flag::isAnotherLaughage), other);
+        EXPECT_EQ(ProgressFlags::getBool(Flag::isAnotherLanguage), other);
         EXPECT_FALSE(logged("touch more than 30s"));
         EXPECT_NE(startPanel(), nullptr);
         EXPECT_EQ(running()->getChildByName("uilayer"), ui);
@@ -132,10 +132,10 @@ TEST_F(TitleSceneTest, HoldingTheNewGameButtonSwitchesLanguageAndAsksOnce) {
     ASSERT_NE(startPanel(), nullptr);
     Vec2 newGame = panelButton(GameHomeStartAlertLayer::tagNewGame);
     touch(Phase::BEGAN, newGame.x, newGame.y);
-    EXPECT_FALSE(ProgressFlags::getBool(Flag::isAnotherLaughage));
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::isAnotherLanguage));
     seconds(30.1f);
     EXPECT_TRUE(logged("StartItemSprite on touch"));
-    EXPECT_TRUE(ProgressFlags::getBool(Flag::isAnotherLaughage));
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::isAnotherLanguage));
     ASSERT_NE(findIn<GameHomeAlertLayer>(startPanel()), nullptr);
 
     touch(Phase::ENDED, newGame.x, newGame.y);
@@ -148,13 +148,13 @@ TEST_F(TitleSceneTest, HoldingTheNewGameButtonSwitchesLanguageAndAsksOnce) {
 
 TEST_F(TitleSceneTest, ShortTapOnNewGameAsksOnTheSceneAndConfirmStartsTheStory) {
     ProgressFlags::setBool(Flag::gameDataIsSave, true);
-    ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+    ProgressFlags::setBool(Flag::isAnotherLanguage, true);
     showTitle();
     tapAway();
     Vec2 newGame = panelButton(GameHomeStartAlertLayer::tagNewGame);
     tap(newGame.x, newGame.y);
     frames(1);
-    EXPECT_FALSE(ProgressFlags::getBool(Flag::isAnotherLaughage));
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::isAnotherLanguage));
     EXPECT_EQ(startPanel(), nullptr);
     auto* confirm = findIn<GameHomeAlertLayer>(running());
     ASSERT_NE(confirm, nullptr);
@@ -188,7 +188,7 @@ TEST_F(TitleSceneTest, ConfirmationCancelClosesOnlyItself) {
 
 TEST_F(TitleSceneTest, ResumeTappedTwiceReplacesTheSceneOnce) {
     ProgressFlags::setBool(Flag::gameDataIsSave, true);
-    ProgressFlags::setBool(Flag::isAnotherLaughage, true);
+    ProgressFlags::setBool(Flag::isAnotherLanguage, true);
     ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, 12);
     showTitle();
     tapAway();

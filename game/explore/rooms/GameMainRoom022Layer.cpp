@@ -1,4 +1,5 @@
 #include "game/explore/rooms/GameMainRoom022Layer.h"
+#include "game/app/SceneTags.h"
 
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
@@ -78,7 +79,7 @@ void GameMainRoom022Layer::teachingMethod() {
 }
 
 void GameMainRoom022Layer::goUpFloor() {
-    scheduleOnce([this](float dt) { elevotorStoryEnd(dt); }, rideSeconds, "elevotorStoryEnd");
+    scheduleOnce([this](float dt) { elevatorStoryEnd(dt); }, rideSeconds, "elevatorStoryEnd");
     playGameEffectMusic("GameMusic/SE-elebetor1.mp3");
     FloorChange::playPictures(this, "GameElebetor/elebetor.jpg",
                               {"GameElebetor/elebetor.jpg", "GameElebetor/elebetor1_1.jpg",
@@ -86,13 +87,13 @@ void GameMainRoom022Layer::goUpFloor() {
                                "GameElebetor/elebetor1_4.jpg", "GameElebetor/elebetor1_5.jpg"});
 }
 
-void GameMainRoom022Layer::elevotorStoryEnd(float) {
+void GameMainRoom022Layer::elevatorStoryEnd(float) {
     GameMainScene* scene = GameMainScene::getGameMainScene();
     FloorChange::arrive(this, arrivalArea);
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
     if (!scene) return;
-    scene->removeChildByTag(GameMainScene::tagShield);
+    scene->removeChildByTag(SceneTags::dialogueShield);
     GameDialogueLayer* box = GameDialogueLayer::create();
-    box->makeDialogue(DialogueRecode::createWithStr(wordText("22C1A")), false, arrivalEndCode);
+    box->makeDialogue(DialogueRecord::createWithStr(wordText("22C1A")), false, arrivalEndCode);
     scene->addChild(box, dialogueZOrder);
 }

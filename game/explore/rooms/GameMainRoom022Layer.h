@@ -11,10 +11,10 @@ public:
 
     void onEnter() override;
     void teachingMethod();
-    // The ride: six pictures, then elevotorStoryEnd after 6 s.
+    // The ride: six pictures, then elevatorStoryEnd after 6 s.
     void goUpFloor();
     // Arrival in area 21 with the first line of floor 2.
-    void elevotorStoryEnd(float dt);
+    void elevatorStoryEnd(float dt);
 
 protected:
     void setUpArrows() override;

@@ -1,4 +1,5 @@
 #include "game/explore/rooms/GameMainRoom271Layer.h"
+#include "game/app/SceneTags.h"
 
 #include "game/app/NativeInterface.h"
 #include "game/data/ProgressFlags.h"
@@ -63,12 +64,12 @@ void GameMainRoom271Layer::downStairEnd(float) {
     if (firstUnlock_) {
         if (scene) {
             GameDialogueLayer* box = GameDialogueLayer::create();
-            box->makeDialogue(DialogueRecode::createWithStr(wordText("27F1A")), false, unlockEndCode);
+            box->makeDialogue(DialogueRecord::createWithStr(wordText("27F1A")), false, unlockEndCode);
             scene->addChild(box, dialogueZOrder);
         }
         firstUnlock_ = false;
         ProgressFlags::setInt(Flag::keyHintStatus, unlockedHintStatus);
     }
     FloorChange::arrive(this, arrivalArea);
-    if (scene) scene->removeChildByTag(GameMainScene::tagShield);
+    if (scene) scene->removeChildByTag(SceneTags::dialogueShield);
 }

@@ -134,7 +134,7 @@ void GameMainRoomLayer::openView(int viewId, int variant, const char* sound) {
 
 void GameMainRoomLayer::say(const char* key, int endCode) {
     GameDialogueLayer* box = GameDialogueLayer::create();
-    box->makeDialogue(DialogueRecode::createWithStr(wordText(key)), true, endCode);
+    box->makeDialogue(DialogueRecord::createWithStr(wordText(key)), true, endCode);
     addChild(box, dialogueZOrder);
 }
 

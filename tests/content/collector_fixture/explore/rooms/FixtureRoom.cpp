@@ -14,7 +14,7 @@ int promotionFor(int frame) {
 } // namespace
 
 void FixtureRoom::say(const char* key, int endCode) {
-    box->makeDialogue(DialogueRecode::createWithStr(wordText(key)), true, endCode);
+    box->makeDialogue(DialogueRecord::createWithStr(wordText(key)), true, endCode);
 }
 
 void FixtureRoom::createObjects() {

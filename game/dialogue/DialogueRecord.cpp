@@ -1,26 +1,26 @@
-#include "game/dialogue/DialogueRecode.h"
+#include "game/dialogue/DialogueRecord.h"
 
 #include "game/data/WordMap.h"
 
-DialogueRecode* DialogueRecode::create() {
-    return engine::createAutoreleased<DialogueRecode>();
+DialogueRecord* DialogueRecord::create() {
+    return engine::createAutoreleased<DialogueRecord>();
 }
 
-DialogueRecode* DialogueRecode::createWithStr(const std::string& text) {
-    DialogueRecode* record = create();
+DialogueRecord* DialogueRecord::createWithStr(const std::string& text) {
+    DialogueRecord* record = create();
     record->setDialogueStr(text);
     return record;
 }
 
 DialogueLines dialogueLinesFromTexts(const std::vector<std::string>& texts) {
     DialogueLines lines;
-    for (const std::string& text : texts) lines.pushBack(DialogueRecode::createWithStr(text));
+    for (const std::string& text : texts) lines.pushBack(DialogueRecord::createWithStr(text));
     return lines;
 }
 
 DialogueLines dialogueLinesFromKeys(const std::vector<std::string>& keys) {
     DialogueLines lines;
-    for (const std::string& key : keys) lines.pushBack(DialogueRecode::createWithStr(wordText(key)));
+    for (const std::string& key : keys) lines.pushBack(DialogueRecord::createWithStr(wordText(key)));
     return lines;
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-class DialogueRecode : public engine::Ref {
+class DialogueRecord : public engine::Ref {
 public:
     // An empty record, auto-released.
-    static DialogueRecode* create();
+    static DialogueRecord* create();
     // A record holding text, auto-released.
-    static DialogueRecode* createWithStr(const std::string& text);
+    static DialogueRecord* createWithStr(const std::string& text);
     bool init() { return true; }
 
     void setDialogueTitle(const std::string& title) { title_ = title; }
@@ -26,7 +26,7 @@ private:
 };
 
 // The lines of one dialogue; the vector retains every record in it.
-using DialogueLines = engine::RefVector<DialogueRecode>;
+using DialogueLines = engine::RefVector<DialogueRecord>;
 
 // One record per text, in order.
 DialogueLines dialogueLinesFromTexts(const std::vector<std::string>& texts);
