@@ -3,19 +3,15 @@
 using namespace engine;
 
 void MiniGameTouchLayer::onEnter() {
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener,
-                                                                                          this);
+    touchListener.add(this, {.began = std::bind_front(&MiniGameTouchLayer::onTouchBegan, this),
+                             .moved = std::bind_front(&MiniGameTouchLayer::onTouchMoved, this),
+                             .ended = std::bind_front(&MiniGameTouchLayer::onTouchEnded, this),
+                             .swallow = true});
     Layer::onEnter();
 }
 
 void MiniGameTouchLayer::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
-    touchListener = nullptr;
+    touchListener.remove();
     Layer::onExit();
 }
 

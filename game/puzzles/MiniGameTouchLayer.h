@@ -14,5 +14,5 @@ public:
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
 protected:
-    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    engine::TouchListenerSlot touchListener;
 };
