@@ -171,7 +171,7 @@ void GameMainUILayer::onExit() {
 }
 
 void GameMainUILayer::setSwallowTouches(bool swallow) {
-    if (touchListener) touchListener->setSwallowTouches(swallow);
+    if (touchListener.get()) touchListener.get()->setSwallowTouches(swallow);
 }
 
 bool GameMainUILayer::onTouchBegan(Touch* touch, Event*) {
