@@ -5,6 +5,29 @@
 
 namespace engine {
 
+namespace {
+// The text's alpha spread over every offset within the radius, as if the
+// picture were drawn once per offset with the given alpha: each copy covers
+// what is left uncovered, so the covers multiply. White; the shadow's colour
+// tints it.
+ImagePtr spreadAlpha(const Image& text, int radius, float copyAlpha) {
+    const int w = text.width + 2 * radius, h = text.height + 2 * radius;
+    auto out = Image::make(w, h);
+    const float each = copyAlpha / (255.f * 255.f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float uncovered = 1;
+            for (int sy = std::max(0, y - 2 * radius); sy <= std::min(text.height - 1, y); ++sy)
+                for (int sx = std::max(0, x - 2 * radius); sx <= std::min(text.width - 1, x); ++sx)
+                    uncovered *= 1 - each * text.pixels[(size_t(sy) * text.width + sx) * 4 + 3];
+            uint8_t* p = out->pixels.data() + (size_t(y) * w + x) * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = uint8_t(std::lround(255 * (1 - uncovered)));
+        }
+    return out;
+}
+} // namespace
+
 Label* Label::create() {
     return createAutoreleased<Label>();
 }
@@ -35,6 +58,7 @@ void Label::refresh() {
     if (!dirty_) return;
     dirty_ = false;
     image_ = text_.empty() ? nullptr : Platform::text().render(text_, style_);
+    blurredShadow_.reset();
     Size s = style_.dimensions;
     if (image_) {
         if (s.width <= 0) s.width = float(image_->width);
@@ -88,10 +112,23 @@ void Label::setTextColor(const Color4B& c) {
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
+    blurRadius = std::max(0, blurRadius);
+    if (shadowColor_.a != color.a || shadowBlur_ != blurRadius) blurredShadow_.reset();
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
-    shadowBlur_ = std::max(0, blurRadius);
+    shadowBlur_ = blurRadius;
+}
+
+const Image& Label::blurredShadow() {
+    if (!blurredShadow_) {
+        // Copies as faint as the radius asks, so that they add up to the
+        // shadow's alpha where the text is solid.
+        float copies = float((2 * shadowBlur_ + 1) * (2 * shadowBlur_ + 1));
+        float each = 255.f * (1 - std::pow(1 - shadowColor_.a / 256.f, 1.f / copies));
+        blurredShadow_ = spreadAlpha(*image_, shadowBlur_, std::round(each));
+    }
+    return *blurredShadow_;
 }
 
 int Label::getLineCount() {
@@ -118,18 +155,18 @@ void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     }
     Rect src(0, 0, w, h);
     if (shadow_) {
-        // A blurred shadow is the shadow drawn at every offset within the
-        // radius, each copy fainter, so that the copies add up to its alpha.
-        int r = shadowBlur_;
-        float alpha = shadowColor_.a * opacity / 255.f;
-        float copies = float((2 * r + 1) * (2 * r + 1));
-        float each = r == 0 ? alpha : 255.f * (1 - std::pow(1 - alpha / 256.f, 1.f / copies));
-        Color4B c(shadowColor_.r, shadowColor_.g, shadowColor_.b, uint8_t(std::lround(each)));
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                float sx = x + shadowOffset_.width + float(dx), sy = y + shadowOffset_.height + float(dy);
-                renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, sx, sy}), w, h, c);
-            }
+        float sx = x + shadowOffset_.width, sy = y + shadowOffset_.height;
+        if (shadowBlur_ == 0) {
+            Color4B c(shadowColor_.r, shadowColor_.g, shadowColor_.b,
+                      uint8_t(std::lround(shadowColor_.a * opacity / 255.f)));
+            renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, sx, sy}), w, h, c);
+        } else {
+            const Image& blurred = blurredShadow();
+            float r = float(shadowBlur_), bw = float(blurred.width), bh = float(blurred.height);
+            renderer.drawImage(blurred, Rect(0, 0, bw, bh),
+                               toWorld.concat(Affine{1, 0, 0, 1, sx - r, sy - r}), bw, bh,
+                               Color4B(shadowColor_.r, shadowColor_.g, shadowColor_.b, opacity));
+        }
     }
     renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, x, y}), w, h,
                        Color4B(color_, opacity));

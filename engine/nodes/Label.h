@@ -40,9 +40,13 @@ public:
 
 private:
     void refresh();
+    // The blurred shadow as one picture, made again only when the text's
+    // picture or the shadow changed.
+    const Image& blurredShadow();
     std::string text_;
     TextStyle style_;
     ImagePtr image_;
+    ImagePtr blurredShadow_;
     bool dirty_ = true;
     bool shadow_ = false;
     Color4B shadowColor_;

@@ -21,17 +21,23 @@ public:
 class DrawLog : public Renderer {
 public:
     struct Draw {
-        float x, y;
+        float x, y, w, h;
         Color4B tint;
+        const Image* image;
     };
     void beginFrame() override {}
-    void drawImage(const Image&, const Rect&, const Affine& t, float, float, Color4B tint) override {
-        draws.push_back({t.tx, t.ty, tint});
+    void drawImage(const Image& image, const Rect&, const Affine& t, float w, float h,
+                   Color4B tint) override {
+        draws.push_back({t.tx, t.ty, w, h, tint, &image});
     }
     void fillRect(const Affine&, float, float, Color4B) override {}
     void endFrame() override {}
     std::vector<Draw> draws;
 };
+
+uint8_t alphaAt(const Image& image, int x, int y) {
+    return image.pixels[(size_t(y) * image.width + x) * 4 + 3];
+}
 
 class LabelShadowTest : public enginetest::EngineTest {
 protected:
@@ -46,31 +52,60 @@ protected:
     SquareText text;
 };
 
-TEST_F(LabelShadowTest, BlurSpreadsFainterCopiesAroundTheOffset) {
+TEST_F(LabelShadowTest, AShadowIsOnePictureAtTheOffsetSpreadOverTheBlurRadius) {
     struct Case {
         int blur;
-        size_t shadowCopies;
-    } cases[] = {{0, 1}, {2, 25}};
+        float size; // of the shadow's picture
+    } cases[] = {{0, 10}, {2, 14}};
     for (auto& c : cases) {
         auto* label = Label::createWithSystemFont("x", "Arial", 20);
         label->setAnchorPoint({0, 0});
         label->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), c.blur);
         DrawLog log;
         label->visit(log, Affine(), 255);
-        ASSERT_EQ(log.draws.size(), c.shadowCopies + 1) << "blur " << c.blur;
-        const auto& text = log.draws.back();
-        EXPECT_EQ(text.tint.a, 255);
-        float minX = 1e9, maxX = -1e9;
-        for (size_t i = 0; i + 1 < log.draws.size(); ++i) {
-            minX = std::min(minX, log.draws[i].x);
-            maxX = std::max(maxX, log.draws[i].x);
-            if (c.blur > 0) {
-                EXPECT_LT(log.draws[i].tint.a, 128);
-            }
-        }
-        EXPECT_FLOAT_EQ(minX, -2.f - float(c.blur));
-        EXPECT_FLOAT_EQ(maxX, -2.f + float(c.blur));
+        ASSERT_EQ(log.draws.size(), 2u) << "blur " << c.blur;
+        const DrawLog::Draw& shadow = log.draws[0];
+        EXPECT_FLOAT_EQ(shadow.x, -2.f - float(c.blur));
+        EXPECT_FLOAT_EQ(shadow.y, -4.f - float(c.blur));
+        EXPECT_FLOAT_EQ(shadow.w, c.size);
+        EXPECT_FLOAT_EQ(shadow.h, c.size);
+        EXPECT_EQ(log.draws[1].tint.a, 255) << "the text itself";
     }
+}
+
+TEST_F(LabelShadowTest, TheBlurIsSolidInsideAndFadesTowardsTheRim) {
+    auto* label = Label::createWithSystemFont("x", "Arial", 20);
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 2);
+    DrawLog log;
+    label->visit(log, Affine(), 255);
+    const Image& shadow = *log.draws[0].image;
+    ASSERT_EQ(shadow.width, 14);
+    // Row 7 crosses the middle: a corner pixel sees one copy of the square,
+    // the middle all 25 of them.
+    EXPECT_GE(alphaAt(shadow, 7, 7), 250);
+    EXPECT_LT(alphaAt(shadow, 0, 7), alphaAt(shadow, 1, 7));
+    EXPECT_LT(alphaAt(shadow, 1, 7), alphaAt(shadow, 2, 7));
+    EXPECT_LT(alphaAt(shadow, 0, 0), alphaAt(shadow, 0, 7));
+    EXPECT_EQ(alphaAt(shadow, 0, 7), alphaAt(shadow, 13, 7)) << "symmetric";
+}
+
+TEST_F(LabelShadowTest, TheBlurredPictureIsMadeAgainOnlyWhenTheTextOrShadowChanges) {
+    auto* label = Label::createWithSystemFont("x", "Arial", 20);
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
+    auto shadowId = [&] {
+        DrawLog log;
+        label->visit(log, Affine(), 255);
+        return log.draws[0].image->id;
+    };
+    uint64_t first = shadowId();
+    EXPECT_EQ(shadowId(), first) << "another frame";
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
+    EXPECT_EQ(shadowId(), first) << "the same shadow set again on entry";
+    label->setString("y");
+    uint64_t second = shadowId();
+    EXPECT_NE(second, first) << "new text";
+    label->enableShadow(Color4B(0, 0, 0, 128), Size(-2, -4), 2);
+    EXPECT_NE(shadowId(), second) << "a fainter shadow";
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// A game launched once per benchmark process on the headless platform (real
+// pictures and texts, recorded sound) with its save and settings in a
+// temporary directory, and the timing helpers the budget benchmarks share.
+
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace bench {
+
+// Launches the game the first time it is asked for.
+platform::HeadlessPlatform& launchedGame();
+// The play scene of a continued game shown at the room, after a second of play.
+void continueAt(int roomId);
+// Mean seconds of one call of fn over the given number of calls.
+template <class Fn> double secondsPerCall(int calls, Fn fn) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
+}
+// Reports a reference measured in the same run: the mean time of the
+// benchmark's own iterations divided by it.
+void reportAgainst(benchmark::State& state, const char* name, double referenceSeconds, double ownSeconds);
+
+constexpr double kFrameBudgetSeconds = 1.0 / 60;
+
+} // namespace bench
