@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_map>
 
 namespace engine {
 
@@ -84,10 +83,30 @@ bool EventDispatcher::isLive(const EventListener* l) {
 }
 
 namespace {
-// Position of every node in drawing order (children below 0, the node, the rest).
-void collectDrawOrder(const Node* node, std::unordered_map<const Node*, unsigned>& order, unsigned& next) {
-    node->forEachInDrawOrder([&](const Node* c) { collectDrawOrder(c, order, next); },
-                             [&] { order[node] = next++; });
+// Where a node is drawn, as its places along the path from the scene: at each
+// level the child's place among its parent's children, with the parent itself
+// counted between the children below z-order 0 and the rest; the node's own
+// place among its children ends the key. Keys compare in drawing order, so
+// only the listeners' own paths are walked. False when the node is not under
+// the scene.
+bool drawOrderKey(const Node* node, const Node* scene, std::vector<unsigned>& key) {
+    auto selfPlace = [](const Node* n) {
+        unsigned below = 0;
+        for (const Node* c : n->getChildren())
+            if (c->getLocalZOrder() < 0) ++below;
+        return below;
+    };
+    key.clear();
+    key.push_back(selfPlace(node));
+    for (const Node* n = node; n != scene; n = n->getParent()) {
+        const Node* parent = n->getParent();
+        if (!parent) return false;
+        const auto& siblings = parent->getChildren();
+        unsigned i = unsigned(std::find(siblings.begin(), siblings.end(), n) - siblings.begin());
+        key.push_back(n->getLocalZOrder() < 0 ? i : i + 1);
+    }
+    std::reverse(key.begin(), key.end());
+    return true;
 }
 } // namespace
 
@@ -109,18 +128,23 @@ std::vector<EventListener*> EventDispatcher::orderedTouchListeners(Node* scene) 
     std::stable_sort(below.begin(), below.end(), byFixed);
     std::stable_sort(above.begin(), above.end(), byFixed);
     if (!graph.empty()) {
-        std::unordered_map<const Node*, unsigned> order;
-        unsigned next = 0;
-        if (scene) collectDrawOrder(scene, order, next);
-        // Front-most first; nodes outside the running scene go last.
-        auto rank = [&](EventListener* l) {
-            auto it = order.find(l->node_);
-            return it == order.end() ? -1 : int(it->second);
+        struct Ranked {
+            EventListener* listener;
+            bool inScene;
+            std::vector<unsigned> key;
         };
-        std::stable_sort(graph.begin(), graph.end(), [&](EventListener* a, EventListener* b) {
-            int ra = rank(a), rb = rank(b);
-            return ra != rb ? ra > rb : a->order_ > b->order_;
+        std::vector<Ranked> ranked(graph.size());
+        for (size_t i = 0; i < graph.size(); ++i) {
+            ranked[i].listener = graph[i];
+            ranked[i].inScene = scene && drawOrderKey(graph[i]->node_, scene, ranked[i].key);
+        }
+        // Front-most first; nodes outside the running scene go last.
+        std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+            if (a.inScene != b.inScene) return a.inScene;
+            if (a.inScene && a.key != b.key) return a.key > b.key;
+            return a.listener->order_ > b.listener->order_;
         });
+        for (size_t i = 0; i < graph.size(); ++i) graph[i] = ranked[i].listener;
     }
     below.insert(below.end(), graph.begin(), graph.end());
     below.insert(below.end(), above.begin(), above.end());

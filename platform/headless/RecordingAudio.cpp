@@ -14,6 +14,8 @@ std::string assetName(const std::string& fullPath) {
 } // namespace
 
 void RecordingAudio::record(const char* op, const std::string& file, float value, bool loop) {
+    if (entries_.size() >= 2 * kKeptEntries)
+        entries_.erase(entries_.begin(), entries_.begin() + kKeptEntries);
     entries_.push_back(Entry{op, file, value, loop});
 }
 

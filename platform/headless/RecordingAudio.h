@@ -1,7 +1,9 @@
 #pragma once
 // An audio backend that plays nothing and records every call in order, so
 // tests can check which sound played when. Files are recorded by the name
-// the game used (relative to the asset root when they lie under it).
+// the game used (relative to the asset root when they lie under it). The log
+// is bounded: once it holds 2 x kKeptEntries calls the older half goes, so a
+// long run keeps at least the last kKeptEntries.
 
 #include "engine/platform/Platform.h"
 
@@ -18,6 +20,8 @@ public:
         bool loop = false;
         bool operator==(const Entry&) const = default;
     };
+
+    static constexpr size_t kKeptEntries = 1024;
 
     const std::vector<Entry>& entries() const { return entries_; }
     // Files of the calls named op, in order.

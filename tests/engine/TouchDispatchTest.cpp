@@ -47,6 +47,35 @@ TEST_F(TouchDispatchTest, OrderIsFixedBelowZeroThenFrontToBackThenFixedAbove) {
     EXPECT_EQ(rec.log, want);
 }
 
+TEST_F(TouchDispatchTest, SceneGraphListenersGoFrontToBackThroughTheWholeTree) {
+    Scene* scene = runScene();
+    Recorder rec;
+    // Drawn in the order a, g, p, b, c: a lies below its parent p, g is a's
+    // child above it, b above p, and c was added after p's subtree.
+    auto* p = Node::create();
+    auto* a = Node::create();
+    auto* g = Node::create();
+    auto* b = Node::create();
+    auto* c = Node::create();
+    scene->addChild(p, 0);
+    p->addChild(a, -1);
+    a->addChild(g, 0);
+    p->addChild(b, 1);
+    scene->addChild(c, 0);
+    auto* d = Director::getInstance()->getEventDispatcher();
+    for (auto [node, name] : {std::pair<Node*, const char*>{a, "a"}, {c, "c"}, {g, "g"}, {b, "b"}, {p, "p"}})
+        d->addEventListenerWithSceneGraphPriority(listen(rec, name, false, false), node);
+    d->addEventListenerWithSceneGraphPriority(listen(rec, "p2", false, false), p);
+    tap(10, 10);
+    std::vector<std::string> want = {"c:began", "b:began", "p2:began", "p:began", "g:began", "a:began"};
+    EXPECT_EQ(rec.log, want) << "a later listener of the same node goes first";
+    rec.log.clear();
+    b->setLocalZOrder(-2);
+    tap(10, 10);
+    want = {"c:began", "p2:began", "p:began", "g:began", "a:began", "b:began"};
+    EXPECT_EQ(rec.log, want) << "b moved below a";
+}
+
 // The shield decides per touch inside began whether it blocks (swallows).
 TEST_F(TouchDispatchTest, SwallowingChangedInsideBeganAppliesToThatTouch) {
     Scene* scene = runScene();

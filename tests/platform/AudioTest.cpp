@@ -35,6 +35,21 @@ protected:
     }
 };
 
+TEST_F(AudioTest, ALongRunKeepsTheRecentCallsInABoundedLog) {
+    touchFile("GameMusic/tap.mp3");
+    auto* audio = engine::AudioEngine::getInstance();
+    auto& rec = platform_->audio();
+    const size_t kept = platform::RecordingAudio::kKeptEntries;
+    for (size_t i = 0; i < 10 * kept; ++i) {
+        audio->playEffect("GameMusic/tap.mp3");
+        ASSERT_LE(rec.entries().size(), 2 * kept);
+    }
+    audio->stopAllEffects();
+    ASSERT_GE(rec.entries().size(), kept);
+    EXPECT_EQ(rec.entries().back().op, "stopAllEffects");
+    EXPECT_EQ(rec.entries()[rec.entries().size() - 2], (Entry{"playEffect", "GameMusic/tap.mp3", 1, false}));
+}
+
 TEST_F(AudioTest, RecordingBackendLogsFilesInOrderAndSkipsMissingOnes) {
     for (const char* f : {"GameMusic/bgm.mp3", "GameMusic/tap.mp3", "GameMusic/door.mp3"}) touchFile(f);
     auto* audio = engine::AudioEngine::getInstance();

@@ -1,0 +1,35 @@
+// A touch-down and its cancel on the busiest screen there is so far: room
+// 111 with its caption, the HUD and a full bar, against one idle frame of the
+// same screen measured in the same run.
+
+#include "BenchGame.h"
+#include "game/app/GameApplication.h"
+#include "game/items/GameMainItemView.h"
+
+namespace {
+
+void BM_TouchDownOnRoomWithFullBar(benchmark::State& state) {
+    bench::continueAt(111);
+    platform::HeadlessPlatform& game = bench::launchedGame();
+    int given = 0;
+    for (const auto& [key, item] : *GameApplication::getItemMapInstance())
+        if (given++ < GameMainItemView::slotCount)
+            GameMainItemView::sharedItemView()->changeItemImage(std::stoi(key));
+    game.advance(1);
+    double frame = bench::secondsPerCall(2000, [&] { game.step(); });
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    using Phase = engine::EventDispatcher::TouchPhase;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        dispatcher->dispatchTouch(Phase::BEGAN, 0, {320, 600});
+        dispatcher->dispatchTouch(Phase::CANCELLED, 0, {320, 600});
+    }
+    double own = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                 double(state.iterations());
+    bench::reportAgainst(state, "idle_frame", frame, own);
+    state.counters["share_of_frame_budget"] = own / bench::kFrameBudgetSeconds;
+    game.step();
+}
+BENCHMARK(BM_TouchDownOnRoomWithFullBar)->Unit(benchmark::kMicrosecond);
+
+} // namespace
