@@ -73,6 +73,15 @@ int main(int argc, char** argv) {
         options.transcriptPath = (out / "transcript.txt").string();
         scriptPath = engine::FileUtils::getInstance()->fullPathForFilename("demo.script");
         std::cout << "halvard demo: shots and transcript in " << dir << std::endl;
+        // A restart in the demo re-executes a plain scripted run in the same
+        // directories.
+        options.argv = {options.argv[0], "--headless",          "--script", scriptPath,
+                        "--data",        options.dataDir,       "--shots",  options.shotsDir,
+                        "--transcript",  options.transcriptPath};
+        if (!options.assetDir.empty())
+            options.argv.insert(options.argv.end(), {"--assets", options.assetDir});
+        if (!options.framesPath.empty())
+            options.argv.insert(options.argv.end(), {"--frames", options.framesPath});
     } else if (scriptPath.empty()) {
         return usage();
     }

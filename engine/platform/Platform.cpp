@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -15,6 +16,24 @@ std::shared_ptr<Image> Image::make(int w, int h) {
     img->pixels.assign(size_t(w) * size_t(h) * 4, 0);
     img->id = nextId++;
     return img;
+}
+
+void Renderer::pushClip(const Rect& world) {
+    Rect r = world;
+    if (!clips_.empty()) {
+        const Rect& outer = clips_.back();
+        float x0 = std::max(r.getMinX(), outer.getMinX()), y0 = std::max(r.getMinY(), outer.getMinY());
+        float x1 = std::min(r.getMaxX(), outer.getMaxX()), y1 = std::min(r.getMaxY(), outer.getMaxY());
+        r = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+    }
+    clips_.push_back(r);
+    setClip(&clips_.back());
+}
+
+void Renderer::popClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    setClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/platform/Image.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -53,9 +54,18 @@ public:
     // Multiplies every alpha drawn (scene transitions fade whole scenes).
     void setGlobalAlpha(float a) { globalAlpha_ = a; }
     float getGlobalAlpha() const { return globalAlpha_; }
+    // Drawing stays inside every rectangle pushed (world space) until it is
+    // popped: a clipping scroll view pushes its view while its content draws.
+    void pushClip(const Rect& world);
+    void popClip();
 
 protected:
+    // The rectangle drawing is held to from now on; nullptr: no rectangle.
+    virtual void setClip(const Rect* world) { (void)world; }
     float globalAlpha_ = 1;
+
+private:
+    std::vector<Rect> clips_;
 };
 
 class AudioBackend {

@@ -3,6 +3,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,9 +358,11 @@ void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t 
     Rect clip = toWorld.applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
     forEachInDrawOrder(
         [&](Node* c) {
-            if (c == inner_)
+            if (c == inner_) {
+                renderer.pushClip(clip);
                 visitClipped(c, renderer, toWorld, shown, clip);
-            else
+                renderer.popClip();
+            } else
                 c->visit(renderer, toWorld, shown);
         },
         [&] { draw(renderer, toWorld, shown); });

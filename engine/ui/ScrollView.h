@@ -9,9 +9,9 @@
 // A drag that starts on a button (or any widget) inside takes the touch over
 // once the finger has moved more than a few points: the button reports
 // CANCELED and never fires; menus inside lose the touch the same way. With
-// clipping on, children entirely outside the view are not drawn, and no
-// widget or menu item inside can be touched outside the view (pictures
-// partly outside are drawn whole).
+// clipping on, nothing inside is drawn outside the view (pictures partly
+// outside are cut at its edges), and no widget or menu item inside can be
+// touched outside the view.
 
 #include "engine/ui/Widget.h"
 

@@ -42,6 +42,9 @@ public:
     // Uploaded pictures currently held.
     size_t textureCount() const { return textures_.size(); }
 
+protected:
+    void setClip(const engine::Rect* world) override;
+
 private:
     void setUp();
     SDL_Texture* textureFor(const engine::Image& image);

@@ -83,6 +83,45 @@ TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
     EXPECT_EQ(at(*shot, box.getMaxX() + 3, box.getMidY()), blue);
 }
 
+// A clipping scroll view cuts a picture lying across its edge, and a view
+// nested in it cuts at the smaller of the two rectangles.
+TEST_F(ScreenshotTest, ScrollViewsCutPicturesAtTheirEdges) {
+    const Color4B blue(0, 0, 255, 255), white(255, 255, 255, 255);
+    writePicture("white.png", 10, 10, [&](int, int) { return white; });
+    auto* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(blue));
+    auto* outer = engine::ui::ScrollView::create();
+    outer->setContentSize({200, 200}); // x 100..300, y 100..300
+    outer->setInnerContainerSize({400, 200});
+    outer->setPosition({100, 100});
+    scene->addChild(outer);
+    auto* across = engine::Sprite::create("white.png");
+    across->setScale(10); // world x 250..350, y 100..200: cut at x 300
+    across->setPosition(200, 50);
+    outer->addChild(across);
+    auto* inner = engine::ui::ScrollView::create();
+    inner->setContentSize({300, 60}); // world x 100..400, y 240..300
+    inner->setPosition({0, 140});
+    outer->addChild(inner);
+    auto* wide = engine::Sprite::create("white.png");
+    wide->setScale(30, 4); // world x 100..400, y 240..280: inside the inner view, cut at x 300
+    wide->setPosition(150, 20);
+    inner->addChild(wide);
+    engine::Director::getInstance()->runWithScene(scene);
+    platform_->step(1);
+    ASSERT_TRUE(platform_->shot(path("clip.png")));
+    auto shot = platform::SdlImageLoader().load(path("clip.png"));
+    ASSERT_TRUE(shot);
+
+    EXPECT_EQ(at(*shot, 290, 150), white);
+    EXPECT_EQ(at(*shot, 310, 150), blue);
+    EXPECT_EQ(at(*shot, 340, 150), blue);
+    EXPECT_EQ(at(*shot, 150, 260), white);
+    EXPECT_EQ(at(*shot, 320, 260), blue);
+    // Drawing outside the views is not held back.
+    EXPECT_EQ(at(*shot, 50, 50), blue);
+}
+
 TEST_F(ScreenshotTest, FramesDrawNothingUntilAShotIsTaken) {
     // Frames run on the null renderer: the engine's renderer is not an SDL one.
     auto* before = &engine::Platform::renderer();
