@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
-#include "platform/host/DesktopHostBridge.h"
+#include "hosts/DesktopHostBridge.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/video/FfmpegVideoDecoder.h"
 #include "runner/RevealOverlay.h"
@@ -24,7 +24,7 @@ int runDesktop(const std::string& dataDir, const std::string& assetDir) {
     // Story videos play for real in the window; headless play keeps the
     // clock-only player.
     platform::FfmpegVideoDecoder::install();
-    platform::DesktopHostBridge host;
+    hosts::DesktopHostBridge host;
     NativeInterface::setHostBridge(&host);
     for (const char* key : {"S", "P", "W"}) window.onKey(key, [&host, key] { host.handleKey(key[0]); });
     // R held: outline what can be tapped on the shown photograph.

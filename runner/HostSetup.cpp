@@ -1,13 +1,13 @@
 #include "runner/HostSetup.h"
 
 #include "game/app/NativeInterface.h"
-#include "platform/host/RecordingHostBridge.h"
+#include "hosts/RecordingHostBridge.h"
 
 namespace runner {
 
 namespace {
-platform::RecordingHostBridge& host() {
-    static platform::RecordingHostBridge bridge;
+hosts::RecordingHostBridge& host() {
+    static hosts::RecordingHostBridge bridge;
     return bridge;
 }
 } // namespace

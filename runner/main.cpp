@@ -7,8 +7,8 @@
 // 2 the script could not be read or has a malformed line.
 
 #include "engine/Engine.h"
+#include "game/app/GameWiring.h"
 #include "runner/DesktopRun.h"
-#include "runner/GameWiring.h"
 #include "runner/Script.h"
 #include "runner/ScriptPlayer.h"
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     for (std::string* path : {&options.dataDir, &options.assetDir, &options.shotsDir, &options.transcriptPath,
                               &options.framesPath})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
-    runner::wireGame();
+    wireGame();
     if (!headless) return runner::runDesktop(options.dataDir, options.assetDir);
     if (!options.assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);
     if (demo) {

@@ -1,23 +1,15 @@
 #pragma once
 // Hooks through which screens built elsewhere plug into the application shell,
-// so the shell does not depend on their classes.
+// so the shell does not depend on their classes. The game's registrations are
+// made in one place, wireGame() (GameWiring.h), which every host calls before
+// the host start entry; tests may register doubles of their own.
 //
-// - First scene: the title scene registers its creation function,
-//       GameHooks::setFirstSceneFactory(&GameHomeScene::createHomeScene);
-//   before the launch handler runs. The launch handler runs the scene this
-//   factory returns as the first scene; with no factory registered (or when it
-//   returns nothing) it runs an empty scene.
-// - Share success: the main play scene registers what a successful share does,
-//       GameHooks::setShareSuccessHandler([] {
-//           if (auto* scene = GameMainScene::getGameMainScene()) scene->snsSuccess();
-//       });
-//   GameApplication::hintUnlock() runs it on the engine's main thread; with no
-//   handler registered a share success does nothing.
-//
-// Registration must happen from code that is linked in: a registrar object
-// in a file nothing else references is dropped from the static game library,
-// so either call the setters from the host start path or link halvard_game
-// whole-archive.
+// - First scene: the launch handler runs the scene the registered factory
+//   returns; with no factory registered (or when it returns nothing) it runs
+//   an empty scene.
+// - Share success: GameApplication::hintUnlock() runs the registered handler
+//   on the engine's main thread; with no handler registered a share success
+//   does nothing.
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // sharing, a web view, pinch-out detection). One implementation is installed at
 // start-up with NativeInterface::setHostBridge: the JNI bridge on Android, the
 // logging stand-in on the desktop, the recording stand-in in tests
-// (platform/host/).
+// (all three in hosts/).
 
 #include <string>
 

@@ -2,7 +2,6 @@
 #include "game/app/SceneTags.h"
 
 #include "game/app/GameApplication.h"
-#include "game/app/GameHooks.h"
 #include "game/app/NativeInterface.h"
 #include "game/app/SceneTags.h"
 #include "game/data/DataCenter.h"
@@ -82,7 +81,6 @@ GameMainScene* GameMainScene::createGameMainScene(bool newGame) {
     } else {
         delete hud;
     }
-    GameHooks::setShareSuccessHandler(&GameMainScene::snsSuccess);
     return scene;
 }
 

@@ -10,8 +10,8 @@
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "hosts/RecordingHostBridge.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/host/RecordingHostBridge.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -103,7 +103,7 @@ protected:
         return lines;
     }
 
-    platform::RecordingHostBridge host;
+    hosts::RecordingHostBridge host;
 
 private:
     std::unique_ptr<platform::HeadlessPlatform> platform_;

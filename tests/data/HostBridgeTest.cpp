@@ -7,14 +7,14 @@
 #include "game/app/GameHooks.h"
 #include "game/app/HostStart.h"
 #include "game/app/NativeInterface.h"
-#include "platform/host/DesktopHostBridge.h"
-#include "platform/host/RecordingHostBridge.h"
+#include "hosts/DesktopHostBridge.h"
+#include "hosts/RecordingHostBridge.h"
 
 #include <thread>
 
 namespace {
 
-using Call = platform::RecordingHostBridge::Call;
+using Call = hosts::RecordingHostBridge::Call;
 
 class HostBridgeTest : public SaveFixture {
 protected:
@@ -48,7 +48,7 @@ TEST_F(HostBridgeTest, WithoutAHostEveryCallDoesNothing) {
 }
 
 TEST_F(HostBridgeTest, RecordingHostReceivesEveryCallWithItsArguments) {
-    platform::RecordingHostBridge host;
+    hosts::RecordingHostBridge host;
     NativeInterface::setHostBridge(&host);
     callEverything();
     EXPECT_EQ(host.calls(), (std::vector<Call>{
@@ -66,7 +66,7 @@ TEST_F(HostBridgeTest, RecordingHostReceivesEveryCallWithItsArguments) {
 
 TEST_F(HostBridgeTest, ShareSuccessRunsOnTheMainThreadFromAnyThread) {
     launch();
-    platform::RecordingHostBridge host;
+    hosts::RecordingHostBridge host;
     host.triggerHintUnlock();
     EXPECT_EQ(shareSuccesses_, 0) << "ran inside the host's call";
     frame();
@@ -84,7 +84,7 @@ TEST_F(HostBridgeTest, DesktopHostLogsCallsAndTakesItsKeys) {
     engine::setLogSink([&](const std::string& tag, const std::string& line) {
         if (tag == "host") hostLog.push_back(line);
     });
-    platform::DesktopHostBridge host;
+    hosts::DesktopHostBridge host;
     NativeInterface::setHostBridge(&host);
     callEverything();
     ASSERT_EQ(hostLog.size(), 6u);

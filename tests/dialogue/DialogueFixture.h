@@ -12,8 +12,8 @@
 #include "game/data/ProgressFlags.h"
 #include "game/dialogue/DialogueCollaborators.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "hosts/RecordingHostBridge.h"
 #include "platform/headless/RecordingAudio.h"
-#include "platform/host/RecordingHostBridge.h"
 
 #include <filesystem>
 #include <fstream>
@@ -171,7 +171,7 @@ protected:
     }
 
     platform::RecordingAudio audio;
-    platform::RecordingHostBridge host;
+    hosts::RecordingHostBridge host;
     std::vector<std::string> log;
     engine::Scene* play = nullptr;
     engine::Layer* room = nullptr;

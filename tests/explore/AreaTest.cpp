@@ -90,8 +90,8 @@ TEST_F(AreaTest, TheFirstNewGameStartsTheTutorialAndLaterOnesSayTheStartLine) {
         DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
     ASSERT_EQ(notes.size(), engine::FileUtils::getInstance()->getValueVectorFromFile("notes.plist").size());
     for (const engine::Value& v : notes) EXPECT_EQ(v.asInt(), 4);
-    platform::RecordingHostBridge::Call event{"startGAEvent",
-                                              {"ゲーム進捗", "チュートリアルクリア表示", "○回目クリア"}};
+    hosts::RecordingHostBridge::Call event{"startGAEvent",
+                                           {"ゲーム進捗", "チュートリアルクリア表示", "○回目クリア"}};
     EXPECT_NE(std::find(host.calls().begin(), host.calls().end(), event), host.calls().end());
 
     GameMainScene* second = startGame(true);

@@ -13,8 +13,8 @@
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "hosts/RecordingHostBridge.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/host/RecordingHostBridge.h"
 #include "tests/common/GameTestFixture.h"
 
 #include <cmath>

@@ -4,9 +4,11 @@
 
 #include "ExploreFixture.h"
 #include "game/app/GameHooks.h"
+#include "game/app/GameWiring.h"
 #include "game/app/SceneTags.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
+#include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/hud/GameMainHintLayer.h"
 
 #include <algorithm>
@@ -16,6 +18,12 @@ namespace {
 
 class PlaySceneTest : public ExploreTest {
 protected:
+    void TearDown() override {
+        GameHooks::setFirstSceneFactory(nullptr);
+        GameHooks::setShareSuccessHandler(nullptr);
+        GameMainRoomLayer::noteOpener = nullptr;
+        ExploreTest::TearDown();
+    }
     size_t callsNamed(const std::string& name) const {
         return size_t(std::count_if(host.calls().begin(), host.calls().end(),
                                     [&](const auto& c) { return c.name == name; }));
@@ -34,6 +42,7 @@ TEST_F(PlaySceneTest, AShareSuccessUnlocksTheChosenHint) {
     hints->setPendingBadge(badge);
     ProgressFlags::setInt(Flag::keyUnlockMenuTag, 4);
 
+    wireGame(); // as every host does before it starts the game
     GameHooks::runShareSuccess();
     EXPECT_EQ(badge->getParent(), nullptr);
     EXPECT_EQ(hints->getChildByTag(SceneTags::shareLayer), nullptr);
@@ -52,8 +61,8 @@ TEST_F(PlaySceneTest, TheHiddenShareButtonsAreReportedOnce) {
         ProgressFlags::setBool(Flag::hideToTwitter, true);
         c.report();
         c.report();
-        platform::RecordingHostBridge::Call want{"startGAEvent", {"裏技表示", c.action, "裏技1"}};
-        EXPECT_EQ(host.calls(), std::vector<platform::RecordingHostBridge::Call>{want});
+        hosts::RecordingHostBridge::Call want{"startGAEvent", {"裏技表示", c.action, "裏技1"}};
+        EXPECT_EQ(host.calls(), std::vector<hosts::RecordingHostBridge::Call>{want});
         EXPECT_FALSE(ProgressFlags::getBool(Flag::hideToTwitter));
     }
 }
@@ -61,7 +70,7 @@ TEST_F(PlaySceneTest, TheHiddenShareButtonsAreReportedOnce) {
 TEST_F(PlaySceneTest, EnteringARoomShowsThePlayIcons) {
     continueAt(12);
     for (const char* icon : {"3", "5", "6"}) {
-        platform::RecordingHostBridge::Call shown{"showIcon", {icon, "0", "0", "0", "0"}};
+        hosts::RecordingHostBridge::Call shown{"showIcon", {icon, "0", "0", "0", "0"}};
         EXPECT_NE(std::find(host.calls().begin(), host.calls().end(), shown), host.calls().end()) << icon;
     }
 }

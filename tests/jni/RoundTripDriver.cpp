@@ -5,7 +5,7 @@
 #include "engine/director/Director.h"
 #include "game/app/GameHooks.h"
 #include "game/app/NativeInterface.h"
-#include "platform/host/jni/JniHostBridge.h"
+#include "hosts/jni/JniHostBridge.h"
 
 #include <jni.h>
 
@@ -53,7 +53,7 @@ JNIEXPORT jboolean JNICALL Java_org_halvard_game_BridgeRoundTrip_callThroughHost
                                                                                  jstring adsClass) {
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
-    platform::JniHostBridge host(vm, utf8(env, activityClass), utf8(env, adsClass));
+    hosts::JniHostBridge host(vm, utf8(env, activityClass), utf8(env, adsClass));
     HostBridge* installed = NativeInterface::getHostBridge();
     NativeInterface::setHostBridge(&host);
     callEverything();

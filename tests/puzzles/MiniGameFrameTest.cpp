@@ -12,7 +12,7 @@ using namespace engine;
 namespace puzzletest {
 namespace {
 
-using Call = platform::RecordingHostBridge::Call;
+using Call = hosts::RecordingHostBridge::Call;
 
 class MiniGameFrameTest : public MiniGameTest {};
 

@@ -16,8 +16,8 @@
 #include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/items/GameMainItemView.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
+#include "hosts/RecordingHostBridge.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/host/RecordingHostBridge.h"
 #include "tests/common/GameTestFixture.h"
 
 #include <algorithm>

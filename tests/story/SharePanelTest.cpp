@@ -10,7 +10,7 @@
 #include "game/panels/SnsLayer.h"
 
 using namespace engine;
-using Call = platform::RecordingHostBridge::Call;
+using Call = hosts::RecordingHostBridge::Call;
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/dialogue/DialogueCollaborators.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/story/GameStoryLayer.h"
+#include "hosts/RecordingHostBridge.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/host/RecordingHostBridge.h"
 #include "tests/common/GameTestFixture.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ protected:
         return int(std::count(all.begin(), all.end(), file));
     }
 
-    platform::RecordingHostBridge host;
+    hosts::RecordingHostBridge host;
     RecordingUrls urls;
     std::vector<std::string> logLines;
 

@@ -164,7 +164,7 @@ TEST_F(TitleSceneTest, ShortTapOnNewGameAsksOnTheSceneAndConfirmStartsTheStory) 
     tap(win.width * 0.31f, win.height * 0.38f);
     frames(1);
     EXPECT_EQ(host.callsNamed("startGAEvent"),
-              (std::vector<platform::RecordingHostBridge::Call>{
+              (std::vector<hosts::RecordingHostBridge::Call>{
                   {"startGAEvent", {"ゲーム進捗", "オープニング表示", "○回目クリア"}}}));
     EXPECT_EQ(loadedLanguage(), "standard");
     seconds(1.0f);
@@ -222,7 +222,7 @@ TEST_F(TitleSceneTest, SideButtonsReachTheBrowserAndTheHost) {
                                                 "https://tower.test/mobile");
     showTitle();
     Size win = Director::getInstance()->getWinSize();
-    using Call = platform::RecordingHostBridge::Call;
+    using Call = hosts::RecordingHostBridge::Call;
     struct Case {
         Vec2 at;
         std::vector<Call> hostCalls;

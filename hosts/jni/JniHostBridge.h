@@ -10,7 +10,7 @@
 
 #include <jni.h>
 
-namespace platform {
+namespace hosts {
 
 class JniHostBridge : public HostBridge {
 public:
@@ -47,4 +47,4 @@ private:
     jclass ads_ = nullptr;
 };
 
-} // namespace platform
+} // namespace hosts

@@ -1,11 +1,11 @@
-#include "platform/host/DesktopHostBridge.h"
+#include "hosts/DesktopHostBridge.h"
 
 #include "engine/base/Log.h"
 #include "game/app/GameApplication.h"
 
 #include <cctype>
 
-namespace platform {
+namespace hosts {
 
 namespace {
 const char* const kTag = "host";
@@ -59,4 +59,4 @@ bool DesktopHostBridge::handleKey(char key) {
     }
 }
 
-} // namespace platform
+} // namespace hosts

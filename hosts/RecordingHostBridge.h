@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace hosts {
 
 class RecordingHostBridge : public HostBridge {
 public:
@@ -41,4 +41,4 @@ private:
     bool pinchOut_ = false;
 };
 
-} // namespace platform
+} // namespace hosts

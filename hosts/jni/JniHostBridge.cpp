@@ -1,8 +1,8 @@
-#include "platform/host/jni/JniHostBridge.h"
+#include "hosts/jni/JniHostBridge.h"
 
-#include "platform/host/jni/JniText.h"
+#include "hosts/jni/JniText.h"
 
-namespace platform {
+namespace hosts {
 
 namespace {
 
@@ -175,4 +175,4 @@ bool JniHostBridge::isPinchOut() {
     return answer != -1;
 }
 
-} // namespace platform
+} // namespace hosts

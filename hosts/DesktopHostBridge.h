@@ -9,7 +9,7 @@
 
 #include "game/app/HostBridge.h"
 
-namespace platform {
+namespace hosts {
 
 class DesktopHostBridge : public HostBridge {
 public:
@@ -31,4 +31,4 @@ private:
     bool webViewOpen_ = false;
 };
 
-} // namespace platform
+} // namespace hosts

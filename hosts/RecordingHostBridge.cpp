@@ -1,10 +1,10 @@
-#include "platform/host/RecordingHostBridge.h"
+#include "hosts/RecordingHostBridge.h"
 
 #include "game/app/GameApplication.h"
 
 #include <cstdio>
 
-namespace platform {
+namespace hosts {
 
 namespace {
 std::string number(float v) {
@@ -60,4 +60,4 @@ void RecordingHostBridge::triggerHintUnlock() {
     GameApplication::hintUnlock();
 }
 
-} // namespace platform
+} // namespace hosts

@@ -1,4 +1,4 @@
-#include "runner/GameWiring.h"
+#include "game/app/GameWiring.h"
 
 #include "game/app/GameHooks.h"
 #include "game/dialogue/GameMainNoteLayer.h"
@@ -6,12 +6,8 @@
 #include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/title/GameHomeScene.h"
 
-namespace runner {
-
 void wireGame() {
     GameHooks::setFirstSceneFactory(&GameHomeScene::createHomeScene);
     GameHooks::setShareSuccessHandler(&GameMainScene::snsSuccess);
     GameMainRoomLayer::noteOpener = &GameMainNoteLayer::openNote;
 }
-
-} // namespace runner

@@ -6,11 +6,11 @@
 
 #include <string>
 
-namespace platform {
+namespace hosts {
 
 // Invalid bytes become U+FFFD.
 std::u16string utf8ToUtf16(const std::string& utf8);
 // A new local reference; nullptr when the JVM is out of memory.
 jstring newJavaString(JNIEnv* env, const std::string& utf8);
 
-} // namespace platform
+} // namespace hosts

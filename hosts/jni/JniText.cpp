@@ -1,6 +1,6 @@
-#include "platform/host/jni/JniText.h"
+#include "hosts/jni/JniText.h"
 
-namespace platform {
+namespace hosts {
 
 namespace {
 
@@ -47,4 +47,4 @@ jstring newJavaString(JNIEnv* env, const std::string& utf8) {
     return env->NewString(reinterpret_cast<const jchar*>(text.data()), jsize(text.size()));
 }
 
-} // namespace platform
+} // namespace hosts
