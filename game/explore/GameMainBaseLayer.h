@@ -80,9 +80,10 @@ public:
     // each calling callback. Rooms and close-up views share it.
     void createDirectionPad(const engine::MenuCallback& callback);
 
-    // Moves within the layer map.
-    void go();
-    void back();
+    // Moves within the layer map. go and back answer false, and change
+    // nothing, when the layer map holds no room in that direction.
+    bool go();
+    bool back();
     void goLeft();
     void goRight();
     void toGoUpFloor();

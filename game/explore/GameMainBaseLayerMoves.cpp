@@ -49,24 +49,26 @@ static Scene* sceneOf(Node* layer) {
 
 // A move towards a key the area does not fill (the ground floor's hall has
 // no "go") shows nothing and leaves the layer map as it is.
-void GameMainBaseLayer::go() {
+bool GameMainBaseLayer::go() {
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
     GameMainBaseLayer* center = layers().at("center");
     GameMainBaseLayer* next = layers().at("go");
-    if (!next) return;
+    if (!next) return false;
     childFadeIn(sceneOf(this), next, 0);
     layers().insert("back", center);
     layers().insert("center", next);
+    return true;
 }
 
-void GameMainBaseLayer::back() {
+bool GameMainBaseLayer::back() {
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
     GameMainBaseLayer* center = layers().at("center");
     GameMainBaseLayer* previous = layers().at("back");
-    if (!previous) return;
+    if (!previous) return false;
     childFadeIn(sceneOf(this), previous, 0);
     layers().insert("go", center);
     layers().insert("center", previous);
+    return true;
 }
 
 void GameMainBaseLayer::goRight() {

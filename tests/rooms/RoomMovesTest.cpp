@@ -57,5 +57,25 @@ TEST_F(RoomMovesTest, TheGroundFloorWalksBetweenItsTwoAreas) {
     EXPECT_EQ(shownRoom()->roomId, 11);
 }
 
+// A layer map without a room ahead (or behind) moves nothing: the room stays
+// on the scene and its area is left as it was, instead of being completed
+// around a center that never came.
+TEST_F(RoomMovesTest, AMoveWithNoRoomThatWayLeavesTheRoomAndItsArea) {
+    for (bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "forward" : "back");
+        GameMainBaseLayer* room = enter(152);
+        GameMainScene::getLayerMapInstance()->erase(forward ? "go" : "back");
+        (forward ? room->arrowUp : room->arrowDown)->activate();
+        frames(1);
+        EXPECT_EQ(shownRoom(), room);
+        EXPECT_EQ(room->getParent(), scene());
+        EXPECT_EQ(roomOf("center"), 152);
+        EXPECT_EQ(roomOf("left"), 151);
+        EXPECT_EQ(roomOf("right"), 153);
+        EXPECT_EQ(roomOf(forward ? "back" : "go"), forward ? 142 : 162);
+        EXPECT_FALSE(GameMainScene::getLayerMapInstance()->contains(forward ? "go" : "back"));
+    }
+}
+
 } // namespace
 } // namespace roomtest

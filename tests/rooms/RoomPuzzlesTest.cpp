@@ -63,13 +63,13 @@ TEST_F(RoomPuzzlesTest, TheStepladderGoesUnderTheTelevisionAndStaysThere) {
     // television while it has no power.
     room = enter(111);
     forgetSounds();
-    tap(placeOf(room, "GameMain/GameMainItem/item_stepladder_small.png"));
+    tap(stepladderPlace(room));
     EXPECT_EQ(openedViews(room), (std::vector<View>{{111, 111}}));
     EXPECT_TRUE(played("GameMusic/music_item_cable.mp3"));
 
     ProgressFlags::setBool(Flag::isTvPoserLineOn, true);
     room = enter(111);
-    tap(placeOf(room, "GameMain/GameMainItem/item_stepladder_small.png"));
+    tap(stepladderPlace(room));
     EXPECT_TRUE(openedViews(room).empty()) << "with power the ladder has nothing more to show";
 }
 
@@ -83,36 +83,38 @@ TEST_F(RoomPuzzlesTest, APanEndingOnTheStepladderPlaceStillSetsItUp) {
 }
 
 TEST_F(RoomPuzzlesTest, TheClipFishesThePenOutOfTheGap) {
+    const TablePlace gap{0.95f, 0.5f, 200, 350};
     GameMainBaseLayer* room = enter(131);
-    tap(placeOf(room, "gap"));
+    tap(tablePlace(room, gap));
     ASSERT_EQ(boxLines(room).size(), 1u);
     EXPECT_EQ(boxLines(room)[0].back(), "500361") << "the words end in their end code";
     EXPECT_EQ(item(38)->getIsEnable(), 0);
 
     room = enter(131);
     hold(19);
-    tap(placeOf(room, "gap"));
+    tap(tablePlace(room, gap));
     EXPECT_FALSE(inBar(19));
     EXPECT_EQ(item(38)->getIsEnable(), 1) << "reserved at once, given by the end code";
     EXPECT_EQ(boxLines(room), said({"13L2A"}));
     EXPECT_EQ(childrenOf<GameDialogueLayer>(room)[0]->getEndCode(), 131);
 
-    tap(placeOf(room, "gap"));
+    tap(tablePlace(room, gap));
     EXPECT_EQ(boxLines(room).size(), 1u) << "the gap is empty now";
 }
 
 TEST_F(RoomPuzzlesTest, TheDrumIsPlayedOnceWithTheTambourine) {
-    const char* drum = "GameMain/GameViewPoint/viewPoint_1711.png";
+    const TablePlace drum{0.57f, 0.22f};
+    const char* drumPicture = "GameMain/GameViewPoint/viewPoint_1711.png";
     GameMainBaseLayer* room = enter(171);
-    tap(placeOf(room, drum));
+    tap(tablePlace(room, drum));
     EXPECT_EQ(boxLines(room), said({"DRUM17LA"}));
 
     room = enter(171);
     hold(22);
-    tap(placeOf(room, drum));
+    tap(tablePlace(room, drum));
     EXPECT_EQ(boxLines(room), said({"DRUM17LB1", "DRUM17LB2", "DRUM17LB3", "DRUM17LB4"}));
     EXPECT_TRUE(GameMainBaseLayer::isUsingDrum);
-    tap(placeOf(room, drum));
+    tap(tablePlace(room, drum));
     EXPECT_EQ(boxLines(room).size(), 1u) << "a drum in use says nothing more";
 
     room->arrowRight->activate();
@@ -120,7 +122,7 @@ TEST_F(RoomPuzzlesTest, TheDrumIsPlayedOnceWithTheTambourine) {
 
     item(22)->setIsUsed(1);
     room = enter(171);
-    EXPECT_FALSE(shows(room, drum)) << "the drum is done";
+    EXPECT_FALSE(shows(room, drumPicture)) << "the drum is done";
 }
 
 TEST_F(RoomPuzzlesTest, TheBinocularsCounterAnswersByWhatThePlayerHas) {
@@ -138,7 +140,7 @@ TEST_F(RoomPuzzlesTest, TheBinocularsCounterAnswersByWhatThePlayerHas) {
         item(1)->setIsUsed(c.binocularsUsed);
         item(8)->setIsEnable(c.medalTaken);
         GameMainBaseLayer* room = enter(221);
-        tap(placeOf(room, "binoculars counter"));
+        tap(tablePlace(room, {0.585f, 0.388f, 345, 421}));
         EXPECT_EQ(boxLines(room), c.lines);
         EXPECT_EQ(openedViews(room), c.views);
     }
@@ -149,14 +151,14 @@ TEST_F(RoomPuzzlesTest, ThePeopleAtTheCornerGiveWayToTheLift) {
     ASSERT_NE(room, nullptr);
     room->removePeople2();
     EXPECT_FALSE(shows(room, "kadobito_2"));
-    tap(placeOf(room, "kadobito_1"));
+    tap(tablePlace(room, {0.28f, 0.3f}));
     EXPECT_EQ(openedViews(room), (std::vector<View>{{2411, 2411}}));
 
     item(35)->setIsEnable(1);
     GameMainBaseLayer* after = enter(241);
     EXPECT_FALSE(shows(after, "kadobito_1"));
     EXPECT_FALSE(shows(after, "kadobito_2"));
-    tap(placeOf(after, "special deck lift"));
+    tap(tablePlace(after, {0.43f, 0.4f, 320, 521}));
     EXPECT_EQ(openedViews(after), (std::vector<View>{{2413, 2413}}));
 }
 
@@ -176,7 +178,7 @@ TEST_F(RoomPuzzlesTest, TheVotiveRackAnswersByWhatHangsOnIt) {
         item(42)->setIsUsed(c.lightUsed);
         item(11)->setIsUsed(c.tabletUsed);
         GameMainBaseLayer* room = enter(261);
-        tap(placeOf(room, "votive rack"));
+        tap(tablePlace(room, {0.27f, 0.47f, 120, 320}));
         EXPECT_EQ(openedViews(room), (std::vector<View>{{261, c.variant}}));
         std::vector<GameDialogueLayer*> boxes = childrenOf<GameDialogueLayer>(room);
         ASSERT_EQ(boxes.size(), 1u);
@@ -200,7 +202,7 @@ TEST_F(RoomPuzzlesTest, TheGlassShowsTheBoardOnlyToThePlayerWithGlassOne) {
         ProgressFlags::setBool(Flag::isHavingGlassOne, c.glassOne);
         item(13)->setIsEnable(c.boardTaken);
         GameMainBaseLayer* room = enter(262);
-        tap(placeOf(room, "glass"));
+        tap(tablePlace(room, {0.294f, 0.18f, 140, 70}));
         EXPECT_EQ(openedViews(room), std::vector<View>{c.view});
         EXPECT_EQ(boxLines(room), c.lines);
         EXPECT_EQ(note(41), 1) << "the first look records memo 41";
@@ -208,9 +210,10 @@ TEST_F(RoomPuzzlesTest, TheGlassShowsTheBoardOnlyToThePlayerWithGlassOne) {
 }
 
 TEST_F(RoomPuzzlesTest, TheFigureOnThePedestalDropsTheBoardBehindTheGlass) {
+    const TablePlace pedestal{0.824f, 0.294f, 150, 101};
     GameMainBaseLayer* room = enter(263);
     hold(12);
-    tap(placeOf(room, "pedestal"));
+    tap(tablePlace(room, pedestal));
     EXPECT_EQ(openedViews(room), (std::vector<View>{{2624, 0}})) << "the rack is not ready";
     EXPECT_EQ(boxLines(room), said({"26R1A"}));
     EXPECT_TRUE(inBar(12));
@@ -220,7 +223,7 @@ TEST_F(RoomPuzzlesTest, TheFigureOnThePedestalDropsTheBoardBehindTheGlass) {
     room = enter(263);
     hold(12);
     forgetSounds();
-    tap(placeOf(room, "pedestal"));
+    tap(tablePlace(room, pedestal));
     EXPECT_FALSE(inBar(12));
     EXPECT_TRUE(played("GameMusic/music_item_stool.mp3"));
     EXPECT_EQ(roomRecord(263)->getStatus(), 2);

@@ -39,6 +39,16 @@ inline std::ostream& operator<<(std::ostream& out, const View& v) {
     return out << "view " << v.viewPointId << "/" << v.hotspotId;
 }
 
+// A place as the room tables give it, in the photograph's own terms: a tap
+// area of w x h pixels centred on the fractions (x, y) of the photograph, a
+// yellow area with its lower-left corner there, or (no size) a picture
+// standing at (x, y) (tapped a little inside when that is its lower-left
+// corner).
+struct TablePlace {
+    float x, y, w = 0, h = 0;
+    bool lowerLeft = false;
+};
+
 class RoomTest : public gametest::HeadlessGameTest {
 public:
     void SetUp() override {
@@ -144,31 +154,24 @@ public:
     static engine::Vec2 onScreen(GameMainBaseLayer* room, engine::Vec2 inBackground) {
         return room->background->convertToWorldSpace(inBackground);
     }
-    // A point of a tap area or object, found by its reveal key, that no
-    // hotspot covers (hotspots take the touches they lie under): the middle
-    // when it is free.
-    static engine::Vec2 placeOf(GameMainBaseLayer* room, const std::string& key) {
-        std::vector<RevealArea> areas = room->revealAreas();
-        auto free = [&](engine::Vec2 p) {
-            for (const RevealArea& a : areas)
-                if (a.kind == RevealArea::Kind::hotspot && a.rect.containsPoint(p)) return false;
-            return true;
-        };
-        for (const RevealArea& a : areas) {
-            if (a.key != key) continue;
-            engine::Vec2 middle(a.rect.getMidX(), a.rect.getMidY());
-            if (free(middle)) return middle;
-            for (int i = 1; i < 10; ++i)
-                for (int j = 1; j < 10; ++j) {
-                    engine::Vec2 p(a.rect.getMinX() + a.rect.size.width * i / 10,
-                                   a.rect.getMinY() + a.rect.size.height * j / 10);
-                    if (free(p)) return p;
-                }
-            ADD_FAILURE() << "hotspots cover all of " << key << " in room " << room->roomId;
-            return middle;
-        }
-        ADD_FAILURE() << "no place " << key << " in room " << room->roomId;
-        return {};
+    // The screen points a player may tap on the place: its middle and, for an
+    // area, four points near its corners (inside the photograph).
+    static std::vector<engine::Vec2> tapPoints(GameMainBaseLayer* room, const TablePlace& p) {
+        const engine::Size photo = room->background->getContentSize();
+        engine::Vec2 middle(p.x * photo.width, p.y * photo.height);
+        if (p.lowerLeft) middle += p.w > 0 ? engine::Vec2(p.w / 2, p.h / 2) : engine::Vec2(8, 8);
+        std::vector<engine::Vec2> points{middle};
+        if (p.w > 0)
+            for (float dx : {-0.4f, 0.4f})
+                for (float dy : {-0.4f, 0.4f})
+                    points.push_back({std::clamp(middle.x + dx * p.w, 2.f, photo.width - 2),
+                                      std::clamp(middle.y + dy * p.h, 2.f, photo.height - 2)});
+        for (engine::Vec2& point : points) point = onScreen(room, point);
+        return points;
+    }
+    // The middle of a place the room tables give.
+    static engine::Vec2 tablePlace(GameMainBaseLayer* room, const TablePlace& p) {
+        return tapPoints(room, p)[0];
     }
     // Whether the photograph shows a tap area or object of that reveal key.
     static bool shows(GameMainBaseLayer* room, const std::string& key) {

@@ -118,13 +118,11 @@ void GameMainRoomLayer::onArrow(int tag) {
 }
 
 void GameMainRoomLayer::go() {
-    GameMainBaseLayer::go();
-    completeArea(+1);
+    if (GameMainBaseLayer::go()) completeArea(+1);
 }
 
 void GameMainRoomLayer::back() {
-    GameMainBaseLayer::back();
-    completeArea(-1);
+    if (GameMainBaseLayer::back()) completeArea(-1);
 }
 
 // After a base move the layer map's "center" is the room moved to and the

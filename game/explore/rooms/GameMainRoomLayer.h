@@ -41,7 +41,8 @@ public:
     void menuCallback(engine::Ref* sender);
     // The base moves, then the new area is completed with fresh layers and
     // this room leaves the scene (center rooms; room 012 forward, room 022
-    // back).
+    // back). With no room in that direction nothing moves: the room stays
+    // and the layer map is left as it is.
     void go();
     void back();
 
