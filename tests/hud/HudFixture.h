@@ -43,7 +43,7 @@ protected:
     }
     size_t callsNamed(const std::string& name) const { return host.callsNamed(name).size(); }
     bool called(const std::string& name, std::vector<std::string> args) const {
-        platform::RecordingHostBridge::Call want{name, std::move(args)};
+        hosts::RecordingHostBridge::Call want{name, std::move(args)};
         return std::find(host.calls().begin(), host.calls().end(), want) != host.calls().end();
     }
 };

@@ -155,7 +155,7 @@ TEST_F(PlayHudTest, ThePromotionButtonActsByTheTagItRotatedTo) {
     ASSERT_NE(room, nullptr);
     struct Case {
         int frame;
-        std::vector<platform::RecordingHostBridge::Call> hostCalls;
+        std::vector<hosts::RecordingHostBridge::Call> hostCalls;
     } cases[] = {
         {801, {{"showIcon", {"11", "0", "0", "0", "0"}}}},
         {601, {{"showIcon", {"12", "0", "0", "0", "0"}}}},
