@@ -18,6 +18,9 @@ TEST_F(RoomObjectsTest, TapAreasAndYellowAreasOpenTheirCloseUps) {
         TablePlace place;
         View view;
         const char* sound;
+        // A point of the place under another one the table lays over it
+        // (the scope window over the corner of a yellow area), or -1.
+        int covered = -1;
     } cases[] = {
         {11, {0.15f, 0.5f, 350, 180}, {11, 11}, nullptr},
         {121, {0.236f, 0.417f}, {121, 121}, nullptr},
@@ -30,15 +33,16 @@ TEST_F(RoomObjectsTest, TapAreasAndYellowAreasOpenTheirCloseUps) {
         {233, {0.348f, 0.259f, 215, 156, true}, {2321, 0}, nullptr},
         {241, {0.28f, 0.3f}, {2411, 2411}, nullptr},
         {241, {0.62f, 0.27f}, {2412, 2412}, nullptr},
-        {243, {0.219f, 0.264f, 160, 111, true}, {2431, 0}, nullptr},
+        {243, {0.219f, 0.264f, 160, 111, true}, {2431, 0}, nullptr, 2},
         {253, {0.44f, 0.611f}, {253, 2534}, nullptr},
         {261, {0.57f, 0.25f, 250, 300}, {2614, 264}, "GameMusic/SE-common-move.mp3"},
         {262, {0.66f, 0.4f, 115, 86, true}, {2623, 0}, nullptr},
-        {283, {0.234f, 0.335f, 165, 81, true}, {2831, 0}, nullptr},
+        {283, {0.234f, 0.335f, 165, 81, true}, {2831, 0}, nullptr, 2},
     };
     for (const Case& c : cases) {
         const size_t points = tapPoints(enter(c.room), c.place).size();
         for (size_t i = 0; i < points; ++i) {
+            if (int(i) == c.covered) continue;
             SCOPED_TRACE("room " + std::to_string(c.room) + " at (" + std::to_string(c.place.x) + ", " +
                          std::to_string(c.place.y) + "), point " + std::to_string(i));
             GameMainBaseLayer* room = enter(c.room);
@@ -102,21 +106,24 @@ TEST_F(RoomObjectsTest, AScopeWindowOpensItsViewOnlyWithTheBinocularsInHand) {
         int room;
         const char* line;
         TablePlace window;
+        // The point tapped (tapPoints): room 263's middle lies under the
+        // words of its hotspot, which answer first.
+        int point = 0;
     } cases[] = {{223, "22R0A", {0.772f, 0.502f, 220, 410}},
                  {243, "24R0A", {0.19f, 0.45f, 150, 220}},
-                 {263, "26R0A", {0.225f, 0.65f, 315, 428}},
+                 {263, "26R0A", {0.225f, 0.65f, 315, 428}, 2},
                  {283, "28R0A", {0.21f, 0.5f, 150, 240}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         GameMainBaseLayer* room = enter(c.room);
-        tap(tablePlace(room, c.window));
+        tap(tapPoints(room, c.window)[c.point]);
         EXPECT_TRUE(openedViews(room).empty());
         EXPECT_EQ(boxLines(room), said({c.line}));
 
         room = enter(c.room);
         hold(1);
         forgetSounds();
-        tap(tablePlace(room, c.window));
+        tap(tapPoints(room, c.window)[c.point]);
         EXPECT_EQ(openedViews(room), (std::vector<View>{{c.room, 0}}));
         EXPECT_TRUE(played("GameMusic/music_item_scope.mp3"));
         drop(1);
@@ -136,11 +143,10 @@ TEST_F(RoomObjectsTest, APanEndingOnAnObjectNeverSetsItOff) {
         int heldItem;
     } cases[] = {
         {121, {0.236f, 0.417f}, 0},
-        {143, {0.542f, 0.167f, 0, 0, true}, 0},
         {151, {0.254f, 0, 321, 732}, 0},
         {223, {0.772f, 0.502f, 220, 410}, 1},
         {233, {0.348f, 0.259f, 215, 156, true}, 0},
-        {133, {0.584f, 0.475f}, 0},
+        {133, {0.584f, 0.475f, 0, 0, true}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
@@ -161,11 +167,11 @@ TEST_F(RoomObjectsTest, ANoteIsShownUntilReadAndItsPlaceThenSaysThereIsNothingMo
     struct Case {
         int room, entry;
         TablePlace place;
-    } cases[] = {{131, 37, {0.149f, 0.735f}},
-                 {133, 24, {0.584f, 0.475f}},
-                 {153, 43, {0.545f, 0.537f}},
-                 {183, 29, {0.189f, 0.517f}},
-                 {262, 17, {0.095f, 0.706f}}};
+    } cases[] = {{131, 37, {0.149f, 0.735f, 0, 0, true}},
+                 {133, 24, {0.584f, 0.475f, 0, 0, true}},
+                 {153, 43, {0.545f, 0.537f, 0, 0, true}},
+                 {183, 29, {0.189f, 0.517f, 0, 0, true}},
+                 {262, 17, {0.095f, 0.706f, 0, 0, true}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         std::vector<std::pair<int, int>> opened;

@@ -42,7 +42,7 @@ inline std::ostream& operator<<(std::ostream& out, const View& v) {
 // A place as the room tables give it, in the photograph's own terms: a tap
 // area of w x h pixels centred on the fractions (x, y) of the photograph, a
 // yellow area with its lower-left corner there, or (no size) a picture
-// standing at (x, y) (tapped a little inside when that is its lower-left
+// standing at (x, y) (tapped 20 pixels inside when that is its lower-left
 // corner).
 struct TablePlace {
     float x, y, w = 0, h = 0;
@@ -159,7 +159,7 @@ public:
     static std::vector<engine::Vec2> tapPoints(GameMainBaseLayer* room, const TablePlace& p) {
         const engine::Size photo = room->background->getContentSize();
         engine::Vec2 middle(p.x * photo.width, p.y * photo.height);
-        if (p.lowerLeft) middle += p.w > 0 ? engine::Vec2(p.w / 2, p.h / 2) : engine::Vec2(8, 8);
+        if (p.lowerLeft) middle = middle + (p.w > 0 ? engine::Vec2(p.w / 2, p.h / 2) : engine::Vec2(20, 20));
         std::vector<engine::Vec2> points{middle};
         if (p.w > 0)
             for (float dx : {-0.4f, 0.4f})
