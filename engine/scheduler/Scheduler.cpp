@@ -124,4 +124,11 @@ void Scheduler::update(float rawDt) {
     std::erase_if(updates_, [](auto& u) { return u->cancelled; });
 }
 
+size_t Scheduler::scheduledCount() const {
+    size_t count = 0;
+    for (const auto& t : timers_) count += t->cancelled ? 0 : 1;
+    for (const auto& u : updates_) count += u->cancelled ? 0 : 1;
+    return count;
+}
+
 } // namespace engine

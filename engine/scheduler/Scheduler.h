@@ -34,6 +34,8 @@ public:
     void resumeTarget(void* target);
 
     void update(float dt);
+    // Timers and per-frame updates still to run (leak checks count them).
+    size_t scheduledCount() const;
     // Time scale for every timer and action (1 = real time).
     void setTimeScale(float s) { timeScale_ = s; }
 
