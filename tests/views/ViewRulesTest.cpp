@@ -3,6 +3,7 @@
 // views and mini-games opened, items given and used, the tap sound).
 
 #include "ViewsFixture.h"
+#include "game/app/SceneTags.h"
 #include "game/data/GameMainRoom.h"
 #include "game/explore/TimedSequence.h"
 
@@ -207,7 +208,7 @@ const Row rows[] = {
      .given = [] { GameMainBaseLayer::isUsingDrum = true; }, .x = 0.51f, .y = 0.2f,
      .also = [](GameViewPointActionLayer* v) {
          EXPECT_FALSE(GameMainBaseLayer::isUsingDrum);
-         EXPECT_NE(v->getChildByTag(GameViewPointActionLayer::bandDarkTag), nullptr);
+         EXPECT_NE(v->getChildByTag(SceneTags::darkLayer), nullptr);
          EXPECT_NE(v->touchShield, nullptr);
      }},
     {.name = "band, driver not taken", .room = 171, .v = 1711, .h = 1711, .x = 0.51f, .y = 0.2f,
