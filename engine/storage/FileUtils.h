@@ -51,9 +51,9 @@ enum class Replace {
     overOld,
     // The old file removed first, then renamed: for a moment there is only
     // the complete temporary file (a reader then takes that, see
-    // takeOverTemporaryFile). ext4 and f2fs write the data of a file renamed
-    // over another out to disk before the rename; this way they need not,
-    // which makes the write some fifty times faster there.
+    // takeOverTemporaryFile). ext4 writes the data of a file renamed over
+    // another out to disk before the rename (its guard for replace-by-rename);
+    // this way it need not, which makes the write some fifty times faster.
     afterRemovingOld,
 };
 // Writes data to path through a temporary file (path + ".tmp") and a rename;
