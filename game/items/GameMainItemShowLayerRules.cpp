@@ -210,8 +210,6 @@ void GameMainItemShowLayer::buttonCallback(Node* button) {
     if (tag == 0 || !bar()) return;
     // The battery is taken out only when the bar has room for it.
     if (!bar()->flyItemIn(batteryItem, "GameMain/GameMainItem/item_battery_item_small.png")) return;
-    // Taken out again, the battery is no longer used up.
-    if (GameMainItem* battery = record(batteryItem)) battery->setIsUsed(0);
     GameMainItem* item = record(tag);
     if (item && item->getNextStatusItemID() != 0) changeInto(item->getNextStatusItemID());
 }

@@ -5,6 +5,18 @@
 
 using namespace engine;
 
+namespace {
+
+// An item in the bar is taken and not used up, also one that comes back (a
+// part taken out again, an item changed back into what it was).
+void holdItem(GameMainItem* item, int scrollIndex) {
+    item->setIsEnable(1);
+    item->setIsUsed(0);
+    item->setScrollIndex(scrollIndex);
+}
+
+} // namespace
+
 GameMainItemSprite* GameMainItemSprite::createItemSprite(const char* picture) {
     auto* slot = new GameMainItemSprite();
     if (!slot->initWithFile(picture ? picture : "") || !slot->getTexture()) {
@@ -37,8 +49,7 @@ void GameMainItemSprite::setItem(int itemID, int scrollIndex) {
     isOccupied = true;
     slotItemID = itemID;
     setTexture(item->getImgName());
-    item->setIsEnable(1);
-    item->setScrollIndex(scrollIndex);
+    holdItem(item, scrollIndex);
 }
 
 void GameMainItemSprite::reserveItem(int itemID, int scrollIndex) {
@@ -47,8 +58,7 @@ void GameMainItemSprite::reserveItem(int itemID, int scrollIndex) {
     isOccupied = false;
     slotItemID = itemID;
     setTexture(emptyPicture);
-    item->setIsEnable(1);
-    item->setScrollIndex(scrollIndex);
+    holdItem(item, scrollIndex);
 }
 
 void GameMainItemSprite::setSelectedItemSprite() {
