@@ -128,10 +128,10 @@ TEST_F(RoomObjectsTest, AScopeWindowOpensItsViewOnlyWithTheBinocularsInHand) {
         EXPECT_TRUE(played("GameMusic/music_item_scope.mp3"));
         drop(1);
     }
-    // Used up, the binoculars no longer work even if held again.
-    item(1)->setIsUsed(1);
+    // Used up, the binoculars no longer work even if still selected.
     GameMainBaseLayer* room = enter(223);
     hold(1);
+    item(1)->setIsUsed(1);
     tap(tablePlace(room, cases[0].window));
     EXPECT_TRUE(openedViews(room).empty());
 }
