@@ -176,12 +176,8 @@ void GameMainItemShowLayer::changeInto(int next) {
     bar()->removeItemImage(shownItemID);
     bar()->removeItemTouched();
     bar()->changeItemImage(next);
-    if (GameMainItem* item = record(next)) {
-        // An item that comes back (the light or the pen without its battery)
-        // was used up when it turned into the other one: in the bar it is not.
-        item->setIsUsed(0);
-        itemPicture->setTexture(item->getImgBigName());
-    }
+    // The bar's slot clears the used mark of an item that comes back.
+    if (GameMainItem* item = record(next)) itemPicture->setTexture(item->getImgBigName());
     shownItemID = next;
 }
 
