@@ -15,7 +15,8 @@ run killed (SIGKILL) at a random moment. After every kill:
 
     kill_campaign.py PLAYER ASSETS SCRIPTS_DIR WORKDIR [KILLS] [SEED]
 
-KILLS defaults to $HALVARD_KILLS or 10, SEED to $HALVARD_KILL_SEED or 1.
+KILLS defaults to $HALVARD_KILLS or 10, SEED to $HALVARD_KILL_SEED or 1; with
+more than 20 kills the walkthroughs are among the runs killed.
 A failed round leaves WORKDIR/round-N with the data directory and its logs.
 """
 
@@ -29,9 +30,10 @@ import subprocess
 import sys
 import time
 
-# The longest scripted runs of play (the walkthroughs once they exist), killed at random.
+# The longest scripted runs of play, killed at random. The walkthroughs play
+# for minutes: only a long campaign (more than 20 kills) takes them as well.
+WALKTHROUGHS = ["walkthrough_ja", "walkthrough_restarts", "walkthrough_en"]
 RUNS = [
-    "walkthrough_ja", "walkthrough_restarts", "walkthrough_en",
     "tutorial_walk", "floor_rings", "continue_after_restart", "code_keyboard_password", "item_coffee_clip",
     "item_blacklight_coin", "code_keyboard_medal", "telephone_keypad", "item_box_key_padlock",
     "item_ticket_elevator", "item_corner_people_story", "picture_puzzle",
@@ -129,17 +131,22 @@ def main():
     seed = int(sys.argv[6]) if len(sys.argv) > 6 else int(os.environ.get("HALVARD_KILL_SEED", "1"))
     rnd = random.Random(seed)
     os.makedirs(work, exist_ok=True)
-    runs = [r for r in RUNS if os.path.exists(os.path.join(scripts, r + ".script"))]
+    runs = [r for r in (WALKTHROUGHS if kills > 20 else []) + RUNS
+            if os.path.exists(os.path.join(scripts, r + ".script"))]
 
-    # How long each run lasts when nothing kills it: the window to kill in.
+    # How long a run lasts when nothing kills it: the window to kill in,
+    # measured the first time the run is chosen.
     length = {}
-    for run in runs:
-        data = os.path.join(work, "measure")
-        shutil.rmtree(data, ignore_errors=True)
-        start = time.monotonic()
-        play(player, assets, os.path.join(scripts, run + ".script"), data, os.path.join(work, "measure.log"))
-        length[run] = time.monotonic() - start
-    shutil.rmtree(os.path.join(work, "measure"), ignore_errors=True)
+
+    def window(run):
+        if run not in length:
+            data = os.path.join(work, "measure")
+            shutil.rmtree(data, ignore_errors=True)
+            start = time.monotonic()
+            play(player, assets, os.path.join(scripts, run + ".script"), data, os.path.join(work, "measure.log"))
+            length[run] = time.monotonic() - start
+            shutil.rmtree(data, ignore_errors=True)
+        return length[run]
 
     continued = os.path.join(work, "continue.script")
     failures = killed = 0
@@ -150,7 +157,7 @@ def main():
         os.makedirs(round_dir)
         data = os.path.join(round_dir, "data")
         log = os.path.join(round_dir, "log")
-        at = rnd.uniform(0.05, length[run])
+        at = rnd.uniform(0.05, window(run))
         rc = play(player, assets, os.path.join(scripts, run + ".script"), data, log, kill_after=at)
         killed += rc == -signal.SIGKILL
         state, error = read_state(data)
@@ -164,6 +171,8 @@ def main():
         if problems:
             failures += 1
             print("round %d (%s killed at %.3f s): %s" % (n, run, at, "; ".join(problems)))
+            with open(log, "rb") as f:
+                print(b"".join(line for line in f.readlines()[-6:] if not line.startswith(b"{")).decode(errors="replace"))
         else:
             shutil.rmtree(round_dir)
     print("kill campaign: %d rounds, %d killed while running, %d failed (seed %d)" % (kills, killed, failures, seed))
