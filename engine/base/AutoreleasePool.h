@@ -21,7 +21,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
-    std::vector<Ref*> draining_;
+    bool draining_ = false;
 };
 
 } // namespace engine

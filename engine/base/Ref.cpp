@@ -49,12 +49,15 @@ void AutoreleasePool::addObject(Ref* obj) {
 }
 
 void AutoreleasePool::clear() {
-    // The two lists trade places and both keep their storage, so a frame
-    // that autoreleases no more than earlier ones allocates nothing here.
-    assert(draining_.empty() && "the pool drained from inside its own drain");
-    draining_.swap(objects_);
-    for (Ref* obj : draining_) obj->release();
-    draining_.clear();
+    // One list that only ever grows, so a frame that defers no more releases
+    // than earlier ones allocates nothing: the objects held at the start are
+    // released in order, and those added meanwhile move up to wait.
+    assert(!draining_ && "the pool drained from inside its own drain");
+    draining_ = true;
+    size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) objects_[i]->release();
+    objects_.erase(objects_.begin(), objects_.begin() + std::ptrdiff_t(n));
+    draining_ = false;
 }
 
 bool AutoreleasePool::contains(const Ref* obj) const {

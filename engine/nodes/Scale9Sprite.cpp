@@ -67,6 +67,7 @@ void Scale9Sprite::setCapInsets(const Rect& capInsets) {
 
 void Scale9Sprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     if (!texture_ || !texture_->getImage() || opacity == 0) return;
+    texture_->markUsed();
     Size o = getOriginalSize();
     Slices cols = slice(o.width, insets_.origin.x, insets_.size.width, contentSize_.width);
     Slices rows = slice(o.height, insets_.origin.y, insets_.size.height, contentSize_.height);

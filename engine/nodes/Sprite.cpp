@@ -99,6 +99,7 @@ SpriteFrame* Sprite::getSpriteFrame() {
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     if (!texture_ || !texture_->getImage() || opacity == 0) return;
+    texture_->markUsed();
     Affine t = toWorld;
     if (flipX_ || flipY_) {
         Affine flip{flipX_ ? -1.f : 1.f,

@@ -4,15 +4,26 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/FileUtils.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace engine {
+
+namespace {
+// Advances with every use, so stamps order the uses.
+uint64_t gUseClock = 0;
+} // namespace
 
 Texture2D* Texture2D::createWithImage(ImagePtr image) {
     auto* t = new Texture2D();
     t->image_ = std::move(image);
     t->autorelease();
     return t;
+}
+
+void Texture2D::markUsed() {
+    lastUsed_ = ++gUseClock;
 }
 
 Size Texture2D::getContentSize() const {
@@ -28,7 +39,10 @@ TextureCache* TextureCache::getInstance() {
 
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (auto* t = textures_.at(name)) return t;
+    if (auto* t = textures_.at(name)) {
+        t->markUsed();
+        return t;
+    }
     if (missing_.count(name)) return nullptr;
     auto* files = FileUtils::getInstance();
     ImagePtr image =
@@ -38,8 +52,31 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     auto* t = Texture2D::createWithImage(std::move(image));
+    t->markUsed();
     textures_.insert(name, t);
+    bytes_ += t->byteSize();
+    dropOverBudget();
     return t;
+}
+
+void TextureCache::setBudgetBytes(size_t bytes) {
+    budget_ = bytes;
+    dropOverBudget();
+}
+
+void TextureCache::dropOverBudget() {
+    if (bytes_ <= budget_) return;
+    // Only pictures no node holds any more can go: dropping a held one would
+    // free nothing and load a second copy when it is asked for again.
+    std::vector<std::pair<uint64_t, std::string>> idle;
+    for (const auto& [name, t] : textures_)
+        if (t->getReferenceCount() == 1) idle.emplace_back(t->lastUsed_, name);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [used, name] : idle) {
+        if (bytes_ <= budget_) break;
+        bytes_ -= textures_.at(name)->byteSize();
+        textures_.erase(name);
+    }
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
@@ -68,6 +105,7 @@ Texture2D* TextureCache::addImageOrPlaceholder(const std::string& name) {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    bytes_ = 0;
     missing_.clear();
 }
 

@@ -18,15 +18,27 @@ public:
     Size getContentSize() const;
     int getPixelsWide() const { return image_ ? image_->width : 0; }
     int getPixelsHigh() const { return image_ ? image_->height : 0; }
+    // Bytes of the decoded pixels.
+    size_t byteSize() const { return image_ ? image_->pixels.size() : 0; }
+    // Stamps the picture as drawn now; the texture cache drops the pictures
+    // drawn longest ago first.
+    void markUsed();
 
 private:
+    friend class TextureCache;
     Texture2D() = default;
     ImagePtr image_;
+    uint64_t lastUsed_ = 0;
 };
 
-// Loads each picture once by name, relative to the asset root.
+// Loads each picture once by name, relative to the asset root, and keeps it
+// while its pixels fit a budget: past the budget, the pictures that nothing
+// but the cache holds are dropped, least recently drawn first, and a picture
+// needed again is loaded again.
 class TextureCache {
 public:
+    // Holds the pictures of the shown area and of the areas next to it.
+    static constexpr size_t kDefaultBudgetBytes = size_t(64) << 20;
     static TextureCache* getInstance();
     // nullptr when the file is missing or cannot be decoded.
     Texture2D* addImage(const std::string& name);
@@ -37,9 +49,18 @@ public:
     // once per process).
     Texture2D* addImageOrPlaceholder(const std::string& name);
     void removeAllTextures();
+    void setBudgetBytes(size_t bytes);
+    size_t getBudgetBytes() const { return budget_; }
+    // Bytes of the pixels of the cached pictures.
+    size_t cachedBytes() const { return bytes_; }
+    size_t textureCount() const { return textures_.size(); }
 
 private:
+    void dropOverBudget();
+
     RefMap<Texture2D*> textures_;
+    size_t bytes_ = 0;
+    size_t budget_ = kDefaultBudgetBytes;
     std::unordered_set<std::string> missing_;
     std::unordered_set<std::string> loggedMissing_;
     RefPtr<Texture2D> placeholder_;

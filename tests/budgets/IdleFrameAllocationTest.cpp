@@ -3,6 +3,11 @@
 // a single allocation. A new screen is one more row of the table.
 
 #include "AllocationCounter.h"
+#include "game/hud/GameMainHintLayer.h"
+#include "game/hud/GameMainUILayer.h"
+#include "game/items/GameMainItemView.h"
+#include "game/puzzles/GameViewPointActionLayer.h"
+#include "game/puzzles/MiniGameLayer.h"
 #include "game/story/GameStoryLayer.h"
 #include "game/story/GameStoryScene.h"
 #include "tests/explore/ExploreFixture.h"
@@ -24,6 +29,30 @@ public:
     static constexpr int kWarmUpFrames = 120;
     static constexpr int kIdleFrames = 600;
 
+    // A room with its caption and every slot of the bar holding an item.
+    void roomWithFullBar(int roomId) {
+        continueAt(roomId);
+        int given = 0;
+        for (const auto& [key, item] : *GameApplication::getItemMapInstance())
+            if (given++ < GameMainItemView::slotCount)
+                GameMainItemView::sharedItemView()->changeItemImage(std::stoi(key));
+        ASSERT_NE(GameMainItemView::sharedItemView()->itemInSlot(GameMainItemView::slotCount - 1), 0);
+    }
+    // The close-up added over the shown room as the room's objects add it.
+    void closeUp(int roomId, int viewPointId) {
+        continueAt(roomId);
+        shownRoom()->addChild(
+            GameViewPointActionLayer::createGameViewPointActionLayer(viewPointId, 0, roomId), 10);
+    }
+    // A HUD button tapped at its place: the map or the hint panel.
+    void hudButton(int roomId, float x, float y) {
+        continueAt(roomId);
+        tap(x, y);
+    }
+    void miniGame(int roomId, const char* name) {
+        continueAt(roomId);
+        shownRoom()->addChild(MiniGameLayer::createMiniGame(name), 10);
+    }
     void storyStep(int step) {
         auto* scene = GameStoryScene::createStoryScene();
         engine::Director::getInstance()->replaceScene(scene);
@@ -34,6 +63,7 @@ public:
 
 TEST_P(IdleFrameTest, AllocatesNothing) {
     GetParam().open(*this);
+    ASSERT_FALSE(HasFatalFailure());
     frames(kWarmUpFrames);
     budgettest::AllocationCounter counter;
     counter.start();
@@ -42,6 +72,11 @@ TEST_P(IdleFrameTest, AllocatesNothing) {
 }
 
 const Screen kScreens[] = {
+    {"Room111WithCaptionsAndAFullBar", [](IdleFrameTest& t) { t.roomWithFullBar(111); }},
+    {"CloseUp11", [](IdleFrameTest& t) { t.closeUp(11, 11); }},
+    {"MapOfFloor1", [](IdleFrameTest& t) { t.hudButton(132, 0.92f * 640, 0.085f * 1136 - 45); }},
+    {"HintPanel", [](IdleFrameTest& t) { t.hudButton(112, 0.51f * 640, 1136 - 2.5f - 45); }},
+    {"MiniGameLetterCode", [](IdleFrameTest& t) { t.miniGame(111, "minigame_01"); }},
     {"StoryStep1", [](IdleFrameTest& t) { t.storyStep(1); }},
 };
 
