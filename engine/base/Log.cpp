@@ -2,18 +2,61 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <set>
 #include <vector>
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
 
 namespace engine {
 
 namespace {
+
+enum class Level { debug, warning, error };
+
 LogSink gSink;
 bool gQuiet = false;
+bool gVerbose = true;
+std::mutex gOnceMutex;
+std::set<std::string> gWritten;
+
+void write(Level level, const std::string& tag, const std::string& line) {
+    if (gQuiet) return;
+    if (level == Level::debug && !gVerbose) return;
+    if (level != Level::debug) {
+        std::lock_guard<std::mutex> lock(gOnceMutex);
+        if (!gWritten.insert(tag + '\n' + line).second) return;
+    }
+#ifdef __ANDROID__
+    int priority = level == Level::error     ? ANDROID_LOG_ERROR
+                   : level == Level::warning ? ANDROID_LOG_WARN
+                                             : ANDROID_LOG_DEBUG;
+    __android_log_write(priority, tag.c_str(), line.c_str());
+#else
+    const char* prefix = level == Level::error ? "error: " : level == Level::warning ? "warning: " : "";
+    std::fprintf(stderr, "[%s] %s%s\n", tag.c_str(), prefix, line.c_str());
+#endif
+}
+
+void emit(Level level, const std::string& tag, const std::string& line) {
+    write(level, tag, line);
+    if (gSink) gSink(tag, line);
+}
+
 } // namespace
 
 void logLine(const std::string& tag, const std::string& line) {
-    if (!gQuiet) std::fprintf(stderr, "[%s] %s\n", tag.c_str(), line.c_str());
-    if (gSink) gSink(tag, line);
+    emit(Level::debug, tag, line);
+}
+
+void logWarning(const std::string& tag, const std::string& line) {
+    emit(Level::warning, tag, line);
+}
+
+void logError(const std::string& tag, const std::string& line) {
+    emit(Level::error, tag, line);
 }
 
 void logf(const char* tag, const char* fmt, ...) {
@@ -31,6 +74,10 @@ void logf(const char* tag, const char* fmt, ...) {
 
 void setLogSink(LogSink sink) {
     gSink = std::move(sink);
+}
+
+void setLogVerbose(bool verbose) {
+    gVerbose = verbose;
 }
 
 void setLogQuiet(bool quiet) {

@@ -1,8 +1,31 @@
 #include "engine/base/Value.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
+
+namespace {
+
+int clampToInt(int64_t v) {
+    return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : int(v);
+}
+
+int clampToInt(double v) {
+    if (std::isnan(v)) return 0;
+    return v <= double(INT_MIN) ? INT_MIN : v >= double(INT_MAX) ? INT_MAX : int(v);
+}
+
+// Leading integer of a text as atoi reads it, without its overflow.
+int64_t leadingInteger(const std::string& s) {
+    long long v = std::strtoll(s.c_str(), nullptr, 10);
+    return int64_t(v);
+}
+
+} // namespace
 
 struct Value::MapBox {
     ValueMap map;
@@ -62,7 +85,7 @@ bool Value::asBool() const {
         return std::get<double>(data_) != 0;
     case Type::STRING: {
         const auto& s = std::get<std::string>(data_);
-        return s == "true" || s == "YES" || std::atoi(s.c_str()) != 0;
+        return s == "true" || s == "YES" || leadingInteger(s) != 0;
     }
     default:
         return false;
@@ -74,11 +97,11 @@ int Value::asInt() const {
     case Type::BOOLEAN:
         return std::get<bool>(data_) ? 1 : 0;
     case Type::INTEGER:
-        return int(std::get<int64_t>(data_));
+        return clampToInt(std::get<int64_t>(data_));
     case Type::DOUBLE:
-        return int(std::get<double>(data_));
+        return clampToInt(std::get<double>(data_));
     case Type::STRING:
-        return std::atoi(std::get<std::string>(data_).c_str());
+        return clampToInt(leadingInteger(std::get<std::string>(data_)));
     default:
         return 0;
     }
@@ -97,6 +120,12 @@ double Value::asDouble() const {
     default:
         return 0;
     }
+}
+
+float Value::asFloat() const {
+    double d = asDouble();
+    if (std::isnan(d)) return 0;
+    return float(std::clamp(d, double(-FLT_MAX), double(FLT_MAX)));
 }
 
 std::string Value::asString() const {

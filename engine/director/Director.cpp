@@ -8,20 +8,28 @@
 #include "engine/platform/Platform.h"
 #include "engine/scheduler/Scheduler.h"
 
+#include <atomic>
+
 namespace engine {
 
 namespace {
-Director* gDirector = nullptr;
+std::atomic<Director*> gDirector{nullptr};
 }
 
 Director* Director::getInstance() {
-    // Never destroyed: nodes alive at process exit still unregister from it.
-    if (!gDirector) gDirector = new Director();
-    return gDirector;
+    // Created once even when the first call comes from another thread (the
+    // host queueing a call before the launch); never destroyed: nodes alive
+    // at process exit still unregister from it.
+    static Director* const instance = [] {
+        auto* director = new Director();
+        gDirector.store(director, std::memory_order_release);
+        return director;
+    }();
+    return instance;
 }
 
 bool Director::exists() {
-    return gDirector != nullptr;
+    return gDirector.load(std::memory_order_acquire) != nullptr;
 }
 
 Director::Director()

@@ -99,7 +99,7 @@ Texture2D* TextureCache::placeholder() {
 
 Texture2D* TextureCache::addImageOrPlaceholder(const std::string& name) {
     if (Texture2D* t = addImage(name)) return t;
-    if (loggedMissing_.insert(name).second) logLine("sprites", "missing picture " + name);
+    if (loggedMissing_.insert(name).second) logWarning("sprites", "missing picture " + name);
     return placeholder();
 }
 
@@ -154,7 +154,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (picture.empty()) picture = plist.substr(0, plist.rfind('.')) + ".png";
     Texture2D* texture = TextureCache::getInstance()->addImage(picture);
     if (!texture) {
-        logLine("sprites", "sheet picture missing: " + picture);
+        logWarning("sprites", "sheet picture missing: " + picture);
         return false;
     }
     for (const auto& [name, entry] : frames->second.asValueMap()) {

@@ -2,12 +2,13 @@
 
 #include "engine/base/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <plist/plist.h>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef HALVARD_DEFAULT_ASSET_DIR
@@ -69,10 +70,43 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !name.empty() && fs::is_regular_file(fullPathForFilename(name), ec);
 }
 
+bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string& why) {
+    out.clear();
+    int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = path.empty() ? "no file name" : std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "a directory, not a file" : "not a regular file";
+        ::close(fd);
+        return false;
+    }
+    out.reserve(size_t(st.st_size));
+    uint8_t buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            ::close(fd);
+            out.clear();
+            return false;
+        }
+        out.insert(out.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return true;
+}
+
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    std::ifstream in(fullPathForFilename(name), std::ios::binary);
-    if (!in) return {};
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> data;
+    std::string why;
+    if (!readFile(fullPathForFilename(name), data, why))
+        logWarning("files", "cannot read " + name + ": " + why);
+    return data;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
@@ -80,23 +114,32 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
     return std::string(data.begin(), data.end());
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
-    auto data = getDataFromFile(name);
-    Value v;
-    if (data.empty() || !parsePlist(data, v) || v.getType() != Value::Type::MAP) {
-        logLine("files", "cannot read property list (dictionary) " + name);
-        return {};
+bool FileUtils::readPlistFile(const std::string& name, Value::Type type, Value& out) const {
+    std::vector<uint8_t> data;
+    std::string why;
+    if (!readFile(fullPathForFilename(name), data, why)) {
+        logWarning("files", "cannot read " + name + ": " + why);
+        return false;
     }
+    bool cutAtNul = false;
+    if (!parsePlist(data, out, &cutAtNul) || out.getType() != type) {
+        logWarning("files", std::string("not a property list (") +
+                                (type == Value::Type::MAP ? "dictionary" : "array") + "): " + name);
+        return false;
+    }
+    if (cutAtNul) logWarning("files", "a text holds a NUL byte, read up to it: " + name);
+    return true;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    Value v;
+    if (!readPlistFile(name, Value::Type::MAP, v)) return {};
     return std::move(v.asValueMap());
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
-    auto data = getDataFromFile(name);
     Value v;
-    if (data.empty() || !parsePlist(data, v) || v.getType() != Value::Type::VECTOR) {
-        logLine("files", "cannot read property list (array) " + name);
-        return {};
-    }
+    if (!readPlistFile(name, Value::Type::VECTOR, v)) return {};
     return std::move(v.asValueVector());
 }
 
@@ -108,7 +151,8 @@ bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& full
 
 namespace {
 
-Value fromNode(plist_t node) {
+// cutAtNul is set when a text had to end at a NUL byte.
+Value fromNode(plist_t node, bool& cutAtNul) {
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t b = 0;
@@ -126,16 +170,19 @@ Value fromNode(plist_t node) {
         return Value(d);
     }
     case PLIST_STRING: {
-        char* s = nullptr;
-        plist_get_string_val(node, &s);
-        Value v(std::string(s ? s : ""));
-        free(s);
-        return v;
+        // Read by pointer and length: the copying getter asserts on a NUL
+        // inside the text. The XML reader keeps only the bytes before the NUL
+        // while reporting the full length, so the text ends at the first NUL.
+        uint64_t length = 0;
+        const char* s = plist_get_string_ptr(node, &length);
+        size_t kept = s ? strnlen(s, size_t(length)) : 0;
+        if (kept < length) cutAtNul = true;
+        return Value(std::string(s ? s : "", kept));
     }
     case PLIST_ARRAY: {
         ValueVector vec;
         uint32_t n = plist_array_get_size(node);
-        for (uint32_t i = 0; i < n; ++i) vec.push_back(fromNode(plist_array_get_item(node, i)));
+        for (uint32_t i = 0; i < n; ++i) vec.push_back(fromNode(plist_array_get_item(node, i), cutAtNul));
         return Value(std::move(vec));
     }
     case PLIST_DICT: {
@@ -147,7 +194,7 @@ Value fromNode(plist_t node) {
             plist_t item = nullptr;
             plist_dict_next_item(node, it, &key, &item);
             if (!key) break;
-            map[key] = fromNode(item);
+            map[key] = fromNode(item, cutAtNul);
             free(key);
         }
         free(it);
@@ -185,12 +232,14 @@ plist_t toNode(const Value& v) {
 
 } // namespace
 
-bool parsePlist(const std::vector<uint8_t>& data, Value& out) {
-    if (data.empty()) return false;
+bool parsePlist(const std::vector<uint8_t>& data, Value& out, bool* cutAtNul) {
+    if (data.empty() || data.size() > UINT32_MAX) return false;
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(data.data()), uint32_t(data.size()), &root);
     if (!root) return false;
-    out = fromNode(root);
+    bool cut = false;
+    out = fromNode(root, cut);
+    if (cutAtNul) *cutAtNul = cut;
     plist_free(root);
     return true;
 }

@@ -25,11 +25,13 @@ public:
     // An absolute path stays as it is; anything else is under the asset root.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+    // A file that cannot be read (missing, a directory, unreadable) gives an
+    // empty result and one warning naming it; so do the readers below.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
 
     // XML or binary property lists. A missing or malformed file gives an
-    // empty result and one log line naming it.
+    // empty result and one warning naming it.
     ValueMap getValueMapFromFile(const std::string& name) const;
     ValueVector getValueVectorFromFile(const std::string& name) const;
     // Writes an XML property list atomically (temporary file, then rename).
@@ -37,13 +39,18 @@ public:
 
 private:
     FileUtils();
+    bool readPlistFile(const std::string& name, Value::Type type, Value& out) const;
     std::string assetRoot_;
     std::string writable_;
 };
 
+// Reads a whole regular file without logging; false with the reason when it
+// is missing, a directory, a device or unreadable.
+bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string& why);
 // Property-list conversion (libplist), shared by the file reader and the
-// settings store. parse returns false when the data is not a property list.
-bool parsePlist(const std::vector<uint8_t>& data, Value& out);
+// settings store. parse returns false when the data is not a property list;
+// a text holding a NUL byte ends at it (cutAtNul tells).
+bool parsePlist(const std::vector<uint8_t>& data, Value& out, bool* cutAtNul = nullptr);
 std::string toXmlPlist(const Value& root);
 // How a finished temporary file takes the place of the old one.
 enum class Replace {

@@ -14,10 +14,10 @@ namespace {
 
 UserDefault* gInstance = nullptr;
 
-bool parseStore(const std::string& contents, ValueMap& out) {
+bool parseStore(const std::string& contents, ValueMap& out, bool* cutAtNul = nullptr) {
     Value root;
     std::vector<uint8_t> data(contents.begin(), contents.end());
-    if (!parsePlist(data, root) || root.getType() != Value::Type::MAP) return false;
+    if (!parsePlist(data, root, cutAtNul) || root.getType() != Value::Type::MAP) return false;
     out = std::move(root.asValueMap());
     return true;
 }
@@ -51,14 +51,19 @@ UserDefault::UserDefault() {
 void UserDefault::load() {
     std::error_code ec;
     // A writer killed before its rename leaves its temporary file behind.
-    if (std::string done = takeOverTemporaryFile(path_); !done.empty()) logLine("settings", done);
+    if (std::string done = takeOverTemporaryFile(path_); !done.empty()) logWarning("settings", done);
     if (!std::filesystem::exists(path_, ec)) return;
-    auto data = FileUtils::getInstance()->getDataFromFile(path_);
-    if (parseStore(std::string(data.begin(), data.end()), values_)) return;
+    std::vector<uint8_t> data;
+    std::string why = "not a property list (dictionary)";
+    bool cutAtNul = false;
+    if (readFile(path_, data, why) && parseStore(std::string(data.begin(), data.end()), values_, &cutAtNul)) {
+        if (cutAtNul) logWarning("settings", "a text in the settings file holds a NUL byte; read up to it");
+        return;
+    }
     // Keep the unreadable file for inspection and start empty.
     std::string aside = path_ + ".broken-" + std::to_string(std::time(nullptr));
     std::filesystem::rename(path_, aside, ec);
-    logLine("settings", "unreadable settings file moved to " + aside + "; starting empty");
+    logWarning("settings", "unreadable settings file (" + why + ") moved to " + aside + "; starting empty");
 }
 
 std::string UserDefault::serialize() const {
@@ -67,7 +72,7 @@ std::string UserDefault::serialize() const {
 
 bool UserDefault::writeSerialized(const std::string& contents, bool sync, Replace replace) {
     if (!writeFileAtomically(path_, contents, sync, replace)) {
-        if (!writeFailing_) logLine("settings", "cannot write " + path_);
+        if (!writeFailing_) logError("settings", "cannot write " + path_);
         writeFailing_ = true;
         return false;
     }

@@ -268,6 +268,6 @@ bool setAsideUnreadableSaveFile() {
     const std::string aside = path + ".broken-" + std::to_string(std::time(nullptr));
     fs::rename(path, aside, ec);
     if (fs::exists(path + "-journal")) fs::rename(path + "-journal", aside + "-journal", ec);
-    engine::logLine("save", "unreadable save file moved to " + aside + "; starting a new save");
+    engine::logWarning("save", "unreadable save file moved to " + aside + "; starting a new save");
     return true;
 }

@@ -24,6 +24,6 @@ void loadWordMap() {
 std::string wordText(const std::string& key) {
     auto it = Word_Map.find(key);
     if (it != Word_Map.end()) return it->second.asString();
-    if (gReportedMissing.insert(key).second) engine::logLine("words", "missing text key " + key);
+    if (gReportedMissing.insert(key).second) engine::logError("words", "missing text key " + key);
     return "[" + key + "]";
 }

@@ -59,7 +59,7 @@ bool HeadlessPlatform::launch() {
     useDesignView();
     auto* app = engine::Application::getInstance();
     if (!app) {
-        engine::logLine("headless", "no application to launch");
+        engine::logError("headless", "no application to launch");
         return false;
     }
     return app->applicationDidFinishLaunching();

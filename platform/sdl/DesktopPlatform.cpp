@@ -30,7 +30,7 @@ using KeyMap = std::map<SDL_Keycode, DesktopPlatform::KeyHandler>;
 void bindKey(KeyMap& keys, const std::string& keyName, DesktopPlatform::KeyHandler handler) {
     SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
     if (key == SDLK_UNKNOWN) {
-        engine::logLine("desktop", "unknown key " + keyName);
+        engine::logWarning("desktop", "unknown key " + keyName);
         return;
     }
     keys[key] = std::move(handler);
@@ -139,13 +139,13 @@ void DesktopPlatform::Impl::handle(const SDL_Event& e) {
 
 DesktopPlatform::DesktopPlatform(const std::string& title) : impl_(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        engine::logLine("desktop", std::string("no video: ") + SDL_GetError());
+        engine::logError("desktop", std::string("no video: ") + SDL_GetError());
         return;
     }
     impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      kStartWidth, kStartHeight, SDL_WINDOW_RESIZABLE);
     if (!impl_->window) {
-        engine::logLine("desktop", std::string("no window: ") + SDL_GetError());
+        engine::logError("desktop", std::string("no window: ") + SDL_GetError());
         return;
     }
     impl_->renderer = std::make_unique<SdlRenderer>(impl_->window);
@@ -186,7 +186,7 @@ void DesktopPlatform::onKeyUp(const std::string& keyName, KeyHandler handler) {
 bool DesktopPlatform::launch() {
     auto* app = engine::Application::getInstance();
     if (!isValid() || !app) {
-        engine::logLine("desktop", isValid() ? "no application to launch" : "no window");
+        engine::logError("desktop", isValid() ? "no application to launch" : "no window");
         return false;
     }
     bool ok = app->applicationDidFinishLaunching();

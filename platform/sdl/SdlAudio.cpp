@@ -19,12 +19,12 @@ int mixVolume(float v) {
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::logLine("audio", std::string("no audio: ") + SDL_GetError());
+        engine::logWarning("audio", std::string("no audio: ") + SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        engine::logLine("audio", std::string("no audio device: ") + Mix_GetError());
+        engine::logWarning("audio", std::string("no audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -51,7 +51,7 @@ void SdlAudio::playMusic(const std::string& fullPath, bool loop) {
     if (music_) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(fullPath.c_str());
     if (!music_) {
-        engine::logLine("audio", "cannot play " + fullPath + ": " + Mix_GetError());
+        engine::logWarning("audio", "cannot play " + fullPath + ": " + Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -82,7 +82,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
     if (!c) {
-        engine::logLine("audio", "cannot play " + path + ": " + Mix_GetError());
+        engine::logWarning("audio", "cannot play " + path + ": " + Mix_GetError());
         return nullptr;
     }
     chunks_.emplace(path, c);

@@ -25,7 +25,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window)
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
-        engine::logLine("render", std::string("no renderer: ") + SDL_GetError());
+        engine::logError("render", std::string("no renderer: ") + SDL_GetError());
     else
         setUp();
 }
@@ -35,7 +35,7 @@ SdlRenderer::SdlRenderer(int width, int height)
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_)
-        engine::logLine("render", std::string("no offscreen renderer: ") + SDL_GetError());
+        engine::logError("render", std::string("no offscreen renderer: ") + SDL_GetError());
     else
         setUp();
 }
@@ -206,7 +206,7 @@ bool SdlRenderer::savePng(const std::string& path) const {
     if (!surface_ || !renderer_) return false;
     SDL_RenderFlush(renderer_);
     if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
-    engine::logLine("render", "cannot write " + path + ": " + IMG_GetError());
+    engine::logError("render", "cannot write " + path + ": " + IMG_GetError());
     return false;
 }
 

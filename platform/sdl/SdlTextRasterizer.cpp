@@ -55,7 +55,7 @@ int place(int outer, int inner, float fraction) {
 } // namespace
 
 SdlTextRasterizer::SdlTextRasterizer() : ready_(TTF_Init() == 0) {
-    if (!ready_) engine::logLine("text", std::string("TTF_Init failed: ") + TTF_GetError());
+    if (!ready_) engine::logError("text", std::string("TTF_Init failed: ") + TTF_GetError());
 }
 
 SdlTextRasterizer::~SdlTextRasterizer() {
@@ -67,7 +67,8 @@ const std::string& SdlTextRasterizer::fallbackFontFile() {
     static const std::string file = [] {
         if (std::filesystem::exists(kIpaGothic)) return std::string(kIpaGothic);
         std::string found = fcMatch("IPAGothic");
-        if (found.empty()) engine::logLine("text", "no Japanese font found (install fonts-ipafont-gothic)");
+        if (found.empty())
+            engine::logWarning("text", "no Japanese font found (install fonts-ipafont-gothic)");
         return found;
     }();
     return file;
@@ -79,7 +80,7 @@ std::string SdlTextRasterizer::fontFileFor(const std::string& font) {
         if (files->isFileExist(font)) return files->fullPathForFilename(font);
         static std::set<std::string> logged;
         if (logged.insert(font).second)
-            engine::logLine("text", "missing font " + font + ", using the default");
+            engine::logWarning("text", "missing font " + font + ", using the default");
     }
     return fallbackFontFile();
 }

@@ -9,7 +9,7 @@ namespace platform {
 bool SdlUrlOpener::openUrl(const std::string& url) {
     engine::logLine("url", "open " + url);
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    engine::logLine("url", std::string("cannot open: ") + SDL_GetError());
+    engine::logWarning("url", std::string("cannot open: ") + SDL_GetError());
     return false;
 }
 

@@ -1,0 +1,153 @@
+// Hostile files where the engine reads its own: a NUL inside a text, a
+// directory where a file belongs, numbers an integer cannot hold. Each is read
+// or set aside with one log line; nothing aborts.
+
+#include "engine/Engine.h"
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class BadFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLogQuiet(true);
+        dir = fs::temp_directory_path() / ("halvard-badfiles-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        FileUtils::getInstance()->setWritablePath(dir.string());
+        UserDefault::destroyInstance();
+        setLogSink(
+            [this](const std::string& tag, const std::string& line) { lines.push_back(tag + ": " + line); });
+    }
+    void TearDown() override {
+        setLogSink(nullptr);
+        UserDefault::destroyInstance();
+        fs::remove_all(dir);
+    }
+    void writeFile(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    std::string joinedLines() const {
+        std::string all;
+        for (const auto& l : lines) all += l + "\n";
+        return all;
+    }
+    fs::path dir;
+    std::vector<std::string> lines;
+};
+
+// A literal with the NULs inside it.
+template <size_t N> std::string bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
+const std::string kNulString = bytes("<string>\0</string>"); // 18 bytes
+const std::string kNulInDict = bytes("<plist><dict><key>t</key><string>a\0b</string></dict></plist>");
+
+// Every reader of property lists: the file (bytes, or a directory when null)
+// gives an empty result, or the text up to its NUL, and one line.
+TEST_F(BadFilesTest, PropertyListReadersNeverAbort) {
+    struct Case {
+        const char* name;
+        const std::string* bytes; // null: a directory
+        bool readable;
+    } cases[] = {
+        {"nul-string.plist", &kNulString, false},
+        {"nul-in-dict.plist", &kNulInDict, true},
+        {"directory.plist", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path path = dir / c.name;
+        if (c.bytes)
+            writeFile(path, *c.bytes);
+        else
+            fs::create_directory(path);
+        lines.clear();
+        ValueMap map = FileUtils::getInstance()->getValueMapFromFile(path.string());
+        ASSERT_EQ(lines.size(), 1u) << joinedLines();
+        if (c.readable) {
+            EXPECT_EQ(map["t"].asString(), "a") << "the text ends at its NUL";
+        } else {
+            EXPECT_TRUE(map.empty());
+            EXPECT_NE(lines[0].find(c.name), std::string::npos) << lines[0];
+        }
+        lines.clear();
+        EXPECT_TRUE(FileUtils::getInstance()->getValueVectorFromFile(path.string()).empty());
+        EXPECT_EQ(lines.size(), 1u) << joinedLines();
+        lines.clear();
+        EXPECT_EQ(FileUtils::getInstance()->getDataFromFile(path.string()).empty(), !c.bytes);
+        EXPECT_EQ(lines.size(), c.bytes ? 0u : 1u) << joinedLines();
+    }
+}
+
+// A settings file the store cannot use is moved aside with one line; the
+// store starts empty and keeps working.
+TEST_F(BadFilesTest, UnusableSettingsFileIsSetAsideWithOneLine) {
+    struct Case {
+        const char* name;
+        const std::string* bytes; // null: a directory
+    } cases[] = {{"nul string", &kNulString}, {"directory", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::path settings = dir / "UserDefault.plist";
+        if (c.bytes)
+            writeFile(settings, *c.bytes);
+        else
+            fs::create_directory(settings);
+        UserDefault::destroyInstance();
+        lines.clear();
+        UserDefault* store = UserDefault::getInstance();
+        EXPECT_EQ(store->getIntegerForKey("room"), 0);
+        ASSERT_EQ(lines.size(), 1u) << joinedLines();
+        EXPECT_NE(lines[0].find("settings: unreadable settings file"), std::string::npos) << lines[0];
+        store->setIntegerForKey("room", 183);
+        UserDefault::destroyInstance();
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 183);
+        EXPECT_EQ(lines.size(), 1u) << joinedLines();
+    }
+}
+
+// A stored text with a NUL inside is read up to it, with one line.
+TEST_F(BadFilesTest, SettingsTextWithANulIsRead) {
+    writeFile(dir / "UserDefault.plist", kNulInDict);
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("t"), "a");
+    EXPECT_EQ(lines.size(), 1u) << joinedLines();
+}
+
+// Numbers read as integers: out of range clamps, NaN and no number read 0.
+TEST_F(BadFilesTest, NumbersAnIntegerCannotHoldBecomeDefinedValues) {
+    writeFile(dir / "UserDefault.plist", "<plist><dict>"
+                                         "<key>nan</key><real>nan</real>"
+                                         "<key>huge</key><real>1e300</real>"
+                                         "<key>tiny</key><real>-1e300</real>"
+                                         "<key>inf</key><real>inf</real>"
+                                         "<key>wide</key><integer>-4294967296000</integer>"
+                                         "<key>text</key><string>99999999999999999999</string>"
+                                         "<key>word</key><string>many</string>"
+                                         "</dict></plist>");
+    struct Case {
+        const char* key;
+        int value;
+    } cases[] = {{"nan", 0},        {"huge", INT_MAX}, {"tiny", INT_MIN}, {"inf", INT_MAX},
+                 {"wide", INT_MIN}, {"text", INT_MAX}, {"word", 0}};
+    UserDefault* store = UserDefault::getInstance();
+    for (const Case& c : cases) EXPECT_EQ(store->getIntegerForKey(c.key), c.value) << c.key;
+    EXPECT_TRUE(store->getBoolForKey("text"));
+    EXPECT_EQ(Value(1e300).asFloat(), std::numeric_limits<float>::max());
+    EXPECT_EQ(Value(std::nan("")).asFloat(), 0.f);
+}
+
+} // namespace
