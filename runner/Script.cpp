@@ -1,33 +1,87 @@
 #include "runner/Script.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <iomanip>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace runner {
 
 namespace {
 
-// Argument kinds: n number, w word, s the rest of the line.
+// Argument kinds: x a coordinate or fraction, t seconds of game time (at most
+// kMaxSeconds), m the monkey's seconds (at most kMaxMonkeySeconds), c a count
+// (0 to kMaxCount), d an id, tag or index (0 to INT_MAX), r the monkey's seed
+// (0 to 2^32 - 1), w a word; "*" lines are checked by their own rules.
 struct Shape {
     const char* args;
 };
 
 const std::map<std::string, Shape> kCommands = {
-    {"launch", {""}},     {"wait", {"n"}},         {"tap", {"nn"}},   {"hold", {"nnn"}},  {"drag", {"nnnnn"}},
-    {"photo", {"nn"}},    {"hold-photo", {"nnn"}}, {"arrow", {"w"}},  {"button", {"n"}},  {"key", {"w"}},
-    {"slot", {"n"}},      {"hold-slot", {"nn"}},   {"next", {""}},    {"lines", {"n"}},   {"close", {""}},
+    {"launch", {""}},     {"wait", {"t"}},         {"tap", {"xx"}},   {"hold", {"xxt"}},  {"drag", {"xxxxt"}},
+    {"photo", {"xx"}},    {"hold-photo", {"xxt"}}, {"arrow", {"w"}},  {"button", {"d"}},  {"key", {"w"}},
+    {"slot", {"d"}},      {"hold-slot", {"dt"}},   {"next", {""}},    {"lines", {"c"}},   {"close", {""}},
     {"background", {""}}, {"foreground", {""}},    {"restart", {""}}, {"share-ok", {""}}, {"pinch", {""}},
-    {"shake", {"n"}},     {"give", {"n"}},         {"select", {"n"}}, {"reveal", {""}},   {"shot", {"w"}},
-    {"dump", {""}},       {"set", {"*"}},          {"expect", {"*"}}, {"monkey", {"nn"}}, {"seed", {"n"}},
+    {"shake", {"c"}},     {"give", {"d"}},         {"select", {"d"}}, {"reveal", {""}},   {"shot", {"w"}},
+    {"dump", {""}},       {"set", {"*"}},          {"expect", {"*"}}, {"monkey", {"rm"}}, {"seed", {"r"}},
 };
 
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxCount = 100000;
+constexpr double kMaxSeed = 4294967295.0;
+
+// A finite decimal number: no "nan", "inf" or hexadecimal forms.
 bool isNumber(const std::string& s) {
-    if (s.empty()) return false;
+    if (s.empty() || s.find_first_not_of("+-.0123456789eE") != std::string::npos) return false;
     char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    double v = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(v);
+}
+
+bool isWhole(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("+-0123456789") == std::string::npos && isNumber(s);
+}
+
+// Checks one argument against its kind; false with the reason.
+bool checkArgument(char kind, const std::string& arg, std::string& why) {
+    if (kind == 'w') return true;
+    if (!isNumber(arg)) {
+        why = "expected a number, found '" + arg + "'";
+        return false;
+    }
+    double v = std::strtod(arg.c_str(), nullptr);
+    auto within = [&](double lo, double hi, const char* what) {
+        if (v >= lo && v <= hi) return true;
+        std::ostringstream o;
+        o << what << " must be from " << std::fixed << std::setprecision(0) << lo << " to " << hi
+          << ", found '" << arg << "'";
+        why = o.str();
+        return false;
+    };
+    switch (kind) {
+    case 'x':
+        return within(-kMaxCoordinate, kMaxCoordinate, "a coordinate");
+    case 't':
+        return within(0, kMaxSeconds, "a time in seconds");
+    case 'm':
+        return within(0, kMaxMonkeySeconds, "the monkey's seconds");
+    default:
+        break;
+    }
+    if (!isWhole(arg)) {
+        why = "expected a whole number, found '" + arg + "'";
+        return false;
+    }
+    if (kind == 'c') return within(0, kMaxCount, "a count");
+    if (kind == 'r') return within(0, kMaxSeed, "a seed");
+    return within(0, INT_MAX, "an id");
 }
 
 std::vector<std::string> words(const std::string& s) {
@@ -51,7 +105,15 @@ std::string after(const std::string& s, size_t n) {
 }
 
 bool checkSet(Command& c, std::string& why) {
-    if (c.args.size() == 3 && c.args[0] == "flag") return true;
+    if (c.args.size() == 3 && c.args[0] == "flag") {
+        const std::string& v = c.args[2];
+        if (v == "true" || v == "false") return true;
+        double d = isWhole(v) ? std::strtod(v.c_str(), nullptr) : NAN;
+        if (d >= INT_MIN && d <= INT_MAX) return true;
+        why =
+            "a flag value is true, false or a whole number from -2147483648 to 2147483647, found '" + v + "'";
+        return false;
+    }
     if (c.args.size() >= 2 && c.args[0] == "text") {
         c.rest = after(c.source, 3);
         return true;
@@ -86,7 +148,8 @@ bool checkExpect(const Command& c, std::string& why) {
         why = "expected 'expect dialogue none'";
         return false;
     }
-    if (k == "closeup" && c.args[1] != "none" && !isNumber(c.args[1])) {
+    if (k == "closeup" && c.args[1] != "none" &&
+        !(isWhole(c.args[1]) && checkArgument('d', c.args[1], why))) {
         why = "expected 'expect closeup ID|none'";
         return false;
     }
@@ -94,19 +157,17 @@ bool checkExpect(const Command& c, std::string& why) {
         static const char* states[] = {"taken", "used", "inbar", "absent"};
         bool ok = false;
         for (auto* s : states) ok = ok || c.args[2] == s;
-        if (!ok || !isNumber(c.args[1])) {
+        if (!ok || !isWhole(c.args[1])) {
             why = "expected 'expect item ID taken|used|inbar|absent'";
             return false;
         }
+        return checkArgument('d', c.args[1], why);
     }
     bool numeric = k == "room" || k == "selected" || k == "memo" || k == "slot";
     for (size_t i = 1; numeric && i < c.args.size(); ++i)
-        if (!isNumber(c.args[i])) {
-            why = "expected a number, found '" + c.args[i] + "'";
-            return false;
-        }
-    if (k == "line" && n == 2 && !isNumber(c.args[2])) {
-        why = "line index must be a number";
+        if (!checkArgument('d', c.args[i], why)) return false;
+    if (k == "line" && n == 2 && !checkArgument('c', c.args[2], why)) {
+        why = "line index: " + why;
         return false;
     }
     return true;
@@ -152,8 +213,8 @@ bool parseScript(const std::string& text, Script& out, ParseError& error) {
                 return false;
             }
             for (size_t i = 0; i < shape.size(); ++i)
-                if (shape[i] == 'n' && !isNumber(c.args[i])) {
-                    error = {lineNo, "expected a number, found '" + c.args[i] + "'"};
+                if (!checkArgument(shape[i], c.args[i], why)) {
+                    error = {lineNo, why};
                     return false;
                 }
             if (c.name == "arrow" && c.args[0] != "up" && c.args[0] != "down" && c.args[0] != "left" &&
@@ -172,14 +233,29 @@ bool parseScript(const std::string& text, Script& out, ParseError& error) {
 }
 
 bool loadScript(const std::string& path, Script& out, ParseError& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = {0, "cannot read " + path};
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::string why = fd < 0                ? std::strerror(errno)
+                          : S_ISDIR(st.st_mode) ? "a directory, not a script file"
+                                                : "not a regular file";
+        if (fd >= 0) ::close(fd);
+        error = {0, "cannot read " + path + ": " + why};
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseScript(ss.str(), out, error);
+    std::string text;
+    char buffer[16 * 1024];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = {0, "cannot read " + path + ": " + std::strerror(errno)};
+            ::close(fd);
+            return false;
+        }
+        text.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    return parseScript(text, out, error);
 }
 
 } // namespace runner

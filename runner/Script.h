@@ -7,6 +7,11 @@
 
 namespace runner {
 
+// The longest time one command may take (wait, hold, drag), in game seconds;
+// a longer one is a malformed line. The monkey's run has its own cap.
+inline constexpr double kMaxSeconds = 3600;
+inline constexpr double kMaxMonkeySeconds = 86400;
+
 struct Command {
     int line = 0;
     std::string name;              // "tap", "expect", "set", ...

@@ -14,6 +14,7 @@
 #include "runner/ShakeBurst.h"
 #include "runner/StateProbe.h"
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -43,9 +44,12 @@ ScriptPlayer::~ScriptPlayer() {
 
 int ScriptPlayer::run(const Script& script) {
     if (!options_.transcriptPath.empty()) {
-        auto parent = std::filesystem::path(options_.transcriptPath).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent);
         transcript_ = std::fopen(options_.transcriptPath.c_str(), options_.resumeAfterLine ? "a" : "w");
+        if (!transcript_) {
+            std::cerr << "halvard: cannot write the transcript " << options_.transcriptPath << ": "
+                      << std::strerror(errno) << "\n";
+            return 2;
+        }
     }
     bool resuming = options_.resumeAfterLine > 0;
     int status = 0;
@@ -150,10 +154,7 @@ void ScriptPlayer::photo(double fx, double fy, double holdSeconds) {
 // ---- Commands ----
 
 void ScriptPlayer::launch() {
-    if (!options_.dataDir.empty()) {
-        std::filesystem::create_directories(options_.dataDir);
-        engine::FileUtils::getInstance()->setWritablePath(options_.dataDir);
-    }
+    if (!options_.dataDir.empty()) engine::FileUtils::getInstance()->setWritablePath(options_.dataDir);
     if (!options_.assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(options_.assetDir);
     platform_ = std::make_unique<platform::HeadlessPlatform>();
     installScriptHost();
@@ -279,7 +280,6 @@ bool ScriptPlayer::execute(const Command& c) {
         for (auto& line : probe_->reveal()) std::cout << line << "\n";
     } else if (n == "shot") {
         std::filesystem::path dir = options_.shotsDir.empty() ? "." : options_.shotsDir;
-        std::filesystem::create_directories(dir);
         if (!platform_->shot((dir / (c.args[0] + ".png")).string())) return fail(c, "no shot written");
     } else if (n == "dump")
         std::cout << probe_->dump() << std::endl;

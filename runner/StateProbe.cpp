@@ -16,7 +16,7 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
+#include <span>
 #include <sstream>
 
 using engine::Node;
@@ -236,7 +236,9 @@ std::string StateProbe::dump() const {
     o << "],\"selected\":" << selectedItem() << ",\"closeup\":" << closeUpItem() << ",\"slots\":[";
     joined(o, slots(), [&](int id) { o << id; });
     o << "],\"flags\":{";
-    joined(o, std::ranges::subrange(ProgressFlags::begin(), ProgressFlags::end()), [&](const FlagInfo& f) {
+    std::span<const FlagInfo> flags(ProgressFlags::begin(),
+                                    size_t(ProgressFlags::end() - ProgressFlags::begin()));
+    joined(o, flags, [&](const FlagInfo& f) {
         std::string v = flagValue(f.key);
         o << jsonString(f.key) << ":" << (f.type == FlagType::text ? jsonString(v) : v);
     });

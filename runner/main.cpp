@@ -91,7 +91,18 @@ int main(int argc, char** argv) {
         std::cerr << scriptPath << ":" << error.line << ": " << error.reason << "\n";
         return 2;
     }
-    engine::setLogQuiet(std::getenv("HALVARD_LOG") == nullptr);
+    // The directories the run writes into, made before the game starts.
+    for (const std::string& dir : {options.dataDir, options.shotsDir,
+                                   std::filesystem::path(options.transcriptPath).parent_path().string()}) {
+        std::error_code ec;
+        if (dir.empty() || std::filesystem::create_directories(dir, ec) || std::filesystem::is_directory(dir))
+            continue;
+        std::cerr << "halvard: cannot create the directory " << dir << ": "
+                  << (ec ? ec.message() : "a file of that name is in the way") << "\n";
+        return 2;
+    }
+    // Warnings and errors always reach standard error; debug lines on request.
+    engine::setLogVerbose(std::getenv("HALVARD_LOG") != nullptr);
     runner::ScriptPlayer player(options);
     return player.run(script);
 }

@@ -64,6 +64,10 @@ check bad_set 2 ":2: expected 'set flag KEY VALUE' or 'set text KEY TEXT'" launc
 check no_launch_first 2 ":1: a script begins with 'launch'" "wait 1" launch
 check empty_script 2 "a script begins with 'launch'" "# nothing but a comment"
 check monkey_arguments 2 ":2: 'monkey' takes 2 argument(s)" launch "monkey 7"
+check nan_wait 2 ":2: expected a number, found 'nan'" launch "wait nan"
+check wait_past_the_cap 2 ":2: a time in seconds must be from 0 to 3600, found '4000'" launch "wait 4000"
+check huge_count 2 ":2: a count must be from 0 to 100000" launch "shake 1000000000000"
+check huge_flag 2 ":2: a flag value is true, false or a whole number" launch "set flag isHelpStepNum 99999999999999999999"
 # A bad line after a restart is found before the first line runs.
 check malformed_after_restart 2 ":4: expected a number, found 'soon'" \
     launch "set flag gameDataIsSave true" restart "wait soon"
@@ -78,5 +82,35 @@ if [ "$got" -ne 2 ] || [ -e data-unreadable ] || ! grep -qF "cannot read" unread
 else
     echo "ok   unreadable"
 fi
+
+# expect_run NAME STATUS STDERR-TEXT ARGS...: runs the player with the
+# arguments and checks its status and that standard error holds the text once.
+expect_run() {
+    name=$1 want=$2 text=$3
+    shift 3
+    "$player" --headless --assets "$assets" "$@" > "$name.out" 2> "$name.err"
+    got=$?
+    count=$(grep -cF -- "$text" "$name.err")
+    if [ "$got" -ne "$want" ] || [ "$count" -ne 1 ]; then
+        echo "FAIL $name: exit status $got (wanted $want), '$text' written $count time(s)"
+        sed 's/^/  stderr: /' "$name.err"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+}
+
+printf 'launch\nwait 1\n' > short.script
+# A directory given as the script, and a data directory that cannot be made.
+mkdir -p a-directory
+expect_run script_is_a_directory 2 "a directory, not a script file" --script a-directory
+touch a-file
+expect_run data_dir_cannot_be_made 2 "cannot create the directory" --script short.script --data "$PWD/a-file/data"
+# A recovery is logged on standard error without HALVARD_LOG, once: here the
+# settings file is a directory, set aside at the first read.
+rm -rf data-settings-dir
+mkdir -p data-settings-dir/UserDefault.plist
+expect_run recovery_logged_once 0 "[settings] warning: unreadable settings file (a directory, not a file)" \
+    --script short.script --data data-settings-dir
 
 [ "$failures" -eq 0 ]

@@ -26,6 +26,16 @@ TEST(ScriptParseTest, CommandsCommentsAndTheRestOfASetTextLine) {
     EXPECT_EQ(s.commands[4].args, (std::vector<std::string>{"line", "story101", "2"}));
 }
 
+TEST(ScriptParseTest, NumbersAtTheEdgesOfTheirRangesAreAccepted) {
+    Script s;
+    ParseError e;
+    EXPECT_TRUE(runner::parseScript("launch\nwait 3600\nwait 0\ntap -5 1136.5\nshake 100000\n"
+                                    "monkey 4294967295 86400\nset flag room -2147483648\n"
+                                    "set flag isFirstGame true\n",
+                                    s, e))
+        << e.line << ": " << e.reason;
+}
+
 TEST(ScriptParseTest, MalformedLinesNameLineAndReason) {
     struct Case {
         const char* text;
@@ -42,6 +52,24 @@ TEST(ScriptParseTest, MalformedLinesNameLineAndReason) {
         {"launch\nexpect closeup some\n", 2, "closeup ID|none"},
         {"launch\nexpect weather fine\n", 2, "unknown expectation"},
         {"launch\nset colour x y\n", 2, "set flag"},
+        // Numbers: finite decimals only, each within its kind's range.
+        {"launch\nwait nan\n", 2, "expected a number, found 'nan'"},
+        {"launch\nwait inf\n", 2, "expected a number, found 'inf'"},
+        {"launch\nwait 1e999\n", 2, "expected a number, found '1e999'"},
+        {"launch\nwait -1\n", 2, "a time in seconds must be from 0 to 3600"},
+        {"launch\nwait 3600.5\n", 2, "a time in seconds must be from 0 to 3600"},
+        {"launch\nhold 100 100 -0.5\n", 2, "a time in seconds"},
+        {"launch\ntap 1e300 5\n", 2, "a coordinate must be"},
+        {"launch\nlines 1e3\n", 2, "expected a whole number, found '1e3'"},
+        {"launch\nshake 99999999999\n", 2, "a count must be from 0 to 100000"},
+        {"launch\nslot 2.5\n", 2, "expected a whole number"},
+        {"launch\ngive -3\n", 2, "an id must be from 0"},
+        {"launch\nexpect room 0x10\n", 2, "expected a number, found '0x10'"},
+        {"launch\nexpect line story101 -1\n", 2, "line index: a count"},
+        {"launch\nmonkey 7 -5\n", 2, "the monkey's seconds"},
+        {"launch\nmonkey 4294967296 5\n", 2, "a seed must be"},
+        {"launch\nset flag room 99999999999999999999\n", 2, "a flag value is true, false or a whole number"},
+        {"launch\nset flag room 1.5\n", 2, "a flag value is"},
         {"", 0, "begins with 'launch'"},
     };
     for (auto& c : cases) {
