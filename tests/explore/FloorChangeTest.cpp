@@ -3,7 +3,9 @@
 
 #include "ExploreFixture.h"
 #include "game/app/SceneTags.h"
+#include "game/explore/TimedSequence.h"
 #include "game/items/GameMainItemView.h"
+#include "tests/common/SequenceTaps.h"
 
 using namespace engine;
 
@@ -58,6 +60,67 @@ TEST_F(FloorChangeTest, TheTicketAtTheGateEndsTheTutorialAndRidesToFloorTwo) {
     GameDialogueLayer* box = boxesOn(scene()).at(0);
     EXPECT_EQ(box->getEndCode(), 30201);
     EXPECT_FALSE(box->getBlocksScene());
+}
+
+// Every floor change plays to its end whatever is tapped meanwhile: an arrow,
+// the bar and the HUD in its middle change nothing, and the end arrives with
+// its story. (Taps used to reach the arrow under the black cover and move the
+// room away, so the end never ran and the ticket or key was lost.)
+TEST_F(FloorChangeTest, EachFloorChangeEndsDespiteTapsInItsMiddle) {
+    constexpr int spareItem = 22; // in slot 0, for the bar tap to select
+    const gametest::TimedSequenceCase cases[] = {
+        {"elevator",
+         [&] {
+             continueAt(22);
+             holdItem(41);
+             tapPlace(shownRoom(), "elevator gate");
+         },
+         6.0f,
+         [&] {
+             EXPECT_EQ(shownRoomId(), 212);
+             EXPECT_EQ(item(41)->getIsUsed(), 1);
+             EXPECT_EQ(sceneLines(), std::vector<std::string>{word("22C1A")});
+         }},
+        {"stairs down with the key",
+         [&] {
+             continueAt(271);
+             holdItem(9);
+             tapPlace(shownRoom(), "padlock");
+         },
+         1.0f,
+         [&] {
+             EXPECT_EQ(shownRoomId(), 172);
+             EXPECT_EQ(item(9)->getIsUsed(), 1);
+             EXPECT_EQ(sceneLines(), std::vector<std::string>{word("27F1A")});
+             EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 3);
+         }},
+        {"stairs up",
+         [&] {
+             ProgressFlags::setInt(Flag::lockStatus1, 0);
+             continueAt(171);
+             tapPlace(shownRoom(), "stairs up");
+         },
+         1.0f, [&] { EXPECT_EQ(shownRoomId(), 272); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressFlags::setInt(Flag::keyHintStatus, 0);
+        continueAt(112);
+        GameMainItemView::sharedItemView()->changeItemImage(spareItem);
+        c.start();
+        ASSERT_EQ(TimedSequence::runningCount(), 1);
+        seconds(c.seconds / 2);
+        GameMainBaseLayer* starter = shownRoom();
+        ASSERT_NE(starter, nullptr);
+        const auto before = gametest::PlaySnapshot::take(starter);
+        for (const gametest::SequenceTap& t : gametest::tapsInTheMiddle(starter)) {
+            tap(t.at.x, t.at.y);
+            EXPECT_TRUE(gametest::PlaySnapshot::take(shownRoom()) == before) << "a tap on the " << t.name;
+        }
+        seconds(c.seconds / 2 + 0.1f);
+        EXPECT_EQ(TimedSequence::runningCount(), 0);
+        c.checkEnd();
+    }
 }
 
 TEST_F(FloorChangeTest, TheGateWithoutTheTicketDoesNotMove) {

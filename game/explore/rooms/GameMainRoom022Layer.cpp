@@ -6,6 +6,7 @@
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/FloorChange.h"
 
 using namespace engine;
@@ -79,7 +80,9 @@ void GameMainRoom022Layer::teachingMethod() {
 }
 
 void GameMainRoom022Layer::goUpFloor() {
-    scheduleOnce([this](float dt) { elevatorStoryEnd(dt); }, rideSeconds, "elevatorStoryEnd");
+    // The ride ends even if a touch or another screen moved the hall away.
+    RefPtr<GameMainRoom022Layer> self(this);
+    TimedSequence::start(rideSeconds, [self] { self->elevatorStoryEnd(0); });
     playGameEffectMusic("GameMusic/SE-elebetor1.mp3");
     FloorChange::playPictures(this, "GameElebetor/elebetor.jpg",
                               {"GameElebetor/elebetor.jpg", "GameElebetor/elebetor1_1.jpg",

@@ -2,6 +2,7 @@
 
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/FloorChange.h"
 
 using namespace engine;
@@ -97,7 +98,8 @@ void GameMainRoom171Layer::upStair() {
     if (stairsStarted_) return;
     stairsStarted_ = true;
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
-    scheduleOnce([this](float dt) { upStairEnd(dt); }, stairsSeconds, "upStairEnd");
+    RefPtr<GameMainRoom171Layer> self(this);
+    TimedSequence::start(stairsSeconds, [self] { self->upStairEnd(0); });
     FloorChange::playPictures(this, "GameElebetor/kaidan.jpg", {"GameElebetor/go2kai.jpg"});
 }
 

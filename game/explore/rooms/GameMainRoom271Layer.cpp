@@ -7,6 +7,7 @@
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/FloorChange.h"
 
 using namespace engine;
@@ -55,7 +56,8 @@ void GameMainRoom271Layer::downStair(float) {
     if (stairsStarted_) return;
     stairsStarted_ = true;
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
-    scheduleOnce([this](float dt) { downStairEnd(dt); }, stairsSeconds, "downStairEnd");
+    RefPtr<GameMainRoom271Layer> self(this);
+    TimedSequence::start(stairsSeconds, [self] { self->downStairEnd(0); });
     FloorChange::playPictures(this, "GameElebetor/kaidan.jpg", {"GameElebetor/go1kai.jpg"});
 }
 
