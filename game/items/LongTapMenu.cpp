@@ -45,7 +45,8 @@ bool LongTapMenu::isInside(Touch* touch) const {
 
 bool LongTapMenu::onTouchBegan(Touch* touch, Event* event) {
     setEnabled(true);
-    if (isInside(touch)) {
+    beganInside_ = isInside(touch);
+    if (beganInside_) {
         ownerLayer->pressActive = true;
         ownerLayer->onTouchBegan(touch, event);
         ownerLayer->touchState = 1;
@@ -63,13 +64,16 @@ void LongTapMenu::onTouchMoved(Touch* touch, Event* event) {
 void LongTapMenu::onTouchEnded(Touch* touch, Event* event) {
     setEnabled(true);
     if (ownerLayer && ownerLayer->held) {
-        // A held press belongs to the room; the menu must not fire.
-        ownerLayer->onTouchEnded(touch, event);
+        // A held press belongs to the room; the menu must not fire. Only the
+        // item it began on hands the end over: the menu swallowed that touch,
+        // while a press beside every item reaches the room's own listener.
+        if (beganInside_) ownerLayer->onTouchEnded(touch, event);
         setEnabled(false);
     } else if (isInside(touch)) {
         ownerLayer->touchState = 2;
         ownerLayer->held = false;
     }
+    beganInside_ = false;
     if (ownerLayer) ownerLayer->pressActive = false;
 }
 

@@ -33,4 +33,6 @@ private:
     using engine::MenuItemImage::init;
     // The touch lies on this item, measured in the owner's photograph.
     bool isInside(engine::Touch* touch) const;
+    // The current touch began on this item.
+    bool beganInside_ = false;
 };
