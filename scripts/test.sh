@@ -1,7 +1,22 @@
 #!/bin/sh
-# Sets up, builds and runs every test; prints CTest's summary.
+# Sets up, builds and runs every test; prints CTest's summary. Then the
+# campaign build in build-sanitize/: clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer (float-to-integer casts checked too) runs the
+# whole suite again, each fuzz target of tests/fuzz for 30 s among it.
+# HALVARD_QUICK=1 skips the campaign build for a quick local run; CI runs it.
 set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cd "${HALVARD_BUILD_DIR:-build}"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"
+build_dir="${HALVARD_BUILD_DIR:-build}"
+(cd "$build_dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)")
+[ -n "${HALVARD_QUICK:-}" ] && exit 0
+
+campaign_dir="${HALVARD_SANITIZE_BUILD_DIR:-build-sanitize}"
+if [ ! -f "$campaign_dir/build.ninja" ]; then
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$campaign_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DHALVARD_SANITIZE=ON -DHALVARD_FUZZ=ON
+fi
+cmake --build "$campaign_dir" -j "$(nproc)"
+cd "$campaign_dir"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"

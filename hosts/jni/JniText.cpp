@@ -11,7 +11,12 @@ char32_t decode(const std::string& s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char lead = byte(i++);
     if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+    // Leads C2-DF, E0-EF and F0-F4 start 2-, 3- and 4-byte forms; 80-C1 and
+    // F5-FF start none.
+    int extra = lead >= 0xF0 && lead < 0xF5   ? 3
+                : lead >= 0xE0 && lead < 0xF0 ? 2
+                : lead >= 0xC2 && lead < 0xE0 ? 1
+                                              : -1;
     if (extra < 0) return kReplacement;
     char32_t cp = lead & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
