@@ -1,6 +1,7 @@
 #include "runner/Monkey.h"
 
 #include "engine/Engine.h"
+#include "game/explore/TimedSequence.h"
 #include "runner/SceneKinds.h"
 #include "runner/StateProbe.h"
 
@@ -140,7 +141,31 @@ MonkeyMove Monkey::hold() {
     return m;
 }
 
+// While a timed sequence plays, mostly quick taps where a player would tap
+// to hurry it: an arrow, a bar slot, a button, anywhere.
+MonkeyMove Monkey::impatientTap(const StateProbe& probe) {
+    MonkeyMove m;
+    switch (below(4)) {
+    case 0:
+        m = arrowTap(probe);
+        break;
+    case 1:
+        m = slotTouch(probe);
+        m.kind = MonkeyMove::Kind::tap;
+        break;
+    case 2:
+        m = buttonTap();
+        break;
+    default:
+        m = randomTap();
+        break;
+    }
+    m.pause = 0;
+    return m;
+}
+
 MonkeyMove Monkey::next(const StateProbe& probe) {
+    if (TimedSequence::runningCount() > 0 && below(4) != 0) return impatientTap(probe);
     int total = 0;
     for (const Weight& w : kWeights) total += w.weight;
     int draw = below(total);

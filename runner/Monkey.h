@@ -1,8 +1,8 @@
 #pragma once
 // Random play for robustness runs: from a seed, picks taps, drags, holds,
 // arrows, buttons, bar slots, shakes and trips to the background, one move at
-// a time. The scripted player performs the moves and prints each as a script
-// line, so a run can be replayed exactly by 'launch' and the printed lines.
+// a time, and mostly quick taps while a timed sequence plays. The scripted player performs the moves and
+// prints each as a script line, so a run can be replayed exactly by 'launch' and the printed lines.
 
 #include <cstdint>
 #include <random>
@@ -43,6 +43,7 @@ private:
     MonkeyMove slotTouch(const StateProbe& probe);
     MonkeyMove drag();
     MonkeyMove hold();
+    MonkeyMove impatientTap(const StateProbe& probe);
 
     std::mt19937 rng_;
 };

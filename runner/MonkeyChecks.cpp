@@ -17,9 +17,58 @@
 
 namespace runner {
 
+namespace {
+
+// The floor of the shown room (0 the ground floor), -1 off the play scene.
+int shownFloor() {
+    if (!dynamic_cast<GameMainScene*>(engine::Director::getInstance()->getRunningScene())) return -1;
+    return StateProbe().roomId() / 100;
+}
+
+// Items that are used up in one place only, and what that use leads to.
+struct UseOutcome {
+    int item;
+    const char* outcome;
+    double within; // game seconds: the sequence's length and a margin
+    bool (*reached)();
+};
+
+const UseOutcome kUseOutcomes[] = {
+    {41, "floor 2 reached by the elevator", 8, [] { return shownFloor() == 2; }},
+    {9, "floor 1 reached by the stairs with hint chapter 3", 3,
+     [] { return shownFloor() == 1 && ProgressFlags::getInt(Flag::keyHintStatus) == 3; }},
+    {43, "the ending story", 8,
+     [] { return kindOfScene(engine::Director::getInstance()->getRunningScene()) != "main"; }},
+};
+
+} // namespace
+
 std::string MonkeyChecks::fault(double gameTime) {
     std::string found = playFault();
+    if (found.empty()) found = progressFault(gameTime);
     return found.empty() ? storyFault(gameTime) : found;
+}
+
+std::string MonkeyChecks::progressFault(double gameTime) {
+    auto* items = GameApplication::getItemMapInstance();
+    if (!items) return "";
+    for (const UseOutcome& row : kUseOutcomes) {
+        GameMainItem* item = items->at(std::to_string(row.item));
+        if (!item || !item->getIsUsed()) {
+            uses_.erase(row.item); // a new game gives it back
+            continue;
+        }
+        auto use = uses_.try_emplace(row.item, Use{gameTime, !progressStarted_}).first;
+        if (use->second.reached) continue;
+        use->second.reached = row.reached();
+        if (use->second.reached || gameTime - use->second.since <= row.within) continue;
+        char text[200];
+        std::snprintf(text, sizeof text, "item %d used up at game time %.2f s without %s within %.0f s",
+                      row.item, use->second.since, row.outcome, row.within);
+        return text;
+    }
+    progressStarted_ = true;
+    return "";
 }
 
 std::string MonkeyChecks::playFault() const {

@@ -2,6 +2,7 @@
 // What random play must never find in the running game, checked after every
 // move of the monkey.
 
+#include <map>
 #include <string>
 
 namespace runner {
@@ -15,7 +16,10 @@ public:
     //   and not used; the item in hand is in the bar;
     // - a story scene never stays longer than storyWaitLimit game seconds
     //   with neither a dialogue line nor anything to tap (a player could not
-    //   go on from there).
+    //   go on from there);
+    // - an item that is used up leads where its use must lead (the table in
+    //   MonkeyChecks.cpp) within the time its sequence takes and a margin:
+    //   a used-up ticket without the floor it rides to is lost progress.
     std::string fault(double gameTime);
 
     static constexpr double storyWaitLimit = 30;
@@ -23,8 +27,18 @@ public:
 private:
     std::string playFault() const;
     std::string storyFault(double gameTime);
+    std::string progressFault(double gameTime);
 
     double storyIdleSince_ = -1;
+    bool progressStarted_ = false;
+    // Items of the table seen used up: since when, and whether their
+    // outcome has been seen (items used before the first check count as
+    // done).
+    struct Use {
+        double since = 0;
+        bool reached = false;
+    };
+    std::map<int, Use> uses_;
 };
 
 } // namespace runner
