@@ -1,16 +1,13 @@
 #include "runner/Script.h"
 
-#include <cerrno>
+#include "engine/storage/FileUtils.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <iomanip>
 #include <map>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace runner {
 
@@ -233,29 +230,14 @@ bool parseScript(const std::string& text, Script& out, ParseError& error) {
 }
 
 bool loadScript(const std::string& path, Script& out, ParseError& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::string why = fd < 0                ? std::strerror(errno)
-                          : S_ISDIR(st.st_mode) ? "a directory, not a script file"
-                                                : "not a regular file";
-        if (fd >= 0) ::close(fd);
-        error = {0, "cannot read " + path + ": " + why};
+    std::vector<uint8_t> data;
+    std::string why;
+    if (!engine::readFile(path, data, why)) {
+        error = {0, "cannot read " + path + ": " +
+                        (why == "a directory, not a file" ? "a directory, not a script" : why)};
         return false;
     }
-    std::string text;
-    char buffer[16 * 1024];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = {0, "cannot read " + path + ": " + std::strerror(errno)};
-            ::close(fd);
-            return false;
-        }
-        text.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    return parseScript(text, out, error);
+    return parseScript(std::string(data.begin(), data.end()), out, error);
 }
 
 } // namespace runner

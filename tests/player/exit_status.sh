@@ -103,7 +103,7 @@ expect_run() {
 printf 'launch\nwait 1\n' > short.script
 # A directory given as the script, and a data directory that cannot be made.
 mkdir -p a-directory
-expect_run script_is_a_directory 2 "a directory, not a script file" --script a-directory
+expect_run script_is_a_directory 2 "a directory, not a script" --script a-directory
 touch a-file
 expect_run data_dir_cannot_be_made 2 "cannot create the directory" --script short.script --data "$PWD/a-file/data"
 # A recovery is logged on standard error without HALVARD_LOG, once: here the
