@@ -234,8 +234,12 @@ plist_t toNode(const Value& v) {
 
 bool parsePlist(const std::vector<uint8_t>& data, Value& out, bool* cutAtNul) {
     if (data.empty() || data.size() > UINT32_MAX) return false;
+    // XML only: the library's binary reader keeps a NUL inside a key, and
+    // its key getter then aborts. The engine and the asset tools write XML.
+    const char* bytes = reinterpret_cast<const char*>(data.data());
+    if (plist_is_binary(bytes, uint32_t(data.size()))) return false;
     plist_t root = nullptr;
-    plist_from_memory(reinterpret_cast<const char*>(data.data()), uint32_t(data.size()), &root);
+    plist_from_xml(bytes, uint32_t(data.size()), &root);
     if (!root) return false;
     bool cut = false;
     out = fromNode(root, cut);

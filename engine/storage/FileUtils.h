@@ -30,8 +30,8 @@ public:
     std::string getStringFromFile(const std::string& name) const;
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
 
-    // XML or binary property lists. A missing or malformed file gives an
-    // empty result and one warning naming it.
+    // XML property lists (binary ones are refused). A missing or malformed
+    // file gives an empty result and one warning naming it.
     ValueMap getValueMapFromFile(const std::string& name) const;
     ValueVector getValueVectorFromFile(const std::string& name) const;
     // Writes an XML property list atomically (temporary file, then rename).
@@ -48,8 +48,8 @@ private:
 // is missing, a directory, a device or unreadable.
 bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string& why);
 // Property-list conversion (libplist), shared by the file reader and the
-// settings store. parse returns false when the data is not a property list;
-// a text holding a NUL byte ends at it (cutAtNul tells).
+// settings store. parse returns false when the data is not an XML property
+// list; a text holding a NUL byte ends at it (cutAtNul tells).
 bool parsePlist(const std::vector<uint8_t>& data, Value& out, bool* cutAtNul = nullptr);
 std::string toXmlPlist(const Value& root);
 // How a finished temporary file takes the place of the old one.

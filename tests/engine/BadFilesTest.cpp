@@ -53,6 +53,11 @@ template <size_t N> std::string bytes(const char (&text)[N]) {
 
 const std::string kNulString = bytes("<string>\0</string>"); // 18 bytes
 const std::string kNulInDict = bytes("<plist><dict><key>t</key><string>a\0b</string></dict></plist>");
+// A binary property list whose one key is "a\0b" (refused: binary lists are not read).
+const std::string kBinaryNulKey =
+    bytes("bplist00\xd1\x01\x02\x53\x61\x00\x62\x10\x01\x08\x0b\x0f\x00\x00\x00\x00\x00"
+          "\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00\x00"
+          "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x11");
 
 // Every reader of property lists: the file (bytes, or a directory when null)
 // gives an empty result, or the text up to its NUL, and one line.
@@ -64,6 +69,7 @@ TEST_F(BadFilesTest, PropertyListReadersNeverAbort) {
     } cases[] = {
         {"nul-string.plist", &kNulString, false},
         {"nul-in-dict.plist", &kNulInDict, true},
+        {"binary-key-with-nul.plist", &kBinaryNulKey, false},
         {"directory.plist", nullptr, false},
     };
     for (const Case& c : cases) {
@@ -97,7 +103,8 @@ TEST_F(BadFilesTest, UnusableSettingsFileIsSetAsideWithOneLine) {
     struct Case {
         const char* name;
         const std::string* bytes; // null: a directory
-    } cases[] = {{"nul string", &kNulString}, {"directory", nullptr}};
+    } cases[] = {
+        {"nul string", &kNulString}, {"binary key with a nul", &kBinaryNulKey}, {"directory", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
