@@ -121,6 +121,7 @@ TEST_F(BadFilesTest, UnusableSettingsFileIsSetAsideWithOneLine) {
         ASSERT_EQ(lines.size(), 1u) << joinedLines();
         EXPECT_NE(lines[0].find("settings: unreadable settings file"), std::string::npos) << lines[0];
         store->setIntegerForKey("room", 183);
+        EXPECT_TRUE(store->save());
         UserDefault::destroyInstance();
         EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 183);
         EXPECT_EQ(lines.size(), 1u) << joinedLines();

@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::walk(value);
     }
     store->setIntegerForKey("saveRoomKeyGameEnd", 183);
+    if (!store->save()) std::abort();
     engine::UserDefault::destroyInstance();
     if (engine::UserDefault::getInstance()->getIntegerForKey("saveRoomKeyGameEnd") != 183) std::abort();
     engine::UserDefault::destroyInstance();
