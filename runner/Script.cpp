@@ -173,7 +173,7 @@ bool checkExpect(const Command& c, std::string& why) {
 } // namespace
 
 double Command::num(size_t i) const {
-    return i < args.size() ? std::atof(args[i].c_str()) : 0;
+    return i < args.size() ? std::strtod(args[i].c_str(), nullptr) : 0;
 }
 
 bool parseScript(const std::string& text, Script& out, ParseError& error) {

@@ -116,7 +116,7 @@ double Value::asDouble() const {
     case Type::DOUBLE:
         return std::get<double>(data_);
     case Type::STRING:
-        return std::atof(std::get<std::string>(data_).c_str());
+        return std::strtod(std::get<std::string>(data_).c_str(), nullptr);
     default:
         return 0;
     }

@@ -56,6 +56,7 @@ public:
     ShakeMode shakeMode = ShakeMode::none;
 
 private:
+    using engine::Layer::init;
     // ---- The tap rules (GameMainItemShowLayerRules.cpp) ----
     void tapPicture();
     void combineOrChange(int shown, int inHand);

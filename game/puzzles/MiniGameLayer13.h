@@ -38,6 +38,7 @@ public:
     static const char* const keyNames[keyCount];
 
 private:
+    using MiniGameTouchLayer::init;
     void createAnswerSlots(int kind);
     void moveCursor(int slot);
     void checkFirstPuzzle();

@@ -29,6 +29,7 @@ public:
     engine::Vec2 tileCentre(int index) const;
 
 private:
+    using MiniGameTouchLayer::init;
     void placeTile(int index);
 
     int tileVersions[tileCount] = {};

@@ -32,6 +32,7 @@ public:
     bool getIsCorrect() const { return isCorrect; }
 
 private:
+    using MiniGameTouchLayer::init;
     int answerDigits[answerLength] = {};
     int lastIndex = -1;
     bool isCorrect = true;

@@ -2,7 +2,7 @@
 // UTF-16 (surrogates only in pairs), and valid UTF-8 comes back unchanged
 // when encoded again.
 
-#include "platform/host/jni/JniText.h"
+#include "JniText.h"
 
 #include <cstdlib>
 #include <string>
