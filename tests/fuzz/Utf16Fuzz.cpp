@@ -42,7 +42,7 @@ std::string toUtf8(const std::u16string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string utf8(reinterpret_cast<const char*>(data), size);
-    std::u16string text = platform::utf8ToUtf16(utf8);
+    std::u16string text = hosts::utf8ToUtf16(utf8);
     if (text.size() > utf8.size()) std::abort();
     std::string back = toUtf8(text);
     // Without a replacement character the input was valid and must match.
