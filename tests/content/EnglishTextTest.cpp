@@ -2,6 +2,7 @@
 // English memo file: neither holds kana, kanji or full-width forms.
 
 #include "ContentFiles.h"
+#include "tests/common/JapaneseText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,7 @@ namespace {
 
 const std::filesystem::path kAssets = HALVARD_ASSET_SOURCE_DIR;
 
-// The first code point of the text in the kana, CJK or full-width blocks, or 0.
-char32_t firstJapanese(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-        char32_t cp = length == 1 ? c : c & (0xff >> (length + 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3f);
-        i += size_t(length);
-        if ((cp >= 0x3000 && cp <= 0x30ff) || (cp >= 0x4e00 && cp <= 0x9fff) ||
-            (cp >= 0xff00 && cp <= 0xffef))
-            return cp;
-    }
-    return 0;
-}
+using gametest::firstJapanese;
 
 TEST(EnglishTextTest, TheEnglishTableAndMemoFileHoldNoJapanese) {
     for (const auto& [key, text] : readPlistTexts(kAssets / "wordPlistAnother.plist"))
