@@ -12,8 +12,8 @@
 #include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/explore/rooms/RoomHotspots.h"
 #include "game/items/GameMainItemView.h"
+#include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
-#include "game/puzzles/ItemState.h"
 
 #include <cstdio>
 

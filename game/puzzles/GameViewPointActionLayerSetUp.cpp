@@ -7,8 +7,8 @@
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/rooms/RoomHotspots.h"
+#include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
-#include "game/puzzles/ItemState.h"
 
 #include <cstdio>
 

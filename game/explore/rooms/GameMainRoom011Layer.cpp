@@ -2,6 +2,7 @@
 
 #include "game/data/ProgressFlags.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/items/ItemState.h"
 
 using namespace engine;
 
@@ -17,9 +18,9 @@ GameMainRoom011Layer* GameMainRoom011Layer::create() {
 }
 
 void GameMainRoom011Layer::createObjects() {
-    ticket_ = itemRecord(ticketItem);
+    ticket_ = ItemState::record(ticketItem);
     ticketPicture_ = addPicture("GameMain/GameMainItem/item_ticket_small.png", 0.15f, 0.55f);
-    ticketPicture_->setVisible(!isTaken(ticket_));
+    ticketPicture_->setVisible(!ItemState::isTaken(ticket_));
     desk_ = addTapArea("ticket desk", 350, 180, 0.15f, 0.5f);
 }
 
@@ -31,12 +32,12 @@ void GameMainRoom011Layer::onEnter() {
 
 void GameMainRoom011Layer::update(float dt) {
     GameMainRoomLayer::update(dt);
-    ticketPicture_->setVisible(!isTaken(ticket_));
+    ticketPicture_->setVisible(!ItemState::isTaken(ticket_));
 }
 
 bool GameMainRoom011Layer::tapObjects(Vec2 p) {
     if (!hits(desk_, p)) return false;
-    openView(deskView, isTaken(ticket_) ? 0 : deskView);
+    openView(deskView, ItemState::isTaken(ticket_) ? 0 : deskView);
     return true;
 }
 

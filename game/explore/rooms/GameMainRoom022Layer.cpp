@@ -8,6 +8,7 @@
 #include "game/explore/GameMainScene.h"
 #include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/FloorChange.h"
+#include "game/items/ItemState.h"
 
 using namespace engine;
 
@@ -41,11 +42,11 @@ bool GameMainRoom022Layer::tapObjects(Vec2 p) {
     if (!hits(gate_, p)) return false;
     // The ticket is used up when the ride starts; a game cut during the ride
     // continues here, below floor 2, and the gate lets it ride again.
-    if (isUsed(itemRecord(ticketItem))) {
+    if (ItemState::isUsed(ticketItem)) {
         goUpFloor();
         return true;
     }
-    if (heldItem() != ticketItem) return false;
+    if (ItemState::held() != ticketItem) return false;
     playGameEffectMusic("GameMusic/music_item_paper.mp3");
     useUpItem(ticketItem);
     teachingMethod();

@@ -2,6 +2,7 @@
 
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/items/ItemState.h"
 
 using namespace engine;
 
@@ -24,11 +25,11 @@ GameMainRoom111Layer* GameMainRoom111Layer::create() {
 }
 
 void GameMainRoom111Layer::createObjects() {
-    stepladder_ = itemRecord(stepladderItem);
+    stepladder_ = ItemState::record(stepladderItem);
     tvLight_ = addPicture("GameMain/GameViewPoint/tvScreenLight.png", 0.415f, 0.89f, 2);
     tvLight_->setVisible(tvHasPower());
     stepladderPicture_ = addPicture("GameMain/GameMainItem/item_stepladder_small.png", 0.5f, 0.3f, 4);
-    stepladderPicture_->setVisible(isUsed(stepladder_));
+    stepladderPicture_->setVisible(ItemState::isUsed(stepladder_));
 }
 
 void GameMainRoom111Layer::lightTheTv() {
@@ -50,7 +51,7 @@ bool GameMainRoom111Layer::tapObjects(Vec2 p) {
         if (!tvHasPower()) openView(tvView, stepladderVariant, cableSound);
         return true;
     }
-    if (heldItem() != stepladderItem) return false;
+    if (ItemState::held() != stepladderItem) return false;
     playGameEffectMusic("GameMusic/music_item_stool.mp3");
     useUpItem(stepladderItem);
     stepladderPicture_->setVisible(true);

@@ -1,6 +1,7 @@
 #include "game/explore/rooms/GameMainRoom131Layer.h"
 
 #include "game/items/GameMainItemView.h"
+#include "game/items/ItemState.h"
 
 namespace {
 
@@ -16,16 +17,16 @@ GameMainRoom131Layer* GameMainRoom131Layer::create() {
 }
 
 void GameMainRoom131Layer::createObjects() {
-    clip_ = itemRecord(clipItem);
-    pen_ = itemRecord(penItem);
+    clip_ = ItemState::record(clipItem);
+    pen_ = ItemState::record(penItem);
     addNote(3, 37, 0.149f, 0.735f);
     gap_ = addTapArea("gap", 200, 350, 0.95f, 0.5f);
 }
 
 bool GameMainRoom131Layer::tapObjects(engine::Vec2 p) {
     if (tapNote(p)) return true;
-    if (isTaken(pen_) || !hits(gap_, p)) return false;
-    if (heldItem() == clipItem) {
+    if (ItemState::isTaken(pen_) || !hits(gap_, p)) return false;
+    if (ItemState::held() == clipItem) {
         useUpItem(clipItem);
         if (GameMainItemView* view = bar()) view->setItemIsEnable(pen_);
         say("13L2A", penEndCode);

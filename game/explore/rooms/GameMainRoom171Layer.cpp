@@ -4,6 +4,7 @@
 #include "game/data/Sound.h"
 #include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/FloorChange.h"
+#include "game/items/ItemState.h"
 
 using namespace engine;
 
@@ -27,12 +28,12 @@ GameMainRoom171Layer* GameMainRoom171Layer::create() {
 }
 
 void GameMainRoom171Layer::createObjects() {
-    tambourine_ = itemRecord(tambourineItem);
-    board_ = itemRecord(boardItem);
-    musicPaper_ = itemRecord(musicPaperItem);
-    if (!isUsed(tambourine_))
+    tambourine_ = ItemState::record(tambourineItem);
+    board_ = ItemState::record(boardItem);
+    musicPaper_ = ItemState::record(musicPaperItem);
+    if (!ItemState::isUsed(tambourine_))
         drum_ = addPicture("GameMain/GameViewPoint/viewPoint_1711.png", 0.57f, 0.22f, 2);
-    if (isTaken(board_) && !isUsed(musicPaper_)) {
+    if (ItemState::isTaken(board_) && !ItemState::isUsed(musicPaper_)) {
         djBooth_ = addPicture("GameMain/GameViewPoint/viewPoint_1712.png", 0.71f, 0.45f, 2);
         djBooth_->setScale(0.47f);
     }
@@ -54,9 +55,9 @@ bool GameMainRoom171Layer::tapObjects(Vec2 p) {
 }
 
 bool GameMainRoom171Layer::tapDrum() {
-    if (isUsed(tambourine_)) {
+    if (ItemState::isUsed(tambourine_)) {
         say("17F1A");
-    } else if (heldItem() == tambourineItem && !isUsingDrum) {
+    } else if (ItemState::held() == tambourineItem && !isUsingDrum) {
         say({"DRUM17LB1", "DRUM17LB2", "DRUM17LB3", "DRUM17LB4"});
         isUsingDrum = true;
     } else if (!isUsingDrum) {
@@ -83,11 +84,11 @@ void GameMainRoom171Layer::onArrow(int tag) {
 }
 
 void GameMainRoom171Layer::tidyCorner() {
-    if (drum_ && isUsed(tambourine_)) {
+    if (drum_ && ItemState::isUsed(tambourine_)) {
         drum_->removeFromParent();
         drum_ = nullptr;
     }
-    if (djBooth_ && isTaken(board_) && isUsed(musicPaper_)) {
+    if (djBooth_ && ItemState::isTaken(board_) && ItemState::isUsed(musicPaper_)) {
         djBooth_->removeFromParent();
         djBooth_ = nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/items/ItemState.h"
 
 namespace {
 
@@ -16,17 +17,17 @@ GameMainRoom221Layer* GameMainRoom221Layer::create() {
 }
 
 void GameMainRoom221Layer::createObjects() {
-    binoculars_ = itemRecord(binocularsItem);
-    medal_ = itemRecord(medalItem);
+    binoculars_ = ItemState::record(binocularsItem);
+    medal_ = ItemState::record(medalItem);
     counter_ = addTapArea("binoculars counter", 345, 421, 0.585f, 0.388f, 2);
     addYellowArea("under the counter", underCounter);
 }
 
 bool GameMainRoom221Layer::tapObjects(engine::Vec2 p) {
     if (hits(counter_, p)) {
-        if (isUsed(binoculars_)) {
+        if (ItemState::isUsed(binoculars_)) {
             say("22L0A");
-        } else if (isTaken(medal_)) {
+        } else if (ItemState::isTaken(medal_)) {
             playGameEffectMusic("GameMusic/SE-common-move.mp3");
             ProgressFlags::setInt(Flag::specialFocusViewId, 1);
             openView(221, 221);

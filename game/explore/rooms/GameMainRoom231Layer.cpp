@@ -1,6 +1,7 @@
 #include "game/explore/rooms/GameMainRoom231Layer.h"
 
 #include "game/data/ProgressFlags.h"
+#include "game/items/ItemState.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ GameMainRoom231Layer* GameMainRoom231Layer::create() {
 }
 
 void GameMainRoom231Layer::createObjects() {
-    medal_ = itemRecord(medalItem);
+    medal_ = ItemState::record(medalItem);
     engraver_ = addTapArea("medal engraver", 225, 481, 0.486f, 0.365f, 1);
 }
 
@@ -26,7 +27,7 @@ bool GameMainRoom231Layer::tapObjects(engine::Vec2 p) {
         doMemoListAction(1);
     }
     openView(231, 231);
-    if (!isTaken(medal_) && !ProgressFlags::getBool(Flag::minigame03))
+    if (!ItemState::isTaken(medal_) && !ProgressFlags::getBool(Flag::minigame03))
         say({"23F1A", "23F1B", "23F1C", "23F1D"});
     return true;
 }

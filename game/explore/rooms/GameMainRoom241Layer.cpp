@@ -1,5 +1,6 @@
 #include "game/explore/rooms/GameMainRoom241Layer.h"
 
+#include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
 
 namespace {
@@ -13,8 +14,8 @@ GameMainRoom241Layer* GameMainRoom241Layer::create() {
 }
 
 void GameMainRoom241Layer::createObjects() {
-    answer_ = itemRecord(answerItem);
-    const bool waiting = !isTaken(answer_);
+    answer_ = ItemState::record(answerItem);
+    const bool waiting = !ItemState::isTaken(answer_);
     person1_ = addPicture("GameMain/GameViewPoint/viewPoint_2411.png", 0.28f, 0.3f);
     person1_->setName("kadobito_1");
     person1_->setVisible(waiting);
@@ -34,7 +35,7 @@ void GameMainRoom241Layer::removePeople2() {
 }
 
 bool GameMainRoom241Layer::tapObjects(engine::Vec2 p) {
-    if (isTaken(answer_)) {
+    if (ItemState::isTaken(answer_)) {
         if (!hits(corner_, p)) return false;
         openView(2413, 2413);
         return true;

@@ -1,5 +1,7 @@
 #include "game/explore/rooms/GameMainRoom253Layer.h"
 
+#include "game/items/ItemState.h"
+
 namespace {
 
 constexpr int penLightItem = 42;
@@ -13,8 +15,8 @@ GameMainRoom253Layer* GameMainRoom253Layer::create() {
 }
 
 void GameMainRoom253Layer::createObjects() {
-    penLight_ = itemRecord(penLightItem);
-    holder_ = addPicture(isUsed(penLight_) ? holderWithPen : emptyHolder, 0.44f, 0.611f);
+    penLight_ = ItemState::record(penLightItem);
+    holder_ = addPicture(ItemState::isUsed(penLight_) ? holderWithPen : emptyHolder, 0.44f, 0.611f);
 }
 
 void GameMainRoom253Layer::showPenLight(bool inHolder) {
@@ -23,6 +25,6 @@ void GameMainRoom253Layer::showPenLight(bool inHolder) {
 
 bool GameMainRoom253Layer::tapObjects(engine::Vec2 p) {
     if (!hits(holder_, p)) return false;
-    openView(253, isUsed(penLight_) ? 2535 : 2534);
+    openView(253, ItemState::isUsed(penLight_) ? 2535 : 2534);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "game/explore/rooms/GameMainRoom261Layer.h"
 
 #include "game/data/Sound.h"
+#include "game/items/ItemState.h"
 
 namespace {
 
@@ -15,15 +16,15 @@ GameMainRoom261Layer* GameMainRoom261Layer::create() {
 }
 
 void GameMainRoom261Layer::createObjects() {
-    penLight_ = itemRecord(penLightItem);
-    tablet_ = itemRecord(tabletItem);
+    penLight_ = ItemState::record(penLightItem);
+    tablet_ = ItemState::record(tabletItem);
     rack_ = addTapArea("votive rack", 120, 320, 0.27f, 0.47f);
     offeringBox_ = addTapArea("offering box", 250, 300, 0.57f, 0.25f);
 }
 
 bool GameMainRoom261Layer::tapObjects(engine::Vec2 p) {
     if (hits(rack_, p)) {
-        const bool light = isUsed(penLight_), tablet = isUsed(tablet_);
+        const bool light = ItemState::isUsed(penLight_), tablet = ItemState::isUsed(tablet_);
         if (light && tablet) {
             say("26F4A");
             openView(rackView, 2616);

@@ -1,6 +1,7 @@
 #include "game/explore/rooms/GameMainRoom262Layer.h"
 
 #include "game/data/ProgressFlags.h"
+#include "game/items/ItemState.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ GameMainRoom262Layer* GameMainRoom262Layer::create() {
 }
 
 void GameMainRoom262Layer::createObjects() {
-    board_ = itemRecord(boardItem);
+    board_ = ItemState::record(boardItem);
     addNote(5, 17, 0.095f, 0.706f);
     glass_ = addTapArea("glass", 140, 70, 0.294f, 0.18f);
     addYellowArea("beyond the glass", beyondGlass);
@@ -28,7 +29,7 @@ bool GameMainRoom262Layer::tapObjects(engine::Vec2 p) {
         if (!ProgressFlags::getBool(Flag::isHavingGlassOne)) {
             openView(2622, 0);
             say("26F9A");
-        } else if (!isTaken(board_)) {
+        } else if (!ItemState::isTaken(board_)) {
             openView(2621, 2621);
         } else {
             openView(2622, 0);

@@ -2,6 +2,7 @@
 
 #include "game/data/GameMainRoom.h"
 #include "game/data/Sound.h"
+#include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
 
 namespace {
@@ -21,21 +22,22 @@ GameMainRoom263Layer* GameMainRoom263Layer::create() {
 }
 
 void GameMainRoom263Layer::createObjects() {
-    penLight_ = itemRecord(penLightItem);
-    tablet_ = itemRecord(tabletItem);
-    figure_ = itemRecord(figureItem);
+    penLight_ = ItemState::record(penLightItem);
+    tablet_ = ItemState::record(tabletItem);
+    figure_ = ItemState::record(figureItem);
     addScopeWindow(315, 428, 0.225f, 0.65f, "26R0A");
-    const bool lit = isUsed(penLight_) && isUsed(tablet_);
+    const bool lit = ItemState::isUsed(penLight_) && ItemState::isUsed(tablet_);
     figurePicture_ = addPicture(lit ? litFigurePicture : figurePicture, 0.824f, 0.294f);
-    figurePicture_->setVisible(isUsed(figure_));
+    figurePicture_->setVisible(ItemState::isUsed(figure_));
     pedestal_ = addTapArea("pedestal", 150, 101, 0.824f, 0.294f);
-    pedestal_->setVisible(!isUsed(figure_));
+    pedestal_->setVisible(!ItemState::isUsed(figure_));
 }
 
 bool GameMainRoom263Layer::tapObjects(engine::Vec2 p) {
     if (tapScopeWindow(p)) return true;
     if (!hits(pedestal_, p)) return false;
-    if (heldItem() == figureItem && isUsed(tablet_) && isUsed(penLight_)) return placeFigure();
+    if (ItemState::held() == figureItem && ItemState::isUsed(tablet_) && ItemState::isUsed(penLight_))
+        return placeFigure();
     openView(2624, 0);
     say("26R1A");
     return true;

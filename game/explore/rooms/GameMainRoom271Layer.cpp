@@ -9,6 +9,7 @@
 #include "game/explore/GameMainScene.h"
 #include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/FloorChange.h"
+#include "game/items/ItemState.h"
 
 using namespace engine;
 
@@ -27,18 +28,18 @@ GameMainRoom271Layer* GameMainRoom271Layer::create() {
 }
 
 void GameMainRoom271Layer::createObjects() {
-    key_ = itemRecord(keyItem);
+    key_ = ItemState::record(keyItem);
     padlock_ = addTapArea("padlock", 160, 491, 0.172f, 0.382f, 2);
 }
 
 bool GameMainRoom271Layer::tapObjects(Vec2 p) {
     if (!hits(padlock_, p)) return false;
-    if (isUsed(key_)) {
+    if (ItemState::isUsed(key_)) {
         // A game cut during its first descent has the key used and the hint
         // chapter not yet 3: that descent still owes its story.
         firstUnlock_ = ProgressFlags::getInt(Flag::keyHintStatus) < unlockedHintStatus;
         downStair(0);
-    } else if (heldItem() == keyItem) {
+    } else if (ItemState::held() == keyItem) {
         firstUnlock_ = true;
         NativeInterface::startGAEvent("ゲーム進捗", "大展望台２階の南京錠解除表示", "○回目クリア");
         playGameEffectMusic("GameMusic/music_item_key_used.mp3");

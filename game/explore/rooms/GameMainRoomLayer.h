@@ -133,12 +133,8 @@ protected:
     // hotspot words (cut at "_").
     void sayWords(const char* key, const char* suffix);
 
-    static GameMainItem* itemRecord(int itemId);
+    // Whether an item is taken, used or in hand: ItemState.
     static GameMainItemView* bar();
-    // The id of the item in hand, 0 when none (or without a bar).
-    static int heldItem();
-    static bool isUsed(GameMainItem* record);
-    static bool isTaken(GameMainItem* record);
     // Takes the item in hand out of the bar.
     static void useUpItem(int itemId);
 

@@ -1,16 +1,15 @@
 // The objects rooms lay on their photographs and what a tap on them does:
 // pictures, tap areas, yellow areas, items to pick up, the note, the scope
-// window; and the actions rooms share (views, lines, the item records).
+// window; and the actions rooms share (views, lines, the bar).
 
-#include "game/app/GameApplication.h"
 #include "game/data/DataCenter.h"
-#include "game/data/GameMainItem.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/explore/rooms/RoomHotspots.h"
 #include "game/items/GameMainItemView.h"
+#include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
 
 #include <cstdio>
@@ -72,9 +71,9 @@ GameMainRoomLayer::LyingItem GameMainRoomLayer::addLyingItem(int itemId, const s
                                                              float y, bool lowerLeft) {
     LyingItem item;
     item.itemId = itemId;
-    item.record = itemRecord(itemId);
+    item.record = ItemState::record(itemId);
     item.picture = addPicture(file, x, y, 0, lowerLeft);
-    item.picture->setVisible(!isTaken(item.record));
+    item.picture->setVisible(!ItemState::isTaken(item.record));
     return item;
 }
 
@@ -82,7 +81,7 @@ bool GameMainRoomLayer::tapLyingItem(LyingItem& item, Vec2 p) {
     if (!hits(item.picture, p)) return false;
     if (GameMainItemView* view = bar()) view->changeItemImage(item.itemId);
     // A full bar takes nothing: the item stays where it lies.
-    item.picture->setVisible(!isTaken(item.record));
+    item.picture->setVisible(!ItemState::isTaken(item.record));
     return true;
 }
 
@@ -116,7 +115,7 @@ void GameMainRoomLayer::addScopeWindow(float w, float h, float x, float y, const
 
 bool GameMainRoomLayer::tapScopeWindow(Vec2 p) {
     if (!hits(scopeArea_, p)) return false;
-    if (heldItem() == scopeItem && !isUsed(itemRecord(scopeItem)))
+    if (ItemState::held() == scopeItem && !ItemState::isUsed(scopeItem))
         openView(id_, 0, "GameMusic/music_item_scope.mp3");
     else
         say(scopeLine_);
@@ -148,26 +147,8 @@ void GameMainRoomLayer::sayWords(const char* key, const char* suffix) {
     setWordEnvent(0, 0, 0, 0, "%s%s", wordText(key).c_str(), suffix);
 }
 
-GameMainItem* GameMainRoomLayer::itemRecord(int itemId) {
-    ItemMap* items = GameApplication::getItemMapInstance();
-    return items ? items->at(std::to_string(itemId)) : nullptr;
-}
-
 GameMainItemView* GameMainRoomLayer::bar() {
     return GameMainItemView::sharedItemView();
-}
-
-int GameMainRoomLayer::heldItem() {
-    GameMainItemView* view = bar();
-    return view ? view->selectedItemID : 0;
-}
-
-bool GameMainRoomLayer::isUsed(GameMainItem* record) {
-    return record && record->getIsUsed() == 1;
-}
-
-bool GameMainRoomLayer::isTaken(GameMainItem* record) {
-    return record && record->getIsEnable() == 1;
 }
 
 void GameMainRoomLayer::useUpItem(int itemId) {

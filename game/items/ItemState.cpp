@@ -1,4 +1,4 @@
-#include "game/puzzles/ItemState.h"
+#include "game/items/ItemState.h"
 
 #include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
@@ -13,14 +13,20 @@ GameMainItem* record(int itemId) {
     return items ? items->at(std::to_string(itemId)) : nullptr;
 }
 
-bool isTaken(int itemId) {
-    GameMainItem* item = record(itemId);
+bool isTaken(GameMainItem* item) {
     return item && item->getIsEnable() == 1;
 }
 
-bool isUsed(int itemId) {
-    GameMainItem* item = record(itemId);
+bool isTaken(int itemId) {
+    return isTaken(record(itemId));
+}
+
+bool isUsed(GameMainItem* item) {
     return item && item->getIsUsed() == 1;
+}
+
+bool isUsed(int itemId) {
+    return isUsed(record(itemId));
 }
 
 int held() {
