@@ -1,7 +1,6 @@
 #include "game/dialogue/DialogueEndCodes.h"
 #include "game/app/SceneTags.h"
 
-#include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameMainItem.h"
@@ -11,6 +10,7 @@
 #include "game/data/WordMap.h"
 #include "game/dialogue/DialogueCollaborators.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/items/ItemState.h"
 #include "game/story/StoryStep.h"
 
 #include <functional>
@@ -41,16 +41,11 @@ constexpr int coinItem = 44;
 // The close-up view of room 261 opened by end code 2614 and closed by 2615.
 RefPtr<Node> getGlassTwoViewPoint;
 
-GameMainItem* itemRecord(int id) {
-    ItemMap* items = GameApplication::getItemMapInstance();
-    return items ? items->at(std::to_string(id)) : nullptr;
-}
-
 // ---- Steps ----
 
 Step give(int item) {
     return [item](End&) {
-        if (GameMainItem* record = itemRecord(item)) screens().giveItem(record->getItemID());
+        if (GameMainItem* record = ItemState::record(item)) screens().giveItem(record->getItemID());
     };
 }
 Step take(int item) {
@@ -59,7 +54,7 @@ Step take(int item) {
 Step reserve(std::initializer_list<int> items) {
     return [ids = std::vector<int>(items)](End&) {
         for (int id : ids)
-            if (GameMainItem* record = itemRecord(id)) screens().reserveItem(record);
+            if (GameMainItem* record = ItemState::record(id)) screens().reserveItem(record);
     };
 }
 Step openCloseUp(int item) {
@@ -129,10 +124,7 @@ void fadeOutDarkLayer(End& e) {
         dark->runAction(Sequence::create({FadeOut::create(0.5f), RemoveSelf::create()}));
 }
 void boardsHintWhenBothHeld(End&) {
-    GameMainItem* a = itemRecord(31);
-    GameMainItem* b = itemRecord(24);
-    if (a && b && a->getIsEnable() == 1 && b->getIsEnable() == 1)
-        ProgressFlags::setInt(Flag::keyHintStatus, 7);
+    if (ItemState::isTaken(31) && ItemState::isTaken(24)) ProgressFlags::setInt(Flag::keyHintStatus, 7);
 }
 void storyAndStayUp(End& e) {
     screens().pushStoryChapter(490);
@@ -168,7 +160,7 @@ void closeMiniGameFrame(End& e) {
     if (Node* scene = screens().mainScene()) scene->removeChildByTag(SceneTags::dialogueShield, true);
 }
 void coinAnimation(End&) {
-    if (!itemRecord(coinItem)) return;
+    if (!ItemState::record(coinItem)) return;
     playGameEffectMusic(coinSound);
     screens().flyItemIn(coinItem, "GameMain/GameMainItem/item_5yen_small.png");
 }

@@ -1,6 +1,5 @@
 #include "game/items/GameMainItemShowLayer.h"
 
-#include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
 #include "game/app/SceneTags.h"
 #include "game/data/GameMainItem.h"
@@ -12,6 +11,7 @@
 #include "game/explore/InsulatingLayer.h"
 #include "game/items/GameMainItemSprite.h"
 #include "game/items/GameMainItemView.h"
+#include "game/items/ItemState.h"
 
 using namespace engine;
 
@@ -51,11 +51,6 @@ GameMainItemView* GameMainItemShowLayer::bar() {
     return GameMainItemView::sharedItemView();
 }
 
-GameMainItem* GameMainItemShowLayer::record(int itemID) {
-    ItemMap* items = GameApplication::getItemMapInstance();
-    return items ? items->at(std::to_string(itemID)) : nullptr;
-}
-
 bool GameMainItemShowLayer::init(int key) {
     if (!Layer::init()) return false;
     std::string picture;
@@ -68,7 +63,7 @@ bool GameMainItemShowLayer::init(int key) {
         shownItemID = slot->slotItemID;
         picture = slot->showItemSprite();
     } else {
-        GameMainItem* item = record(-key);
+        GameMainItem* item = ItemState::record(-key);
         if (!item) {
             logf(logTag, "close-up: no item %d", -key);
             return false;

@@ -78,7 +78,6 @@ private:
     void sayOnBar(const char* key, int endCode = 0);
     void sayHere(std::initializer_list<const char*> keys, int endCode = 0);
     static GameMainItemView* bar();
-    static GameMainItem* record(int itemID);
 
     engine::TouchListenerSlot touchListener_;
 };

@@ -2,13 +2,13 @@
 // and for the items with rule fields the combine, take-apart and next-state
 // rules with their per-item exceptions.
 
-#include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
 #include "game/items/GameMainItemShowLayer.h"
 #include "game/items/GameMainItemView.h"
+#include "game/items/ItemState.h"
 #include "game/panels/PopupLayer.h"
 
 #include <cstdio>
@@ -75,7 +75,7 @@ const char* const figureBack = "GameMain/GameMainItem/item_ebisusan_big_ura.png"
 
 void GameMainItemShowLayer::tapPicture() {
     const int shown = shownItemID;
-    const int inHand = bar() ? bar()->selectedItemID : 0;
+    const int inHand = ItemState::held();
     if (shown == figureItem) {
         flipFigure();
         return;
@@ -98,7 +98,7 @@ void GameMainItemShowLayer::flipFigure() {
 }
 
 void GameMainItemShowLayer::combineOrChange(int shown, int inHand) {
-    GameMainItem* item = record(shown);
+    GameMainItem* item = ItemState::record(shown);
     if (!item || !bar()) return;
     if (shown == paperToWrite && !ProgressFlags::getBool(Flag::pencilCanUsed)) return;
     const int relation = item->getRelationItemID();
@@ -110,7 +110,7 @@ void GameMainItemShowLayer::combineOrChange(int shown, int inHand) {
                 if (const char* key = lookUp(wrongInHand, shown)) sayHere({key});
                 return;
             }
-            GameMainItem* coin = record(coinItem);
+            GameMainItem* coin = ItemState::record(coinItem);
             if (coin && coin->getIsUsed() == 0 && coin->getIsEnable() == 0) {
                 sayHere({"BLACKLIGHT2"});
                 startShake(ShakeMode::coin);
@@ -165,7 +165,7 @@ void GameMainItemShowLayer::useItemInHand(int shown, int inHand) {
 
 bool GameMainItemShowLayer::takeApart(int shown, int part) {
     const char* picture = lookUp(flyingPictures, part);
-    GameMainItem* partRecord = record(part);
+    GameMainItem* partRecord = ItemState::record(part);
     std::string file = picture ? picture : partRecord ? partRecord->getImgName() : std::string();
     if (bar()->flyItemIn(part, file)) return true;
     logf("items", "item %d: no room in the bar for its part %d", shown, part);
@@ -177,7 +177,7 @@ void GameMainItemShowLayer::changeInto(int next) {
     bar()->removeItemTouched();
     bar()->changeItemImage(next);
     // The bar's slot clears the used mark of an item that comes back.
-    if (GameMainItem* item = record(next)) itemPicture->setTexture(item->getImgBigName());
+    if (GameMainItem* item = ItemState::record(next)) itemPicture->setTexture(item->getImgBigName());
     shownItemID = next;
 }
 
@@ -206,6 +206,6 @@ void GameMainItemShowLayer::buttonCallback(Node* button) {
     if (tag == 0 || !bar()) return;
     // The battery is taken out only when the bar has room for it.
     if (!bar()->flyItemIn(batteryItem, "GameMain/GameMainItem/item_battery_item_small.png")) return;
-    GameMainItem* item = record(tag);
+    GameMainItem* item = ItemState::record(tag);
     if (item && item->getNextStatusItemID() != 0) changeInto(item->getNextStatusItemID());
 }

@@ -1,7 +1,7 @@
 #include "game/items/GameMainItemSprite.h"
 
-#include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
+#include "game/items/ItemState.h"
 
 using namespace engine;
 
@@ -39,12 +39,11 @@ void GameMainItemSprite::initItem() {
 }
 
 GameMainItem* GameMainItemSprite::slotItem() const {
-    ItemMap* items = GameApplication::getItemMapInstance();
-    return slotItemID && items ? items->at(std::to_string(slotItemID)) : nullptr;
+    return slotItemID ? ItemState::record(slotItemID) : nullptr;
 }
 
 void GameMainItemSprite::setItem(int itemID, int scrollIndex) {
-    GameMainItem* item = GameApplication::getItemMapInstance()->at(std::to_string(itemID));
+    GameMainItem* item = ItemState::record(itemID);
     if (!item) return;
     isOccupied = true;
     slotItemID = itemID;
@@ -53,7 +52,7 @@ void GameMainItemSprite::setItem(int itemID, int scrollIndex) {
 }
 
 void GameMainItemSprite::reserveItem(int itemID, int scrollIndex) {
-    GameMainItem* item = GameApplication::getItemMapInstance()->at(std::to_string(itemID));
+    GameMainItem* item = ItemState::record(itemID);
     if (!item) return;
     isOccupied = false;
     slotItemID = itemID;

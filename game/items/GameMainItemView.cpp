@@ -8,6 +8,7 @@
 #include "game/explore/TimedSequence.h"
 #include "game/items/GameMainItemShowLayer.h"
 #include "game/items/GameMainItemSprite.h"
+#include "game/items/ItemState.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,11 +30,6 @@ constexpr int scrollViewZOrder = 4;
 constexpr int endCapZOrder = 5;
 constexpr int closeUpZOrder = 3;
 constexpr float flightSeconds = 0.6f;
-
-GameMainItem* itemRecord(int itemID) {
-    ItemMap* items = GameApplication::getItemMapInstance();
-    return items ? items->at(std::to_string(itemID)) : nullptr;
-}
 
 bool isCoffee(int itemID) {
     return itemID == 15 || itemID == 16 || itemID == 17;
@@ -162,7 +158,7 @@ void GameMainItemView::showItemAt(int i, int itemID) {
 
 void GameMainItemView::changeItemImage(int itemID) {
     playGameEffectMusic(isCoffee(itemID) ? "GameMusic/music_item_coffee.mp3" : "GameMusic/music_getItem.mp3");
-    if (!itemRecord(itemID)) {
+    if (!ItemState::record(itemID)) {
         logf(logTag, "changeItemImage: no item %d", itemID);
         return;
     }
@@ -232,7 +228,7 @@ void GameMainItemView::showItemImageSprite(float) {
 }
 
 bool GameMainItemView::flyItemIn(int itemID, const std::string& picture) {
-    GameMainItem* item = itemRecord(itemID);
+    GameMainItem* item = ItemState::record(itemID);
     if (!item) {
         logf(logTag, "flyItemIn: no item %d", itemID);
         return false;

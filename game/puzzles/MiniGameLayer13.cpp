@@ -1,6 +1,6 @@
 #include "game/puzzles/MiniGameLayer13.h"
+#include "game/items/ItemState.h"
 
-#include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
@@ -74,11 +74,6 @@ constexpr int medalItem = 8;
 
 void progressEvent(const char* action) {
     NativeInterface::startGAEvent("ゲーム進捗", action, "○回目クリア");
-}
-
-GameMainItem* itemRecord(int id) {
-    ItemMap* items = GameApplication::getItemMapInstance();
-    return items ? items->at(std::to_string(id)) : nullptr;
 }
 
 Vec2 at(double x, double y) {
@@ -228,7 +223,7 @@ void MiniGameLayer13::checkFirstPuzzle() {
         playGameEffectMusic(successSound);
         ProgressFlags::setBool(Flag::minigame01, true);
         if (bar) bar->removeItemImage(scopeItem);
-        if (GameMainItem* lens = itemRecord(scopeWithLens); lens && bar) bar->setItemIsEnable(lens);
+        if (GameMainItem* lens = ItemState::record(scopeWithLens); lens && bar) bar->setItemIsEnable(lens);
         frame->sayOnOpener({"MINI01_W1", "MINI01_W2", "MINI01_W3"}, 1001);
     } else if (typed == hiddenWord) {
         frame->sayOnOpener({"MINI01_S1"}, 1002);

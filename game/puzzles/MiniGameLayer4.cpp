@@ -1,6 +1,6 @@
 #include "game/puzzles/MiniGameLayer4.h"
+#include "game/items/ItemState.h"
 
-#include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
@@ -33,11 +33,6 @@ const PadKey padKeys[] = {
 
 GameMainItemView* bar() {
     return GameMainItemView::sharedItemView();
-}
-
-GameMainItem* itemRecord(int id) {
-    ItemMap* items = GameApplication::getItemMapInstance();
-    return items ? items->at(std::to_string(id)) : nullptr;
 }
 
 } // namespace
@@ -114,7 +109,7 @@ void MiniGameLayer4::menuGoCallback(Ref*) {
         playGameEffectMusic(callSound);
         // The battery is the player's from this moment: leaving the room or
         // closing the game before the reward arrives cannot lose it.
-        if (GameMainItem* battery = itemRecord(batteryItem); battery && bar())
+        if (GameMainItem* battery = ItemState::record(batteryItem); battery && bar())
             bar()->setItemIsEnable(battery);
         TimedSequence::start(rewardDelay, [] { playAnotherSound(rewardDelay); });
     } else {
