@@ -121,9 +121,9 @@ bool checkSet(Command& c, std::string& why) {
 
 bool checkExpect(const Command& c, std::string& why) {
     static const std::map<std::string, std::pair<size_t, size_t>> kinds = {
-        {"scene", {1, 1}},    {"room", {1, 1}}, {"view", {1, 1}},    {"line", {1, 2}},
-        {"dialogue", {1, 1}}, {"flag", {2, 2}}, {"item", {2, 2}},    {"selected", {1, 1}},
-        {"memo", {2, 2}},     {"slot", {2, 2}}, {"closeup", {1, 1}},
+        {"scene", {1, 1}},   {"room", {1, 1}},  {"view", {1, 1}},     {"line", {1, 2}}, {"dialogue", {1, 1}},
+        {"flag", {2, 2}},    {"item", {2, 2}},  {"selected", {1, 1}}, {"memo", {2, 2}}, {"slot", {2, 2}},
+        {"closeup", {1, 1}}, {"photo", {1, 1}}, {"spot", {1, 1}},
     };
     if (c.args.empty() || !kinds.count(c.args[0])) {
         why = "unknown expectation";
@@ -145,11 +145,11 @@ bool checkExpect(const Command& c, std::string& why) {
         why = "expected 'expect dialogue none'";
         return false;
     }
-    if (k == "closeup" && c.args[1] != "none" &&
-        !(isWhole(c.args[1]) && checkArgument('d', c.args[1], why))) {
-        why = "expected 'expect closeup ID|none'";
-        return false;
-    }
+    for (const char* kind : {"closeup", "spot"})
+        if (k == kind && c.args[1] != "none" && !(isWhole(c.args[1]) && checkArgument('d', c.args[1], why))) {
+            why = std::string("expected 'expect ") + kind + " ID|none'";
+            return false;
+        }
     if (k == "item") {
         static const char* states[] = {"taken", "used", "inbar", "absent"};
         bool ok = false;

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -396,6 +397,27 @@ bool ScriptPlayer::expect(const Command& c) {
         int id = probe_->closeUpItem();
         bool ok = c.args[1] == "none" ? id == 0 : id == int(c.num(1));
         return ok || fail(c, id ? "close-up of item " + std::to_string(id) : "no close-up");
+    }
+    if (k == "photo") {
+        // The picture file as the game names it, or only its last part.
+        auto shown = probe_->photo();
+        if (!shown) return fail(c, "no photograph");
+        const std::string& file = shown->file;
+        std::string name = file.substr(file.find_last_of('/') + 1);
+        bool ok = !shown->placeholder && (c.args[1] == file || c.args[1] == name);
+        return ok ||
+               fail(c, "photo " + file + (shown->placeholder ? " (missing: the placeholder shows)" : ""));
+    }
+    if (k == "spot") {
+        auto spot = probe_->viewSpot();
+        bool ok = c.args[1] == "none" ? !spot : spot && spot->hotspotId == int(c.num(1));
+        if (ok) return true;
+        if (!spot) return fail(c, probe_->viewId() ? "no spot" : "no view");
+        const engine::Rect& r = spot->rect;
+        char where[96];
+        std::snprintf(where, sizeof where, " at %.0f %.0f %.0f x %.0f", r.origin.x, r.origin.y, r.size.width,
+                      r.size.height);
+        return fail(c, "spot " + std::to_string(spot->hotspotId) + where);
     }
     if (k == "selected") {
         int id = probe_->selectedItem();

@@ -212,10 +212,32 @@ int StateProbe::memo(int index) const {
     return index >= 0 && size_t(index) < memos.size() ? memos[size_t(index)].asInt() : -1;
 }
 
+std::optional<ShownPhoto> StateProbe::photo() const {
+    auto* l = frontLayer();
+    if (!l || !l->background) return std::nullopt;
+    return ShownPhoto{l->background->getFileName(), l->background->isPlaceholder()};
+}
+
+std::optional<ViewSpot> StateProbe::viewSpot() const {
+    auto* v = dynamic_cast<GameViewPointActionLayer*>(frontLayer());
+    if (!v || !v->hotspotId || !v->hotspot || v->hotspot->getParent() != v->background) return std::nullopt;
+    Node* spot = v->hotspot;
+    if (!spot->isVisibleInTree() || spot->getScaleX() == 0 || spot->getScaleY() == 0) return std::nullopt;
+    const auto& s = spot->getContentSize();
+    engine::Rect rect = spot->getNodeToWorldTransform().applyToRect(engine::Rect(0, 0, s.width, s.height));
+    return ViewSpot{v->hotspotId, rect};
+}
+
 std::vector<std::string> StateProbe::reveal() const {
     std::vector<std::string> out;
     auto* l = frontLayer();
     if (!l) return out;
+    if (auto spot = viewSpot()) {
+        std::ostringstream line;
+        line << "spot " << spot->rect.origin.x << " " << spot->rect.origin.y << " " << spot->rect.size.width
+             << " " << spot->rect.size.height << " " << spot->hotspotId;
+        out.push_back(line.str());
+    }
     for (const auto& a : l->revealAreas()) {
         const char* kind = a.kind == RevealArea::Kind::hotspot   ? "hotspot"
                            : a.kind == RevealArea::Kind::tapArea ? "tap"

@@ -18,6 +18,19 @@ class Node;
 
 namespace runner {
 
+// The photograph the front layer shows: its picture file, and whether the
+// file was missing (the placeholder shows instead).
+struct ShownPhoto {
+    std::string file;
+    bool placeholder = false;
+};
+
+// The hotspot an open close-up view offers and where it is on screen.
+struct ViewSpot {
+    int hotspotId = 0;
+    engine::Rect rect;
+};
+
 class StateProbe {
 public:
     // "title", "story", "main", "web" or "other".
@@ -55,7 +68,14 @@ public:
     std::string flagValue(const std::string& key) const;
     int memo(int index) const;
 
-    // One line per hotspot and tap area of the shown photograph.
+    // The open close-up's photograph, else the room's; nothing when neither.
+    std::optional<ShownPhoto> photo() const;
+    // The open view's hotspot while it can still be used: a hotspot id not 0
+    // and its picture in the photograph, visible and not scaled to nothing.
+    std::optional<ViewSpot> viewSpot() const;
+
+    // One line per hotspot and tap area of the shown photograph (the open
+    // view's hotspot first, as "spot X Y W H ID").
     std::vector<std::string> reveal() const;
     // The state as one JSON object.
     std::string dump() const;

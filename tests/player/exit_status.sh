@@ -52,6 +52,29 @@ check restart_keeps_settings 0 "" launch "set flag gameDataIsSave true" restart 
 check failure_after_restart 1 "line 4: expect flag isFirstGame true: found isFirstGame = false" \
     launch "set flag gameDataIsSave true" restart "expect flag isFirstGame true"
 check nothing_to_tap 1 "line 2: arrow up: found nothing to tap" launch "arrow up"
+# What a view shows: the photograph by its file (or its last part) and the
+# hotspot by its id; a failure names what is shown and where.
+saved_in_room_011="set flag gameDataIsSave true|set flag saveRoomKeyGameEnd 11|restart|tap 320 700|wait 0.5|button 12|wait 1"
+check_in_room_011() {
+    name=$1 want=$2 text=$3
+    shift 3
+    old_ifs=$IFS
+    IFS='|'
+    # shellcheck disable=SC2086
+    set -- launch $saved_in_room_011 "$@"
+    IFS=$old_ifs
+    check "$name" "$want" "$text" "$@"
+}
+check no_photograph 1 "line 2: expect photo room_011_0.jpg: found no photograph" launch "expect photo room_011_0.jpg"
+check_in_room_011 view_shown 0 "" "expect photo GameMain/GameMainFloorZero/room_011_0.jpg" "expect spot none" \
+    "photo 0.15 0.5" "wait 1" "expect photo point_view_11_0.jpg" "expect spot 11"
+check_in_room_011 wrong_photo 1 "expect photo room_012_0.jpg: found photo GameMain/GameMainFloorZero/room_011_0.jpg" \
+    "expect photo room_012_0.jpg"
+check_in_room_011 spot_outside_a_view 1 "expect spot 11: found no view" "expect spot 11"
+check_in_room_011 wrong_spot 1 "expect spot none: found spot 11 at 220 621 200 x 130" \
+    "photo 0.15 0.5" "wait 1" "expect spot none"
+check_in_room_011 spot_taken 1 "expect spot 11: found no spot" \
+    "photo 0.15 0.5" "wait 1" "photo 0.5 0.5" "wait 1" "expect spot 11"
 
 # Malformed scripts: the reason names the line; the game is never started.
 check unknown_command 2 ":3: unknown command 'jump'" launch "wait 1" "jump 3"
@@ -60,6 +83,7 @@ check not_a_number 2 ":2: expected a number, found 'x'" launch "wait x"
 check bad_arrow 2 ":2: arrow must be up, down, left or right" launch "arrow north"
 check bad_expectation 2 ":2: unknown expectation" launch "expect weather sunny"
 check bad_item_state 2 ":2: expected 'expect item ID taken|used|inbar|absent'" launch "expect item 41 lost"
+check bad_spot 2 ":2: expected 'expect spot ID|none'" launch "expect spot ticket"
 check bad_set 2 ":2: expected 'set flag KEY VALUE' or 'set text KEY TEXT'" launch "set flag isFirstGame"
 check no_launch_first 2 ":1: a script begins with 'launch'" "wait 1" launch
 check empty_script 2 "a script begins with 'launch'" "# nothing but a comment"

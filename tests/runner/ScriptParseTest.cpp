@@ -15,10 +15,11 @@ TEST(ScriptParseTest, CommandsCommentsAndTheRestOfASetTextLine) {
     ParseError e;
     ASSERT_TRUE(runner::parseScript("launch # start\n\n  wait 1.5\ntap 320 568\n"
                                     "set text notelist 4|4|1 end\n"
-                                    "expect line story101 2\nexpect item 5 inbar\n",
+                                    "expect line story101 2\nexpect item 5 inbar\n"
+                                    "expect photo room_011_0.jpg\nexpect spot none\nexpect spot 2534\n",
                                     s, e))
         << e.line << ": " << e.reason;
-    ASSERT_EQ(s.commands.size(), 6u);
+    ASSERT_EQ(s.commands.size(), 9u);
     EXPECT_EQ(s.commands[1].name, "wait");
     EXPECT_DOUBLE_EQ(s.commands[1].num(0), 1.5);
     EXPECT_EQ(s.commands[1].line, 3);
@@ -50,6 +51,9 @@ TEST(ScriptParseTest, MalformedLinesNameLineAndReason) {
         {"launch\nexpect scene lobby\n", 2, "scene must be"},
         {"launch\nexpect item 5 lost\n", 2, "taken|used|inbar|absent"},
         {"launch\nexpect closeup some\n", 2, "closeup ID|none"},
+        {"launch\nexpect spot hotspot\n", 2, "spot ID|none"},
+        {"launch\nexpect spot -1\n", 2, "spot ID|none"},
+        {"launch\nexpect photo\n", 2, "wrong number of values for 'expect photo'"},
         {"launch\nexpect weather fine\n", 2, "unknown expectation"},
         {"launch\nset colour x y\n", 2, "set flag"},
         // Numbers: finite decimals only, each within its kind's range.
