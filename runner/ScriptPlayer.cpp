@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <unistd.h>
 
 namespace runner {
@@ -379,9 +380,15 @@ bool ScriptPlayer::expect(const Command& c) {
         size_t index = c.args.size() > 2 ? size_t(c.num(2)) : 0;
         std::vector<std::string> pieces = GameMainBaseLayer::splitWords(wordText(c.args[1]));
         std::string want = index < pieces.size() ? pieces[index] : "";
+        // A line may carry a control mark in front (the words "nothing more"
+        // of an emptied place); it is not shown, so it is not compared.
+        auto shown = [](std::string s) {
+            std::erase_if(s, [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
+            return s;
+        };
         auto lines = probe_->dialogueLines();
         for (auto& l : lines)
-            if (l == want) return true;
+            if (shown(l) == shown(want)) return true;
         return fail(c, lines.empty() ? "no dialogue" : "dialogue \"" + lines.back() + "\"");
     }
     if (k == "flag") {
