@@ -5,7 +5,7 @@
 #include "game/app/NativeInterface.h"
 #include "hosts/DesktopHostBridge.h"
 #include "platform/sdl/DesktopPlatform.h"
-#include "platform/video/FfmpegVideoDecoder.h"
+#include "platform/video/VideoDrivers.h"
 #include "runner/RevealOverlay.h"
 #include "runner/ShakeBurst.h"
 
@@ -21,9 +21,9 @@ int runDesktop(const std::string& dataDir, const std::string& assetDir) {
         std::cerr << "halvard: no window could be opened; try --headless --demo\n";
         return 1;
     }
-    // Story videos play for real in the window; headless play keeps the
-    // clock-only player.
-    platform::FfmpegVideoDecoder::install();
+    // Story videos play for real in the window, their decoder loaded on the
+    // first one; headless play keeps the clock-only player.
+    platform::VideoDrivers::install();
     hosts::DesktopHostBridge host;
     NativeInterface::setHostBridge(&host);
     for (const char* key : {"S", "P", "W"}) window.onKey(key, [&host, key] { host.handleKey(key[0]); });

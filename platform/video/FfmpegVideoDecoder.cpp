@@ -1,5 +1,7 @@
 #include "platform/video/FfmpegVideoDecoder.h"
 
+#include "platform/video/VideoModule.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -22,10 +24,6 @@ FfmpegVideoDecoder::FfmpegVideoDecoder() {
 
 FfmpegVideoDecoder::~FfmpegVideoDecoder() {
     close();
-}
-
-void FfmpegVideoDecoder::install() {
-    engine::ui::VideoDecoder::setFactory([] { return std::make_unique<FfmpegVideoDecoder>(); });
 }
 
 void FfmpegVideoDecoder::close() {
@@ -159,3 +157,7 @@ engine::ImagePtr FfmpegVideoDecoder::convert(const AVFrame* picture) {
 }
 
 } // namespace platform
+
+engine::ui::VideoDecoder* halvard_video_new_decoder() {
+    return new platform::FfmpegVideoDecoder();
+}

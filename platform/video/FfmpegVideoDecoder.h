@@ -3,6 +3,7 @@
 // picture to RGBA with libswscale at the clip's own size; the video player
 // scales it into its box. Frames are decoded forward as the player's clock
 // asks for them; asking for an earlier time starts again from the beginning.
+// Built into the halvard_video module only (VideoModule.h).
 
 #include "engine/ui/VideoDecoder.h"
 
@@ -23,9 +24,6 @@ public:
 
     std::optional<engine::ui::VideoInfo> open(const std::string& fullPath) override;
     engine::ImagePtr frame(float seconds) override;
-
-    // Makes every new video player decode through FFmpeg.
-    static void install();
 
 private:
     void close();

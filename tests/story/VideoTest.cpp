@@ -1,12 +1,17 @@
-// The framed video view of the story chapters, and the desktop's FFmpeg
-// decoder with the generated clips.
+// The framed video view of the story chapters, and the desktop's video
+// drivers: FFmpeg's decoder, loaded from its module on the first video, with
+// the generated clips, and the dummy that stands in when the module is
+// missing.
 
 #include "StoryFixture.h"
 
 #include "engine/ui/VideoPlayer.h"
 #include "game/story/GameMainVideoPlayer.h"
-#include "platform/video/FfmpegVideoDecoder.h"
+#include "game/story/GameStoryScene.h"
+#include "platform/video/VideoDrivers.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 using namespace engine;
@@ -28,10 +33,25 @@ public:
     std::vector<Size> sizes;
 };
 
+bool ffmpegMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libavcodec") != std::string::npos || line.find("libavformat") != std::string::npos)
+            return true;
+    return false;
+}
+
+// A decoder of the first driver, as the desktop's first video gets it.
+std::unique_ptr<ui::VideoDecoder> firstDecoder() {
+    platform::VideoDrivers::install();
+    return ui::VideoDecoder::make();
+}
+
 class VideoTest : public storytest::StoryTest {
 protected:
     void TearDown() override {
         ui::VideoDecoder::setFactory(nullptr);
+        unsetenv("HALVARD_VIDEO_MODULE");
         StoryTest::TearDown();
     }
     GameMainVideoPlayer* showVideo(const std::string& path) {
@@ -65,9 +85,29 @@ TEST_F(VideoTest, TheViewDoublesItsSizeInsideACentredFrame) {
     EXPECT_TRUE(video->isPlaying());
 }
 
+// Run in a process of its own (the child starts afresh), so nothing before
+// it has asked for a decoder.
+TEST(VideoModuleDeathTest, FfmpegIsMappedOnlyWhenTheFirstDecoderIsAskedFor) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool atStart = ffmpegMapped();
+            platform::VideoDrivers::install();
+            bool installed = ffmpegMapped();
+            bool made = ui::VideoDecoder::make() != nullptr;
+            bool afterFirst = ffmpegMapped();
+            std::fprintf(stderr, "at start %d, installed %d, decoder %d, after it %d\n", atStart, installed,
+                         made, afterFirst);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "at start 0, installed 0, decoder 1, after it 1");
+}
+
 TEST_F(VideoTest, TheDesktopDecoderPlaysTheClipForReal) {
-    platform::FfmpegVideoDecoder::install();
+    platform::VideoDrivers::install();
     GameMainVideoPlayer* player = showVideo(kClip);
+    ASSERT_NE(platform::VideoDrivers::current(), nullptr);
+    EXPECT_STREQ(platform::VideoDrivers::current()->name, "ffmpeg");
     seconds(1.0f);
     ui::VideoPlayer* video = player->getVideo();
     EXPECT_NEAR(video->getDuration(), 3.0f, 0.1f);
@@ -82,7 +122,7 @@ TEST_F(VideoTest, TheDesktopDecoderPlaysTheClipForReal) {
 TEST_F(VideoTest, AMissingOrBrokenFileShowsOnlyTheFrame) {
     std::string broken = (std::filesystem::temp_directory_path() / "halvard-broken.mp4").string();
     std::ofstream(broken) << "not a video at all";
-    platform::FfmpegVideoDecoder::install();
+    platform::VideoDrivers::install();
     for (const std::string& path : {std::string("GameMain/GameVideoPlay/none.mp4"), broken}) {
         SCOPED_TRACE(path);
         GameMainVideoPlayer* player = showVideo(path);
@@ -95,16 +135,63 @@ TEST_F(VideoTest, AMissingOrBrokenFileShowsOnlyTheFrame) {
     std::filesystem::remove(broken);
 }
 
+// The module without its decoder, or with a library that is not it: the
+// dummy plays the chapter's video without pictures, the warning names the
+// module, and the continue button still leads on.
+TEST_F(VideoTest, WithoutItsModuleAVideoShowsNoPictureAndTheStoryGoesOn) {
+    for (const char* module : {"/nonexistent/libhalvard_video.so", "libm.so.6"}) {
+        SCOPED_TRACE(module);
+        setenv("HALVARD_VIDEO_MODULE", module, 1);
+        platform::VideoDrivers::install();
+        logLines.clear();
+        auto* scene = GameStoryScene::createStoryScene();
+        Director::getInstance()->replaceScene(scene);
+        frames(1);
+        GameStoryLayer* story = scene->getStoryLayer();
+        story->addDialogue(252);
+        frames(1);
+        ASSERT_NE(platform::VideoDrivers::current(), nullptr);
+        EXPECT_STREQ(platform::VideoDrivers::current()->name, "dummy");
+        EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                                [&](const std::string& line) {
+                                    return line.find(module) != std::string::npos &&
+                                           line.find("cannot be loaded") != std::string::npos;
+                                }),
+                  1);
+        ui::VideoPlayer* video = story->getVideoPlayer()->getVideo();
+        EXPECT_TRUE(video->isPlaying());
+        CountingRenderer renderer;
+        Director::getInstance()->drawScene(renderer);
+        EXPECT_EQ(renderer.count(Size(352, 288)), 0);
+        seconds(ui::VideoPlayer::kDefaultDuration + 0.1f);
+        EXPECT_FALSE(video->isPlaying());
+        MenuItem* button = story->getContinueButton();
+        ASSERT_TRUE(button->isVisible());
+        Vec2 at = world(button);
+        tap(at.x, at.y);
+        frames(1);
+        EXPECT_EQ(story->getCurrentStep(), 300);
+    }
+}
+
 TEST(FfmpegVideoDecoder, DecodesForwardAndStartsAgainForAnEarlierTime) {
-    platform::FfmpegVideoDecoder decoder;
+    std::unique_ptr<ui::VideoDecoder> module = firstDecoder();
+    ASSERT_TRUE(module);
+    ui::VideoDecoder& decoder = *module;
     auto info = decoder.open(FileUtils::getInstance()->fullPathForFilename(kClip));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->frameSize, Size(352, 288));
     EXPECT_NEAR(info->fps, 15, 0.01);
     EXPECT_NEAR(info->duration, 3, 0.1);
 
+    // The module's pictures take their ids from the engine's own count, which
+    // the renderers' upload caches are keyed by.
+    ImagePtr before = Image::make(1, 1);
     ImagePtr first = decoder.frame(0);
+    ImagePtr after = Image::make(1, 1);
     ASSERT_TRUE(first);
+    EXPECT_GT(first->id, before->id);
+    EXPECT_LT(first->id, after->id);
     EXPECT_EQ(first->width, 352);
     EXPECT_EQ(first->height, 288);
     ASSERT_EQ(first->pixels.size(), 352u * 288 * 4);
@@ -125,16 +212,20 @@ TEST(FfmpegVideoDecoder, DecodesForwardAndStartsAgainForAnEarlierTime) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->pixels, first->pixels);
     EXPECT_TRUE(decoder.frame(10.0f));
+    ui::VideoDecoder::setFactory(nullptr);
 }
 
 TEST(FfmpegVideoDecoder, RefusesWhatItCannotDecode) {
     std::string broken = (std::filesystem::temp_directory_path() / "halvard-garbage.mp4").string();
     std::ofstream(broken) << std::string(4096, 'x');
-    platform::FfmpegVideoDecoder decoder;
+    std::unique_ptr<ui::VideoDecoder> module = firstDecoder();
+    ASSERT_TRUE(module);
+    ui::VideoDecoder& decoder = *module;
     EXPECT_FALSE(decoder.open(broken));
     EXPECT_FALSE(decoder.open("/nonexistent/clip.mp4"));
     EXPECT_FALSE(decoder.frame(0));
     std::filesystem::remove(broken);
+    ui::VideoDecoder::setFactory(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#include "platform/video/VideoDrivers.h"
+
+#include "engine/base/Log.h"
+#include "platform/video/VideoModule.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+
+namespace platform {
+
+namespace {
+using engine::ui::VideoDecoder;
+
+VideoDecoder::Factory startModule() {
+    const char* path = std::getenv("HALVARD_VIDEO_MODULE");
+    if (!path || !*path) path = HALVARD_VIDEO_MODULE_PATH;
+    // Never closed: the decoders it makes may live to the end of the process.
+    void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    void* entry = module ? dlsym(module, kVideoModuleEntry) : nullptr;
+    if (!entry) {
+        const char* why = dlerror();
+        engine::logWarning("video", std::string("the decoder module ") + path +
+                                        " cannot be loaded: " + (why ? why : "no entry"));
+        if (module) dlclose(module);
+        return nullptr;
+    }
+    auto* make = reinterpret_cast<decltype(&halvard_video_new_decoder)>(entry);
+    return [make] { return std::unique_ptr<VideoDecoder>(make()); };
+}
+
+VideoDecoder::Factory startDummy() {
+    return [] { return std::unique_ptr<VideoDecoder>(); };
+}
+
+constexpr VideoDriver kDrivers[] = {
+    {"ffmpeg", "FFmpeg's libraries, in the halvard_video module", startModule},
+    {"dummy", "no pictures; a clip lasts the player's default length", startDummy},
+};
+
+struct Choice {
+    const VideoDriver* driver = nullptr;
+    VideoDecoder::Factory factory;
+};
+
+Choice& choice() {
+    static Choice c;
+    return c;
+}
+
+bool tryStart(const VideoDriver& driver) {
+    VideoDecoder::Factory factory = driver.start();
+    if (!factory) return false;
+    choice() = {&driver, std::move(factory)};
+    return true;
+}
+
+void choose() {
+    const char* wanted = std::getenv("HALVARD_VIDEO_DRIVER");
+    if (wanted && *wanted) {
+        for (const VideoDriver& driver : kDrivers)
+            if (std::strcmp(driver.name, wanted) == 0 && tryStart(driver)) return;
+        engine::logWarning("video", std::string("the video driver '") + wanted + "' cannot be used");
+    }
+    for (const VideoDriver& driver : kDrivers)
+        if (!(wanted && std::strcmp(driver.name, wanted) == 0) && tryStart(driver)) return;
+}
+} // namespace
+
+std::span<const VideoDriver> VideoDrivers::all() {
+    return kDrivers;
+}
+
+void VideoDrivers::install() {
+    choice() = {};
+    VideoDecoder::setFactory([] {
+        if (!choice().driver) choose();
+        return choice().factory();
+    });
+}
+
+const VideoDriver* VideoDrivers::current() {
+    return choice().driver;
+}
+
+} // namespace platform
