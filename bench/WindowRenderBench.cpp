@@ -1,0 +1,82 @@
+// Frames of a shown room drawn by the window renderer into a window of the
+// desktop's start size (450 x 800), vsync off, each frame presented: room 111
+// (captions) against room 012 measured in the same run, with the renderer SDL
+// chooses and with its software renderer. Needs a display; under Xvfb:
+//     xvfb-run -s "-screen 0 1280x1024x24" build/bench/halvard_bench --benchmark_filter=WindowRender
+// Without one the benchmarks end with an error line and nothing is measured.
+
+#include "BenchGame.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using bench::secondsPerCall;
+
+constexpr int kWidth = 450, kHeight = 800;
+
+struct Window {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<platform::SdlRenderer> renderer;
+    ~Window() {
+        renderer.reset();
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+// A window on the display with a renderer of the driver ("" for SDL's own
+// choice); nothing without a display.
+std::unique_ptr<Window> openWindow(const char* driver) {
+    if (!std::getenv("DISPLAY")) return nullptr;
+    // The headless platform asks SDL for its dummy video driver; this window
+    // goes to the X display, and presents without waiting for vsync.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    auto w = std::make_unique<Window>();
+    w->window = SDL_CreateWindow("halvard bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                 kHeight, SDL_WINDOW_SHOWN);
+    if (!w->window) return nullptr;
+    w->renderer = std::make_unique<platform::SdlRenderer>(w->window);
+    if (!w->renderer->isValid()) return nullptr;
+    return w;
+}
+
+double frameSeconds(int roomId, platform::SdlRenderer& renderer, int frames) {
+    bench::continueAt(roomId);
+    auto* director = engine::Director::getInstance();
+    director->drawScene(renderer); // uploads the pictures once
+    return secondsPerCall(frames, [&] { director->drawScene(renderer); });
+}
+
+void BM_WindowRenderRoomWithCaptions(benchmark::State& state, const char* driver) {
+    bench::launchedGame();
+    std::unique_ptr<Window> w = openWindow(driver);
+    if (!w) {
+        state.SkipWithError("no display for a window (run under xvfb-run)");
+        return;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(SDL_GetRenderer(w->window), &info) == 0) state.SetLabel(info.name);
+    double reference = frameSeconds(12, *w->renderer, 200);
+    bench::continueAt(111);
+    auto* director = engine::Director::getInstance();
+    director->drawScene(*w->renderer);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) director->drawScene(*w->renderer);
+    double own = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                 double(state.iterations());
+    bench::reportAgainst(state, "room012", reference, own);
+    state.counters["frame_ms"] = own * 1e3;
+    w.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK_CAPTURE(BM_WindowRenderRoomWithCaptions, sdl_choice, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowRenderRoomWithCaptions, software, "software")->Unit(benchmark::kMillisecond);
+
+} // namespace
