@@ -10,17 +10,19 @@ namespace {
 // picture were drawn once per offset with the given alpha: each copy covers
 // what is left uncovered, so the covers multiply. White; the shadow's colour
 // tints it.
-ImagePtr spreadAlpha(const Image& text, int radius, float copyAlpha) {
+Image::Pixels spreadAlpha(const Image& text, int radius, float copyAlpha) {
+    Image::Pixels alpha = text.readPixels();
+    if (!alpha) return nullptr;
     const int w = text.width + 2 * radius, h = text.height + 2 * radius;
-    auto out = Image::make(w, h);
+    auto out = std::make_shared<std::vector<uint8_t>>(size_t(w) * size_t(h) * 4);
     const float each = copyAlpha / (255.f * 255.f);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float uncovered = 1;
             for (int sy = std::max(0, y - 2 * radius); sy <= std::min(text.height - 1, y); ++sy)
                 for (int sx = std::max(0, x - 2 * radius); sx <= std::min(text.width - 1, x); ++sx)
-                    uncovered *= 1 - each * text.pixels[(size_t(sy) * text.width + sx) * 4 + 3];
-            uint8_t* p = out->pixels.data() + (size_t(y) * w + x) * 4;
+                    uncovered *= 1 - each * (*alpha)[(size_t(sy) * text.width + sx) * 4 + 3];
+            uint8_t* p = out->data() + (size_t(y) * w + x) * 4;
             p[0] = p[1] = p[2] = 255;
             p[3] = uint8_t(std::lround(255 * (1 - uncovered)));
         }
@@ -125,8 +127,11 @@ const Image& Label::blurredShadow() {
         // Copies as faint as the radius asks, so that they add up to the
         // shadow's alpha where the text is solid.
         float copies = float((2 * shadowBlur_ + 1) * (2 * shadowBlur_ + 1));
-        float each = 255.f * (1 - std::pow(1 - shadowColor_.a / 256.f, 1.f / copies));
-        blurredShadow_ = spreadAlpha(*image_, shadowBlur_, std::round(each));
+        float each = std::round(255.f * (1 - std::pow(1 - shadowColor_.a / 256.f, 1.f / copies)));
+        // Spread when a renderer first draws it (never for the null one).
+        const int r = shadowBlur_;
+        blurredShadow_ = Image::withSource(image_->width + 2 * r, image_->height + 2 * r,
+                                           [text = image_, r, each] { return spreadAlpha(*text, r, each); });
     }
     return *blurredShadow_;
 }
@@ -137,7 +142,7 @@ int Label::getLineCount() {
 
 void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     refresh();
-    if (!image_ || image_->pixels.empty() || opacity == 0) return;
+    if (!image_ || image_->isEmpty() || opacity == 0) return;
     float w = float(image_->width), h = float(image_->height);
     // The rendered text is laid out inside the box; place it by alignment.
     float x = 0, y = contentSize_.height - h;

@@ -46,7 +46,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (missing_.count(name)) return nullptr;
     auto* files = FileUtils::getInstance();
     ImagePtr image =
-        files->isFileExist(name) ? Platform::images().load(files->fullPathForFilename(name)) : nullptr;
+        files->isFileExist(name) ? Platform::images().open(files->fullPathForFilename(name)) : nullptr;
     if (!image) {
         missing_.insert(name);
         return nullptr;

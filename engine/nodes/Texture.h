@@ -18,8 +18,8 @@ public:
     Size getContentSize() const;
     int getPixelsWide() const { return image_ ? image_->width : 0; }
     int getPixelsHigh() const { return image_ ? image_->height : 0; }
-    // Bytes of the decoded pixels.
-    size_t byteSize() const { return image_ ? image_->pixels.size() : 0; }
+    // Bytes of the pixels once decoded (what a renderer's upload takes).
+    size_t byteSize() const { return image_ ? image_->byteSize() : 0; }
     // Stamps the picture as drawn now; the texture cache drops the pictures
     // drawn longest ago first.
     void markUsed();
@@ -31,10 +31,12 @@ private:
     uint64_t lastUsed_ = 0;
 };
 
-// Loads each picture once by name, relative to the asset root, and keeps it
-// while its pixels fit a budget: past the budget, the pictures that nothing
-// but the cache holds are dropped, least recently drawn first, and a picture
-// needed again is loaded again.
+// Loads each picture once by name, relative to the asset root (its size from
+// the file's header; renderers decode its pixels when they first draw it),
+// and keeps it while the pictures' pixels fit a budget: past the budget, the
+// pictures that nothing but the cache holds are dropped with their renderer
+// uploads, least recently drawn first, and a picture needed again is loaded
+// again.
 class TextureCache {
 public:
     // Holds the pictures of the shown area and of the areas next to it.
@@ -51,7 +53,7 @@ public:
     void removeAllTextures();
     void setBudgetBytes(size_t bytes);
     size_t getBudgetBytes() const { return budget_; }
-    // Bytes of the pixels of the cached pictures.
+    // Bytes of the pixels of the cached pictures once decoded.
     size_t cachedBytes() const { return bytes_; }
     size_t textureCount() const { return textures_.size(); }
 

@@ -1,21 +1,50 @@
 #pragma once
-// Decoded pictures: RGBA8 pixels in CPU memory, rows top to bottom. Renderer
-// backends upload them on first use and keep their own copy keyed by `id`,
-// watching the shared owner so the copy goes when the picture does.
+// Pictures: a size and RGBA8 pixels, rows top to bottom. A picture made in
+// memory (text, a video frame) holds its pixels; a picture with a source (a
+// file, a shadow made from a text) knows only its size and makes its pixels
+// each time a renderer asks for them, so nothing but the renderer's upload
+// keeps them. Renderer backends upload a picture on first use and keep their
+// own copy keyed by `id`, watching the shared owner so the copy goes when the
+// picture does.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 struct Image : std::enable_shared_from_this<Image> {
+    using Pixels = std::shared_ptr<const std::vector<uint8_t>>;
+    // Makes the pixels of a picture with a source; nullptr when it cannot.
+    using Source = std::function<Pixels()>;
+
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels; // width * height * 4, RGBA, straight alpha
-    uint64_t id = 0;             // unique per decoded image, for backend caches
+    // width * height * 4, RGBA, straight alpha, for a picture made in memory;
+    // empty for a picture with a source.
+    std::vector<uint8_t> pixels;
+    uint64_t id = 0; // unique per picture, for backend caches
 
+    // A picture made in memory, its pixels transparent black.
     static std::shared_ptr<Image> make(int w, int h);
+    static std::shared_ptr<Image> withSource(int w, int h, Source source);
+    // A picture of a file (full path), decoded by the platform's image loader
+    // when its pixels are asked for.
+    static std::shared_ptr<Image> ofFile(int w, int h, std::string fullPath);
+
+    // Nothing to draw: no pixels and no source to make them.
+    bool isEmpty() const { return !source_ && pixels.empty(); }
+    // The pixels to draw, kept as long as the result is held: the picture's
+    // own, or made by its source now. nullptr when the source fails or makes
+    // pixels of another size.
+    Pixels readPixels() const;
+    // Bytes of the pixels once made.
+    size_t byteSize() const { return size_t(width) * size_t(height) * 4; }
+
+private:
+    Source source_;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/ImageHeader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,14 +9,54 @@
 
 namespace engine {
 
-std::shared_ptr<Image> Image::make(int w, int h) {
+namespace {
+std::shared_ptr<Image> sized(int w, int h) {
     static std::atomic<uint64_t> nextId{1};
     auto img = std::make_shared<Image>();
     img->width = w;
     img->height = h;
-    img->pixels.assign(size_t(w) * size_t(h) * 4, 0);
     img->id = nextId++;
     return img;
+}
+} // namespace
+
+std::shared_ptr<Image> Image::make(int w, int h) {
+    auto img = sized(w, h);
+    img->pixels.assign(img->byteSize(), 0);
+    return img;
+}
+
+std::shared_ptr<Image> Image::withSource(int w, int h, Source source) {
+    auto img = sized(w, h);
+    img->source_ = std::move(source);
+    return img;
+}
+
+std::shared_ptr<Image> Image::ofFile(int w, int h, std::string fullPath) {
+    return withSource(w, h, [path = std::move(fullPath)]() -> Pixels {
+        ImagePtr decoded = Platform::images().load(path);
+        if (!decoded) logWarning("images", "cannot decode " + path + " again");
+        return decoded ? Pixels(decoded, &decoded->pixels) : nullptr;
+    });
+}
+
+Image::Pixels Image::readPixels() const {
+    if (!source_) {
+        // Shares the picture's ownership when it has one; a picture not
+        // owned by a shared pointer outlives the call by the caller's care.
+        std::shared_ptr<const Image> self = weak_from_this().lock();
+        return self ? Pixels(self, &pixels) : Pixels(Pixels(), &pixels);
+    }
+    Pixels made = source_();
+    if (made && made->size() == byteSize()) return made;
+    if (made) logWarning("images", "a picture's pixels came back at another size");
+    return nullptr;
+}
+
+ImagePtr ImageLoader::open(const std::string& fullPath) {
+    int w = 0, h = 0;
+    if (readImageSize(fullPath, w, h)) return Image::ofFile(w, h, fullPath);
+    return load(fullPath);
 }
 
 void Renderer::pushClip(const Rect& world) {

@@ -15,8 +15,12 @@ namespace engine {
 class ImageLoader {
 public:
     virtual ~ImageLoader() = default;
-    // nullptr when the file cannot be read or decoded.
+    // Decodes the whole file now; nullptr when it cannot be read or decoded.
     virtual ImagePtr load(const std::string& fullPath) = 0;
+    // The picture of a file, sized from the file's header, decoded through
+    // load() only when its pixels are asked for. A file whose header is not a
+    // PNG's or a JPEG's is decoded now. nullptr when neither works.
+    virtual ImagePtr open(const std::string& fullPath);
 };
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };

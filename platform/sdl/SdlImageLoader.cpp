@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 namespace platform {
 
 engine::ImagePtr SdlImageLoader::load(const std::string& fullPath) {
@@ -18,12 +16,18 @@ engine::ImagePtr SdlImageLoader::load(const std::string& fullPath) {
 std::shared_ptr<engine::Image> SdlImageLoader::fromSurface(SDL_Surface* surface) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
-    auto image = engine::Image::make(rgba->w, rgba->h);
+    // Made empty and filled row by row: no zero fill of pixels about to be
+    // overwritten.
+    auto image = engine::Image::make(0, 0);
+    image->width = rgba->w;
+    image->height = rgba->h;
+    image->pixels.reserve(image->byteSize());
     SDL_LockSurface(rgba);
     const size_t row = size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image->pixels.data() + y * row,
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* from = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
+        image->pixels.insert(image->pixels.end(), from, from + row);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;

@@ -1,6 +1,7 @@
 #pragma once
 // Decodes PNG and JPEG files through SDL2_image into RGBA images of the
-// file's real size. SDL2_image loads its decoders on first use.
+// file's real size (open() reads only the size; the pixels are decoded through
+// load() when drawn). SDL2_image loads its decoders on first use.
 
 #include "engine/platform/Platform.h"
 

@@ -2,8 +2,9 @@
 // Draws the scene graph with an SDL_Renderer, either on a window or offscreen
 // on a software surface. Design units (origin lower left) are mapped to the
 // target's pixels with the show-all letterbox: uniform scale, centred, black
-// bars. Pictures are uploaded once per image id and dropped when unused or
-// freed.
+// bars. Pictures are uploaded once per image id (a picture of a file is
+// decoded for it and keeps no pixels of its own) and dropped when freed or not
+// drawn for a while.
 
 #include "engine/base/Ref.h"
 #include "engine/director/GLView.h"
@@ -67,6 +68,8 @@ private:
     };
     std::unordered_map<uint64_t, Upload> textures_;
     uint64_t frame_ = 0;
+    // Frames a picture may go undrawn before its upload is dropped.
+    uint64_t idleFrames_;
     // A frame that uploads usually replaces a picture (new text, the next
     // video frame); the textures of freed pictures are dropped after it.
     bool uploaded_ = false;

@@ -3,6 +3,7 @@
 
 #include "ContentFiles.h"
 #include "Manifest.h"
+#include "engine/platform/ImageHeader.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -66,6 +67,11 @@ TEST(GeneratedAssetsTest, PicturesHaveTheirListedSize) {
         ASSERT_TRUE(surface) << entry.path << ": " << IMG_GetError();
         const auto [w, h] = entry.size();
         EXPECT_EQ(std::make_pair(surface->w, surface->h), std::make_pair(w, h)) << entry.path;
+        // The game sizes its pictures from the file's header and decodes
+        // them only when drawn: both must give the same size.
+        int headerW = 0, headerH = 0;
+        EXPECT_TRUE(engine::readImageSize((kBuilt / entry.path).string(), headerW, headerH)) << entry.path;
+        EXPECT_EQ(std::make_pair(headerW, headerH), std::make_pair(w, h)) << entry.path << " (header)";
     }
 }
 

@@ -36,7 +36,8 @@ public:
 };
 
 uint8_t alphaAt(const Image& image, int x, int y) {
-    return image.pixels[(size_t(y) * image.width + x) * 4 + 3];
+    Image::Pixels pixels = image.readPixels();
+    return pixels ? (*pixels)[(size_t(y) * image.width + x) * 4 + 3] : 0;
 }
 
 class LabelShadowTest : public enginetest::EngineTest {

@@ -1,5 +1,7 @@
 // The texture cache's budget: past it, pictures that no node holds go, least
-// recently drawn first, and come back by loading them again.
+// recently drawn first, and come back by loading them again. Pictures are
+// sized from their files' headers and decoded only when their pixels are
+// asked for.
 
 #include "TestScene.h"
 
@@ -12,14 +14,31 @@ using namespace engine;
 
 namespace {
 
-// Every file decodes to a 10 x 10 picture (400 bytes); loads are counted.
+// The header of a 10 x 10 PNG: all the cache reads of a file.
+std::string pngHeader() {
+    return std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x0A\0\0\0\x0A", 24);
+}
+
+// Opens through the engine's header reader; every decode gives a 10 x 10
+// picture (400 bytes) whose pixels are the file name's first letter. Both are
+// counted per file.
 class CountingLoader : public ImageLoader {
 public:
-    ImagePtr load(const std::string& fullPath) override {
-        ++loads[std::filesystem::path(fullPath).filename().string()];
-        return Image::make(10, 10);
+    ImagePtr open(const std::string& fullPath) override {
+        ++opens[name(fullPath)];
+        return ImageLoader::open(fullPath);
     }
-    std::map<std::string, int> loads;
+    ImagePtr load(const std::string& fullPath) override {
+        ++decodes[name(fullPath)];
+        auto image = Image::make(decodedSide, decodedSide);
+        std::fill(image->pixels.begin(), image->pixels.end(), uint8_t(name(fullPath)[0]));
+        return image;
+    }
+    static std::string name(const std::string& fullPath) {
+        return std::filesystem::path(fullPath).filename().string();
+    }
+    std::map<std::string, int> opens, decodes;
+    int decodedSide = 10;
 };
 
 class TextureBudgetTest : public enginetest::EngineTest {
@@ -30,7 +49,7 @@ protected:
         root_ = std::filesystem::temp_directory_path() / ("halvard-textures-" + std::to_string(getpid()));
         std::filesystem::create_directories(root_);
         for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
-            std::ofstream(root_ / name) << "picture";
+            std::ofstream(root_ / name, std::ios::binary) << pngHeader();
         oldRoot_ = FileUtils::getInstance()->getAssetRoot();
         FileUtils::getInstance()->setAssetRoot(root_.string());
         Platform::setImageLoader(&loader);
@@ -82,7 +101,7 @@ TEST_F(TextureBudgetTest, PicturesNobodyHoldsGoLeastRecentlyDrawnFirst) {
     EXPECT_EQ(cache()->cachedBytes(), 2 * kPicture);
 
     auto* again = Sprite::create("b.png");
-    EXPECT_EQ(loader.loads["b.png"], 2) << "loaded again when needed again";
+    EXPECT_EQ(loader.opens["b.png"], 2) << "loaded again when needed again";
     EXPECT_FALSE(again->isPlaceholder());
     EXPECT_FALSE(cached("a.png")) << "now the oldest idle one";
 }
@@ -96,10 +115,33 @@ TEST_F(TextureBudgetTest, HeldPicturesStayEvenPastTheBudget) {
     cache()->addImage("d.png");
     frames(1);
     cache()->addImage("a.png");
-    EXPECT_EQ(loader.loads["a.png"], 1) << "a held picture is never loaded twice";
+    EXPECT_EQ(loader.opens["a.png"], 1) << "a held picture is never loaded twice";
     cache()->setBudgetBytes(0);
     EXPECT_EQ(cache()->textureCount(), 3u) << "the idle d went, the held ones stay";
     EXPECT_FALSE(cached("d.png"));
+}
+
+TEST_F(TextureBudgetTest, PicturesAreDecodedOnlyWhenTheirPixelsAreAskedForAndEachTime) {
+    Scene* scene = runScene();
+    auto* sprite = Sprite::create("a.png");
+    scene->addChild(sprite);
+    frames(600);
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 10)) << "the header's size";
+    EXPECT_EQ(cache()->cachedBytes(), kPicture) << "the budget counts the pixels a renderer will hold";
+    EXPECT_EQ(loader.decodes["a.png"], 0) << "frames drawn by the null renderer decode nothing";
+
+    const ImagePtr& image = sprite->getTexture()->getImage();
+    EXPECT_TRUE(image->pixels.empty()) << "the picture keeps no pixels of its own";
+    Image::Pixels first = image->readPixels();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, std::vector<uint8_t>(kPicture, 'a'));
+    first = nullptr;
+    EXPECT_EQ(*image->readPixels(), std::vector<uint8_t>(kPicture, 'a')) << "decoded again, the same pixels";
+    EXPECT_EQ(loader.decodes["a.png"], 2);
+
+    // A file that no longer decodes to its header's size gives no pixels.
+    loader.decodedSide = 12;
+    EXPECT_EQ(image->readPixels(), nullptr);
 }
 
 } // namespace
