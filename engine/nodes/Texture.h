@@ -39,7 +39,7 @@ private:
 // again.
 class TextureCache {
 public:
-    // Holds the pictures of the shown area and of the areas next to it.
+    // Until the application sets its own budget.
     static constexpr size_t kDefaultBudgetBytes = size_t(64) << 20;
     static TextureCache* getInstance();
     // nullptr when the file is missing or cannot be decoded.

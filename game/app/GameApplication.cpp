@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/nodes/Texture.h"
+#include "engine/storage/UserDefault.h"
 #include "game/app/GameHooks.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
@@ -42,6 +44,10 @@ bool GameApplication::applicationDidFinishLaunching() {
         SavePoint::save();
     }
     SavePoint::install();
+    int budget =
+        engine::UserDefault::getInstance()->getIntegerForKey(kTextureBudgetKey, kTextureBudgetMegabytes);
+    if (budget < 0) budget = kTextureBudgetMegabytes;
+    engine::TextureCache::getInstance()->setBudgetBytes(size_t(budget) << 20);
 
     auto* director = engine::Director::getInstance();
     engine::GLView* view = director->getOpenGLView();
