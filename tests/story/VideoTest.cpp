@@ -52,6 +52,7 @@ protected:
     void TearDown() override {
         ui::VideoDecoder::setFactory(nullptr);
         unsetenv("HALVARD_VIDEO_MODULE");
+        unsetenv("HALVARD_VIDEO_DRIVER");
         StoryTest::TearDown();
     }
     GameMainVideoPlayer* showVideo(const std::string& path) {
@@ -171,6 +172,27 @@ TEST_F(VideoTest, WithoutItsModuleAVideoShowsNoPictureAndTheStoryGoesOn) {
         tap(at.x, at.y);
         frames(1);
         EXPECT_EQ(story->getCurrentStep(), 300);
+    }
+}
+
+// HALVARD_VIDEO_DRIVER picks the driver; a name that is no driver is
+// warned about and the table's order holds.
+TEST_F(VideoTest, TheDriverNamedInTheEnvironmentIsTriedFirst) {
+    struct Case {
+        const char* wanted;
+        const char* chosen;
+        bool warned;
+    };
+    for (const Case& c : {Case{"dummy", "dummy", false}, Case{"ffmpeg", "ffmpeg", false},
+                          Case{"no-such-driver", "ffmpeg", true}}) {
+        SCOPED_TRACE(c.wanted);
+        setenv("HALVARD_VIDEO_DRIVER", c.wanted, 1);
+        logLines.clear();
+        std::unique_ptr<ui::VideoDecoder> decoder = firstDecoder();
+        ASSERT_NE(platform::VideoDrivers::current(), nullptr);
+        EXPECT_STREQ(platform::VideoDrivers::current()->name, c.chosen);
+        EXPECT_EQ(decoder != nullptr, std::string(c.chosen) == "ffmpeg");
+        EXPECT_EQ(logged("the video driver '" + std::string(c.wanted) + "' cannot be used"), c.warned);
     }
 }
 
