@@ -3,7 +3,9 @@
 // (captions) against room 012 measured in the same run, with the renderer SDL
 // chooses and with its software renderer. Needs a display; under Xvfb:
 //     xvfb-run -s "-screen 0 1280x1024x24" build/bench/halvard_bench --benchmark_filter=WindowRender
-// Without one the benchmarks end with an error line and nothing is measured.
+// Without one, or when another benchmark of the process has started SDL's
+// video on its dummy driver, the benchmarks end with an error line and
+// nothing is measured.
 
 #include "BenchGame.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -11,7 +13,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -20,25 +24,39 @@ using bench::secondsPerCall;
 constexpr int kWidth = 450, kHeight = 800;
 
 struct Window {
+    bool videoStarted = false;
     SDL_Window* window = nullptr;
     std::unique_ptr<platform::SdlRenderer> renderer;
     ~Window() {
         renderer.reset();
         if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        for (const char* hint : {SDL_HINT_VIDEODRIVER, SDL_HINT_RENDER_VSYNC, SDL_HINT_RENDER_DRIVER})
+            SDL_ResetHint(hint);
     }
 };
 
-// A window on the display with a renderer of the driver ("" for SDL's own
-// choice); nothing without a display.
-std::unique_ptr<Window> openWindow(const char* driver) {
+// A window on the X display with a renderer of the driver ("" for SDL's own
+// choice); nothing, and why, without one.
+std::unique_ptr<Window> openWindow(const char* driver, std::string& why) {
+    why = "no display for a window (run under xvfb-run)";
     if (!std::getenv("DISPLAY")) return nullptr;
     // The headless platform asks SDL for its dummy video driver; this window
     // goes to the X display, and presents without waiting for vsync.
+    auto w = std::make_unique<Window>();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-    auto w = std::make_unique<Window>();
+    w->videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!w->videoStarted) return nullptr;
+    // Another benchmark of the process may have started SDL's video on its
+    // dummy driver already; it stays there.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || std::strcmp(video, "x11") != 0) {
+        why = std::string("SDL's video already runs on '") + (video ? video : "") +
+              "': run this benchmark alone (--benchmark_filter=WindowRender)";
+        return nullptr;
+    }
     w->window = SDL_CreateWindow("halvard bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                  kHeight, SDL_WINDOW_SHOWN);
     if (!w->window) return nullptr;
@@ -56,9 +74,10 @@ double frameSeconds(int roomId, platform::SdlRenderer& renderer, int frames) {
 
 void BM_WindowRenderRoomWithCaptions(benchmark::State& state, const char* driver) {
     bench::launchedGame();
-    std::unique_ptr<Window> w = openWindow(driver);
+    std::string why;
+    std::unique_ptr<Window> w = openWindow(driver, why);
     if (!w) {
-        state.SkipWithError("no display for a window (run under xvfb-run)");
+        state.SkipWithError(why.c_str());
         return;
     }
     SDL_RendererInfo info{};
@@ -73,8 +92,6 @@ void BM_WindowRenderRoomWithCaptions(benchmark::State& state, const char* driver
                  double(state.iterations());
     bench::reportAgainst(state, "room012", reference, own);
     state.counters["frame_ms"] = own * 1e3;
-    w.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK_CAPTURE(BM_WindowRenderRoomWithCaptions, sdl_choice, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowRenderRoomWithCaptions, software, "software")->Unit(benchmark::kMillisecond);
