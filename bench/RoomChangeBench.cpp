@@ -2,11 +2,11 @@
 // (SDL's software renderer on a hidden window of the dummy video driver, so
 // uploads are kept as on a screen): each step up from an area's centre room
 // enters the next area, whose five room layers are made then. Reported: the
-// worst frame of a room change (the tap and the frames after it) on the first
+// worst frame of a room change (the tap and the second after it) on the first
 // lap (pictures never seen) and on the second (seen a lap ago), against an
-// idle frame of the same run. And the bytes of the pictures of an area and
-// the areas next to it (what the texture budget's default must hold), the
-// largest over all areas of floors 1 and 2.
+// idle frame of the same run, whole and without the software rasterising. And the bytes of the pictures of an
+// area and the areas next to it (what the texture budget's default must hold), the largest over all areas of
+// floors 1 and 2.
 
 #include "BenchGame.h"
 #include "game/explore/AreaTable.h"
@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,46 +27,75 @@ double since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-struct Walk {
-    double worstFirstLap = 0, worstSecondLap = 0, idleMedian = 0;
-    int steps = 0;
+// The window renderer with the time of its frame ends counted apart: SDL's
+// software renderer runs the frame's batched copies there, which a phone's
+// GPU would do, so a frame without them is the game's own work with its
+// picture decoding and uploads.
+class TimedRenderer : public platform::SdlRenderer {
+public:
+    using SdlRenderer::SdlRenderer;
+    void endFrame() override {
+        auto start = Clock::now();
+        SdlRenderer::endFrame();
+        rasterSeconds = since(start);
+    }
+    double rasterSeconds = 0;
 };
 
-Walk walkTheRing(platform::SdlRenderer& renderer) {
+// Worst frames of room changes and the median idle frame, whole and without
+// the rasterising.
+struct FrameTimes {
+    double worst[2] = {0, 0}; // first lap, second lap
+    double idle = 0;
+    void report(benchmark::State& state, const std::string& suffix) const {
+        state.counters["idle_frame" + suffix + "_ms"] = idle * 1e3;
+        state.counters["worst_first_lap" + suffix + "_ms"] = worst[0] * 1e3;
+        state.counters["worst_second_lap" + suffix + "_ms"] = worst[1] * 1e3;
+        state.counters["x_idle_first_lap" + suffix] = worst[0] / idle;
+        state.counters["x_idle_second_lap" + suffix] = worst[1] / idle;
+    }
+};
+
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Returns the steps walked; 16 when both laps were walked.
+int walkTheRing(TimedRenderer& renderer, FrameTimes& whole, FrameTimes& unrastered) {
     constexpr int kAreas = 8, kFramesPerStep = 90, kIdleFrom = 60;
     auto* director = engine::Director::getInstance();
     platform::HeadlessPlatform& game = bench::launchedGame();
     runner::StateProbe probe;
     bench::continueAt(212);
-    auto frame = [&] {
+    for (int i = 0; i < kFramesPerStep; ++i) {
         game.step();
         director->drawScene(renderer);
-    };
-    for (int i = 0; i < kFramesPerStep; ++i) frame();
-    Walk walk;
-    std::vector<double> idle;
+    }
+    std::vector<double> idle, idleUnrastered;
+    int steps = 0;
     for (int lap = 0; lap < 2; ++lap)
-        for (int step = 0; step < kAreas; ++step) {
+        for (int step = 0; step < kAreas; ++step, ++steps) {
             auto arrow = probe.arrowCenter("up");
-            if (!arrow) return walk;
-            double worst = 0;
+            if (!arrow) return steps;
             for (int i = 0; i < kFramesPerStep; ++i) {
                 auto start = Clock::now();
                 if (i == 0) game.tap(arrow->x, arrow->y);
-                frame();
-                double t = since(start);
-                if (i >= kIdleFrom)
+                game.step();
+                director->drawScene(renderer);
+                double t = since(start), own = t - renderer.rasterSeconds;
+                if (i >= kIdleFrom) {
                     idle.push_back(t);
-                else
-                    worst = std::max(worst, t);
+                    idleUnrastered.push_back(own);
+                } else {
+                    whole.worst[lap] = std::max(whole.worst[lap], t);
+                    unrastered.worst[lap] = std::max(unrastered.worst[lap], own);
+                }
             }
-            double& lapWorst = lap == 0 ? walk.worstFirstLap : walk.worstSecondLap;
-            lapWorst = std::max(lapWorst, worst);
-            ++walk.steps;
         }
-    std::nth_element(idle.begin(), idle.begin() + idle.size() / 2, idle.end());
-    walk.idleMedian = idle[idle.size() / 2];
-    return walk;
+    whole.idle = median(idle);
+    unrastered.idle = median(idleUnrastered);
+    return steps;
 }
 
 void BM_RoomChangeWorstFrame(benchmark::State& state) {
@@ -79,20 +109,20 @@ void BM_RoomChangeWorstFrame(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
-    Walk walk;
+    FrameTimes whole, unrastered;
+    int steps = 0;
     {
-        platform::SdlRenderer renderer(window);
+        TimedRenderer renderer(window);
         engine::TextureCache::getInstance()->removeAllTextures();
-        for (auto _ : state) walk = walkTheRing(renderer);
+        for (auto _ : state) steps = walkTheRing(renderer, whole, unrastered);
     }
     SDL_DestroyWindow(window);
-    if (walk.steps < 16) state.SkipWithError("the walk stopped early");
-    state.counters["steps"] = walk.steps;
-    state.counters["idle_frame_ms"] = walk.idleMedian * 1e3;
-    state.counters["worst_first_lap_ms"] = walk.worstFirstLap * 1e3;
-    state.counters["worst_second_lap_ms"] = walk.worstSecondLap * 1e3;
-    state.counters["x_idle_first_lap"] = walk.worstFirstLap / walk.idleMedian;
-    state.counters["x_idle_second_lap"] = walk.worstSecondLap / walk.idleMedian;
+    if (steps < 16) {
+        state.SkipWithError("the walk stopped early");
+        return;
+    }
+    whole.report(state, "");
+    unrastered.report(state, "_unrastered");
 }
 BENCHMARK(BM_RoomChangeWorstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

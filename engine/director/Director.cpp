@@ -5,6 +5,7 @@
 #include "engine/director/GLView.h"
 #include "engine/director/Transition.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Texture.h"
 #include "engine/platform/Platform.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -158,6 +159,7 @@ void Director::mainLoop(float dt) {
 void Director::drawScene(Renderer& renderer) {
     renderer.beginFrame();
     if (running_) running_->visit(renderer, Affine(), 255);
+    if (renderer.preparesPictures()) TextureCache::getInstance()->prepare(renderer);
     renderer.endFrame();
 }
 

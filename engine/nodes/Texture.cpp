@@ -79,6 +79,14 @@ void TextureCache::dropOverBudget() {
     }
 }
 
+void TextureCache::prepare(Renderer& renderer) {
+    bool uploaded = false;
+    for (bool held : {true, false})
+        for (const auto& [name, t] : textures_)
+            if (t->image_ && (t->getReferenceCount() > 1) == held)
+                uploaded = renderer.prepare(*t->image_, !uploaded) || uploaded;
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
     return textures_.at(name);
 }

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class Texture2D : public Ref {
 public:
     static Texture2D* createWithImage(ImagePtr image);
@@ -56,6 +58,10 @@ public:
     // Bytes of the pixels of the cached pictures once decoded.
     size_t cachedBytes() const { return bytes_; }
     size_t textureCount() const { return textures_.size(); }
+    // Lets a renderer that prepares pictures keep the uploads of every cached
+    // picture and upload one more a frame: first the pictures nodes hold
+    // (the rooms of the area off the scene), then the others.
+    void prepare(Renderer& renderer);
 
 private:
     void dropOverBudget();

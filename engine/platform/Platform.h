@@ -54,6 +54,18 @@ public:
     virtual void drawImage(const Image& image, const Rect& src, const Affine& toWorld, float w, float h,
                            Color4B tint) = 0;
     virtual void fillRect(const Affine& toWorld, float w, float h, Color4B color) = 0;
+    // A renderer that keeps uploads from frame to frame (a window) prepares
+    // the pictures the texture cache keeps, drawn or not, so that showing one
+    // does not wait on decoding it; the others (nothing drawn, offscreen
+    // shots) never do.
+    virtual bool preparesPictures() const { return false; }
+    // Keeps the picture's upload as if drawn; without one, uploads it when
+    // `upload` is true. True when it uploaded it now.
+    virtual bool prepare(const Image& image, bool upload) {
+        (void)image;
+        (void)upload;
+        return false;
+    }
     virtual void endFrame() = 0;
     // Multiplies every alpha drawn (scene transitions fade whole scenes).
     void setGlobalAlpha(float a) { globalAlpha_ = a; }

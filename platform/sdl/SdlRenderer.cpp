@@ -13,8 +13,9 @@ namespace platform {
 
 namespace {
 // A picture not drawn for this many frames gives its texture back: on a
-// window ten seconds; offscreen a frame is drawn only when asked for (a shot),
-// so what the last one did not draw goes.
+// window ten seconds (the pictures the texture cache keeps are prepared every
+// frame, so they stay); offscreen a frame is drawn only when asked for (a
+// shot), so what the last one did not draw goes.
 constexpr uint64_t kWindowIdleFrames = 600;
 constexpr uint64_t kOffscreenIdleFrames = 1;
 
@@ -123,6 +124,18 @@ SDL_Texture* SdlRenderer::textureFor(const engine::Image& image) {
     return t;
 }
 
+bool SdlRenderer::prepare(const engine::Image& image, bool upload) {
+    auto it = textures_.find(image.id);
+    if (it != textures_.end()) {
+        it->second.lastFrame = frame_;
+        return false;
+    }
+    // One upload a frame at most, none in a frame that uploaded what it drew.
+    if (!upload || uploaded_ || !renderer_) return false;
+    textureFor(image);
+    return true;
+}
+
 void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
                            const engine::Affine& toWorld, float w, float h, engine::Color4B color) {
     SDL_Color c = vertexColor(color, globalAlpha_);
@@ -205,7 +218,8 @@ void SdlRenderer::endFrame() {
         dropTextures([](const Upload& u) { return u.image.expired(); });
     }
     if (++frame_ % idleFrames_ == 0)
-        dropTextures([this](const Upload& u) { return frame_ - u.lastFrame > idleFrames_; });
+        dropTextures(
+            [this](const Upload& u) { return frame_ - u.lastFrame > idleFrames_ || u.image.expired(); });
 }
 
 std::shared_ptr<engine::Image> SdlRenderer::readPixels() const {

@@ -4,7 +4,8 @@
 // target's pixels with the show-all letterbox: uniform scale, centred, black
 // bars. Pictures are uploaded once per image id (a picture of a file is
 // decoded for it and keeps no pixels of its own) and dropped when freed or not
-// drawn for a while.
+// drawn for a while; a window also uploads the texture cache's pictures ahead
+// of their first draw, one a frame, and keeps them while they are cached.
 
 #include "engine/base/Ref.h"
 #include "engine/director/GLView.h"
@@ -31,6 +32,9 @@ public:
                    float w, float h, engine::Color4B tint) override;
     void fillRect(const engine::Affine& toWorld, float w, float h, engine::Color4B color) override;
     void endFrame() override;
+    // On a window only: a shot draws its frame alone.
+    bool preparesPictures() const override { return renderer_ && !surface_; }
+    bool prepare(const engine::Image& image, bool upload) override;
 
     bool isValid() const { return renderer_ != nullptr; }
     // Pixel size of the target.

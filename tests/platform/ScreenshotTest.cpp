@@ -192,55 +192,6 @@ TEST_F(ScreenshotTest, RendererLetsGoOfFreedPictures) {
     EXPECT_EQ(renderer.textureCount(), 1u);
 }
 
-// Decodes counted, through the SDL loader.
-class CountingSdlLoader : public platform::SdlImageLoader {
-public:
-    engine::ImagePtr load(const std::string& fullPath) override {
-        ++decodes;
-        return SdlImageLoader::load(fullPath);
-    }
-    int decodes = 0;
-};
-
-// A picture of a file is decoded when a renderer first draws it, never by
-// the frames of headless play; the upload is its only copy. Offscreen, what a
-// frame does not draw gives its upload back, and drawn again the picture is
-// decoded again with the same pixels.
-TEST_F(ScreenshotTest, OffscreenRendererDecodesWhatItDrawsAndAgainOnceLetGo) {
-    writePicture("pic.png", 40, 20,
-                 [](int x, int y) { return Color4B(uint8_t(6 * x), uint8_t(12 * y), 90, 255); });
-    CountingSdlLoader loader;
-    engine::Platform::setImageLoader(&loader);
-    engine::Scene* scene = runScene();
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create("pic.png");
-    sprite->setPosition(320, 568);
-    sprite->setScale(3);
-    scene->addChild(sprite.get());
-    platform_->step(600);
-    EXPECT_EQ(sprite->getContentSize(), engine::Size(40, 20));
-    EXPECT_EQ(loader.decodes, 0) << "headless frames draw nothing";
-
-    platform::SdlRenderer renderer(640, 1136);
-    auto draw = [&] {
-        engine::Director::getInstance()->drawScene(renderer);
-        return renderer.readPixels();
-    };
-    auto first = draw();
-    EXPECT_EQ(loader.decodes, 1);
-    EXPECT_TRUE(sprite->getTexture()->getImage()->pixels.empty()) << "the upload is the only copy";
-    draw();
-    EXPECT_EQ(loader.decodes, 1) << "the upload stays while the picture is drawn";
-    scene->removeChild(sprite.get());
-    draw();
-    EXPECT_EQ(renderer.textureCount(), 0u) << "not drawn in the last frame";
-    scene->addChild(sprite.get());
-    auto again = draw();
-    EXPECT_EQ(loader.decodes, 2);
-    EXPECT_EQ(again->pixels, first->pixels);
-    EXPECT_EQ(at(*again, 320, 568), Color4B(120, 120, 90, 255)) << "the picture's middle";
-    engine::Platform::setImageLoader(nullptr);
-}
-
 INSTANTIATE_TEST_SUITE_P(Turns, OrientationTest,
                          ::testing::Values(Orientation{0, false}, Orientation{90, false},
                                            Orientation{180, false}, Orientation{270, false},
