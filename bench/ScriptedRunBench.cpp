@@ -5,21 +5,16 @@
 // The walkthroughs are measured once they exist; the tutorial's walk is the
 // long scripted run that is always there.
 
+#include "GameProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -41,30 +36,15 @@ RunResult playScript(const fs::path& script, const fs::path& work) {
     fs::remove_all(work);
     fs::create_directories(work);
     const std::string data = (work / "data").string(), frames = (work / "frames").string();
-    std::vector<std::string> args = {
-        HALVARD_EXECUTABLE, "--headless",   "--script", script.string(),           "--data",   data,
-        "--assets",         HALVARD_ASSETS, "--shots",  (work / "shots").string(), "--frames", frames};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return result;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    result.peakRssMiB = double(usage.ru_maxrss) / 1024;
+    GameProcess run = runGameProcess({"--script", script.string(), "--data", data, "--shots",
+                                      (work / "shots").string(), "--frames", frames});
+    result.wallSeconds = run.wallSeconds;
+    result.cpuSeconds = seconds(run.usage.ru_utime) + seconds(run.usage.ru_stime);
+    result.peakRssMiB = double(run.usage.ru_maxrss) / 1024;
     long total = 0, n = 0;
     for (std::ifstream in(frames); in >> n;) total += n;
     result.gameSeconds = double(total) / 60;
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && total > 0;
+    result.ok = run.status == 0 && total > 0;
     return result;
 }
 

@@ -7,46 +7,27 @@
 // one core:
 //     taskset -c 0 build/bench/halvard_bench --benchmark_filter=StartUp
 
+#include "GameProcess.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The exit status of the game on the script, or -1 when it could not run;
-// its wall time in seconds in `wall`.
+// The exit status of the game on the script; its wall time in seconds in `wall`.
 int play(const fs::path& script, const fs::path& data, const fs::path& shots, double& wall) {
-    std::vector<std::string> args = {HALVARD_EXECUTABLE, "--headless",  "--script", script.string(),
-                                     "--data",           data.string(), "--assets", HALVARD_ASSETS,
-                                     "--shots",          shots.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    GameProcess run =
+        runGameProcess({"--script", script.string(), "--data", data.string(), "--shots", shots.string()});
+    wall = run.wallSeconds;
+    return run.status;
 }
 
 const char* const kResume =
