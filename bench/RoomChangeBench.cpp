@@ -106,6 +106,7 @@ void BM_RoomChangeWorstFrame(benchmark::State& state) {
     }
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 640, 1136, SDL_WINDOW_HIDDEN);
     if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         state.SkipWithError("no window");
         return;
     }
@@ -117,6 +118,9 @@ void BM_RoomChangeWorstFrame(benchmark::State& state) {
         for (auto _ : state) steps = walkTheRing(renderer, whole, unrastered);
     }
     SDL_DestroyWindow(window);
+    // Started here, stopped here: a later benchmark of the process may open a
+    // window on another video driver.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (steps < 16) {
         state.SkipWithError("the walk stopped early");
         return;

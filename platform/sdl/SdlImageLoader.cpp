@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 namespace platform {
 
 engine::ImagePtr SdlImageLoader::load(const std::string& fullPath) {
@@ -14,20 +16,27 @@ engine::ImagePtr SdlImageLoader::load(const std::string& fullPath) {
 }
 
 std::shared_ptr<engine::Image> SdlImageLoader::fromSurface(SDL_Surface* surface) {
+    auto image = engine::Image::make(0, 0);
+    image->width = surface->w;
+    image->height = surface->h;
+    image->pixels.resize(image->byteSize());
+    // Straight into the picture's pixels when a plain conversion gives what a
+    // converted surface would: no palette, no colour key made transparent.
+    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_HasColorKey(surface)) {
+        SDL_LockSurface(surface);
+        const int converted =
+            SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                              surface->pitch, SDL_PIXELFORMAT_RGBA32, image->pixels.data(), surface->w * 4);
+        SDL_UnlockSurface(surface);
+        if (converted == 0) return image;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
-    // Made empty and filled row by row: no zero fill of pixels about to be
-    // overwritten.
-    auto image = engine::Image::make(0, 0);
-    image->width = rgba->w;
-    image->height = rgba->h;
-    image->pixels.reserve(image->byteSize());
     SDL_LockSurface(rgba);
     const size_t row = size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* from = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
-        image->pixels.insert(image->pixels.end(), from, from + row);
-    }
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image->pixels.data() + size_t(y) * row,
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, row);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;

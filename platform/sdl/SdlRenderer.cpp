@@ -112,10 +112,12 @@ SDL_Texture* SdlRenderer::textureFor(const engine::Image& image) {
                               image.height);
     }
     if (t) {
-        std::unique_ptr<uint8_t[]> argb(new uint8_t[image.byteSize()]);
+        // Converted in a buffer kept for the next upload: a fresh one for each
+        // picture costs as much again in page faults.
+        if (argb_.size() < image.byteSize()) argb_.resize(image.byteSize());
         SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels->data(), image.width * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb.get(), image.width * 4);
-        SDL_UpdateTexture(t, nullptr, argb.get(), image.width * 4);
+                          SDL_PIXELFORMAT_ARGB8888, argb_.data(), image.width * 4);
+        SDL_UpdateTexture(t, nullptr, argb_.data(), image.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }

@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -71,6 +72,8 @@ private:
         std::weak_ptr<const engine::Image> image;
     };
     std::unordered_map<uint64_t, Upload> textures_;
+    // Pixels of an upload in the target's format.
+    std::vector<uint8_t> argb_;
     uint64_t frame_ = 0;
     // Frames a picture may go undrawn before its upload is dropped.
     uint64_t idleFrames_;
