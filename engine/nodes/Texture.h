@@ -44,7 +44,8 @@ public:
     // Until the application sets its own budget.
     static constexpr size_t kDefaultBudgetBytes = size_t(64) << 20;
     static TextureCache* getInstance();
-    // nullptr when the file is missing or cannot be decoded.
+    // nullptr when the file is missing or is not a picture (its header is no
+    // PNG's or JPEG's and it does not decode).
     Texture2D* addImage(const std::string& name);
     Texture2D* getTextureForKey(const std::string& name) const;
     // The 64 x 64 magenta picture shown for a missing file.
