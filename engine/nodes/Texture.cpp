@@ -94,12 +94,7 @@ Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
 Texture2D* TextureCache::placeholder() {
     if (!placeholder_) {
         auto img = Image::make(64, 64);
-        for (size_t i = 0; i < img->pixels.size(); i += 4) {
-            img->pixels[i] = 255;
-            img->pixels[i + 1] = 0;
-            img->pixels[i + 2] = 255;
-            img->pixels[i + 3] = 255;
-        }
+        for (size_t i = 0; i < img->pixels.size(); ++i) img->pixels[i] = Image::kPlaceholderRgba[i % 4];
         placeholder_ = Texture2D::createWithImage(img);
     }
     return placeholder_.get();

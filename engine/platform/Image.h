@@ -31,8 +31,11 @@ struct Image : std::enable_shared_from_this<Image> {
     static std::shared_ptr<Image> make(int w, int h);
     static std::shared_ptr<Image> withSource(int w, int h, Source source);
     // A picture of a file (full path), decoded by the platform's image loader
-    // when its pixels are asked for.
+    // when its pixels are asked for. A file that no longer decodes to the
+    // size its header gave is drawn in the placeholder's colour.
     static std::shared_ptr<Image> ofFile(int w, int h, std::string fullPath);
+    // The colour that stands in for a picture that cannot be shown (RGBA).
+    static constexpr uint8_t kPlaceholderRgba[4] = {255, 0, 255, 255};
 
     // Nothing to draw: no pixels and no source to make them.
     bool isEmpty() const { return !source_ && pixels.empty(); }

@@ -33,10 +33,17 @@ std::shared_ptr<Image> Image::withSource(int w, int h, Source source) {
 }
 
 std::shared_ptr<Image> Image::ofFile(int w, int h, std::string fullPath) {
-    return withSource(w, h, [path = std::move(fullPath)]() -> Pixels {
+    return withSource(w, h, [w, h, path = std::move(fullPath)]() -> Pixels {
         ImagePtr decoded = Platform::images().load(path);
-        if (!decoded) logWarning("images", "cannot decode " + path + " again");
-        return decoded ? Pixels(decoded, &decoded->pixels) : nullptr;
+        if (decoded && decoded->width == w && decoded->height == h &&
+            decoded->pixels.size() == size_t(w) * h * 4)
+            return Pixels(decoded, &decoded->pixels);
+        // Sized from its header, it keeps its place; the placeholder's colour
+        // shows that its picture is broken, as for a missing file.
+        logWarning("images", "cannot decode " + path + " again");
+        auto broken = std::make_shared<std::vector<uint8_t>>(size_t(w) * h * 4);
+        for (size_t i = 0; i < broken->size(); ++i) (*broken)[i] = kPlaceholderRgba[i % 4];
+        return broken;
     });
 }
 

@@ -30,6 +30,7 @@ public:
     }
     ImagePtr load(const std::string& fullPath) override {
         ++decodes[name(fullPath)];
+        if (decodedSide == 0) return nullptr; // the file no longer decodes
         auto image = Image::make(decodedSide, decodedSide);
         std::fill(image->pixels.begin(), image->pixels.end(), uint8_t(name(fullPath)[0]));
         return image;
@@ -139,9 +140,16 @@ TEST_F(TextureBudgetTest, PicturesAreDecodedOnlyWhenTheirPixelsAreAskedForAndEac
     EXPECT_EQ(*image->readPixels(), std::vector<uint8_t>(kPicture, 'a')) << "decoded again, the same pixels";
     EXPECT_EQ(loader.decodes["a.png"], 2);
 
-    // A file that no longer decodes to its header's size gives no pixels.
-    loader.decodedSide = 12;
-    EXPECT_EQ(image->readPixels(), nullptr);
+    // A file that no longer decodes to its header's size keeps its size and
+    // shows the placeholder's colour; so does one that no longer decodes.
+    for (int side : {12, 0}) {
+        loader.decodedSide = side;
+        Image::Pixels broken = image->readPixels();
+        ASSERT_TRUE(broken) << "decoded side " << side;
+        ASSERT_EQ(broken->size(), kPicture);
+        EXPECT_EQ(std::vector<uint8_t>(broken->begin(), broken->begin() + 4),
+                  std::vector<uint8_t>({255, 0, 255, 255}));
+    }
 }
 
 } // namespace

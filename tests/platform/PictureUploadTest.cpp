@@ -71,6 +71,24 @@ TEST_F(PictureUploadTest, OffscreenDecodesWhatItDrawsAndAgainOnceLetGo) {
     EXPECT_EQ(pixel(*again, 320, 1136 - 568), Color4B(120, 120, 90, 255)) << "the picture's middle";
 }
 
+// A file whose header is sound but whose body no longer decodes keeps the
+// header's size and is drawn in the placeholder's colour, like a missing one.
+TEST_F(PictureUploadTest, ABrokenPictureIsDrawnInThePlaceholdersColourAtItsSize) {
+    writePicture("broken.png", 40, 20, [](int, int) { return Color4B(10, 200, 10, 255); });
+    std::filesystem::resize_file(path("broken.png"), 40); // the header and a little more
+    engine::Scene* scene = runScene();
+    auto* sprite = engine::Sprite::create("broken.png");
+    sprite->setPosition(320, 568);
+    scene->addChild(sprite);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(40, 20));
+    platform::SdlRenderer renderer(640, 1136);
+    engine::Director::getInstance()->drawScene(renderer);
+    auto shot = renderer.readPixels();
+    EXPECT_EQ(pixel(*shot, 320, 1136 - 568), Color4B(255, 0, 255, 255)) << "the middle";
+    EXPECT_EQ(pixel(*shot, 320 + 19, 1136 - 568), Color4B(255, 0, 255, 255)) << "inside the right edge";
+    EXPECT_NE(pixel(*shot, 320 + 22, 1136 - 568), Color4B(255, 0, 255, 255)) << "outside the picture";
+}
+
 // On a window the pictures the cache keeps are uploaded before they are
 // shown (those nodes hold off the scene first), one a frame and none in a
 // frame that uploaded what it drew, and they stay while cached, however long
