@@ -219,6 +219,12 @@ void PictureMaker::drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour
                     w - 2 * margin, ink, outlined);
         return;
     }
+    // Panels without a text of their own are what the game writes on (lists,
+    // notes, dialogs): their name goes small along the top edge, out of the way.
+    if (!outlined && entry.texts.empty() && h >= 120) {
+        canvas.text(fonts_, name, w / 2, margin + 9, 14, w - 2 * margin, ink, false);
+        return;
+    }
     int y = h / 2;
     const int nameSize = std::clamp(h / 4, 6, 44);
     y += canvas.text(fonts_, name, w / 2, y, nameSize, w - 2 * margin, ink, outlined) / 2 + 4;
