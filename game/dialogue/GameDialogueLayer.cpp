@@ -216,3 +216,12 @@ void GameDialogueLayer::doMemoListAction(int n) {
 Node* GameDialogueLayer::mainScene() {
     return dialogueCollaborators().mainScene();
 }
+
+bool GameDialogueLayer::showsLines(Node* root) {
+    if (!root || !root->isVisible()) return false;
+    auto* box = dynamic_cast<GameDialogueLayer*>(root);
+    if (box && !box->finished_ && box->textLabel_ && !box->textLabel_->getString().empty()) return true;
+    for (Node* child : root->getChildren())
+        if (showsLines(child)) return true;
+    return false;
+}

@@ -67,6 +67,9 @@ public:
 
     // The play scene the shield goes on (nothing outside play).
     static engine::Node* mainScene();
+    // Whether a started box under root (shown, not finished) shows a line:
+    // a second box started then would lift the shield the first one counts on.
+    static bool showsLines(engine::Node* root);
 
 private:
     void startDialogue(bool blocksScene, int endCode);

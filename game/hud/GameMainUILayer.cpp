@@ -4,6 +4,7 @@
 #include "game/app/NativeInterface.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/dialogue/GameDialogueLayer.h"
 #include "game/dialogue/GameMemoListViewLayer.h"
 #include "game/hud/GameHelpLayer.h"
 #include "game/hud/GameMainHintLayer.h"
@@ -271,6 +272,9 @@ void GameMainUILayer::setSoundSwitch(int tag) {
 void GameMainUILayer::hintDisplay() {
     int chapter = ProgressFlags::getInt(Flag::keyHintStatus);
     if (!hintLayer || chapter < 1 || chapter > 7) return;
+    // The panel waits for the words on screen: a hint read over them would
+    // be a second box, and closing it would lift the first one's shield.
+    if (GameDialogueLayer::showsLines(getParent())) return;
     hintLayer->revealChapter(chapter);
     setSwallowTouches(true);
     hintLayer->setVisible(true);

@@ -141,6 +141,25 @@ TEST_F(HintPanelTest, AConfirmedShareUnlocksTheTopicAtOnceAndItsHintIsReadOverTh
     EXPECT_FALSE(hud()->hintVeil->isVisible()) << "end code 999 lifts the veil";
 }
 
+// Words on screen keep the panel shut: a hint read over them would be a
+// second box, and closing it would lift the shield the words' box put up.
+TEST_F(HintPanelTest, ThePanelWaitsForTheWordsOnScreen) {
+    continueAt(222);
+    ProgressFlags::setInt(Flag::keyHintStatus, 1);
+    tapPlace(shownRoom(), "22C3A");
+    ASSERT_TRUE(GameDialogueLayer::showsLines(scene())) << "the room's words are up";
+    tapAt(hintButton);
+    EXPECT_FALSE(hints()->isVisible());
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::keyHintDialogIsDisplay));
+    for (int i = 0; i < 6 && GameDialogueLayer::showsLines(scene()); ++i) {
+        tap(320, 600);
+        seconds(0.5f);
+    }
+    ASSERT_FALSE(GameDialogueLayer::showsLines(scene()));
+    tapAt(hintButton);
+    EXPECT_TRUE(hints()->isVisible()) << "once the words are read";
+}
+
 TEST_F(HintPanelTest, ACancelledShareLeavesTheTopicLockedAndTheCloseReportsIt) {
     continueAt(112);
     openPanel(1);
