@@ -5,6 +5,7 @@
 #include "game/data/WordMap.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "game/items/GameMainItemView.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,13 @@ void continueAt(int roomId) {
     ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
     engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
     game.advance(1);
+}
+
+void fillBar() {
+    int given = 0;
+    for (const auto& [key, item] : *GameApplication::getItemMapInstance())
+        if (given++ < GameMainItemView::slotCount)
+            GameMainItemView::sharedItemView()->changeItemImage(std::stoi(key));
 }
 
 void reportAgainst(benchmark::State& state, const char* name, double referenceSeconds, double ownSeconds) {

@@ -16,6 +16,8 @@ namespace bench {
 platform::HeadlessPlatform& launchedGame();
 // The play scene of a continued game shown at the room, after a second of play.
 void continueAt(int roomId);
+// Every slot of the inventory bar holding an item.
+void fillBar();
 // Mean seconds of one call of fn over the given number of calls.
 template <class Fn> double secondsPerCall(int calls, Fn fn) {
     auto start = std::chrono::steady_clock::now();

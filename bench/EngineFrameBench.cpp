@@ -5,9 +5,7 @@
 // on their buttons, a mini-game and a story step.
 
 #include "BenchGame.h"
-#include "game/app/GameApplication.h"
 #include "game/explore/GameMainBaseLayer.h"
-#include "game/items/GameMainItemView.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
 #include "game/puzzles/MiniGameLayer.h"
 #include "game/story/GameStoryLayer.h"
@@ -44,10 +42,7 @@ const Screen kScreens[] = {
     {"room111_caption_full_bar",
      [] {
          bench::continueAt(111);
-         int given = 0;
-         for (const auto& [key, item] : *GameApplication::getItemMapInstance())
-             if (given++ < GameMainItemView::slotCount)
-                 GameMainItemView::sharedItemView()->changeItemImage(std::stoi(key));
+         bench::fillBar();
      }},
     {"closeup11",
      [] {

@@ -3,18 +3,13 @@
 // same screen measured in the same run.
 
 #include "BenchGame.h"
-#include "game/app/GameApplication.h"
-#include "game/items/GameMainItemView.h"
 
 namespace {
 
 void BM_TouchDownOnRoomWithFullBar(benchmark::State& state) {
     bench::continueAt(111);
     platform::HeadlessPlatform& game = bench::launchedGame();
-    int given = 0;
-    for (const auto& [key, item] : *GameApplication::getItemMapInstance())
-        if (given++ < GameMainItemView::slotCount)
-            GameMainItemView::sharedItemView()->changeItemImage(std::stoi(key));
+    bench::fillBar();
     game.advance(1);
     double frame = bench::secondsPerCall(2000, [&] { game.step(); });
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
