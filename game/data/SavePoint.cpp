@@ -14,6 +14,9 @@
 namespace {
 
 uint64_t recordChanges = 0;
+// recordChanges when every record last matched its row: until a setter notes
+// a change, a frame need not look through the records.
+uint64_t recordsSavedAt = 0;
 // Set after a failed save: the change count it failed at, so that the next
 // attempt waits for something new instead of retrying every frame.
 bool failing = false;
@@ -25,6 +28,13 @@ engine::UserDefault* store() {
 
 uint64_t changeCount() {
     return recordChanges + store()->changeCount();
+}
+
+bool recordsUnsaved() {
+    if (recordChanges == recordsSavedAt) return false;
+    if (hasUnsavedRecords()) return true;
+    recordsSavedAt = recordChanges;
+    return false;
 }
 
 sqlite3* openForWriting(bool sync) {
@@ -86,7 +96,7 @@ bool save(Mode mode) {
     const bool background = mode == Mode::background;
     const bool settingsChanged = store()->hasUnsavedChanges();
     if (!background) {
-        if (!settingsChanged && !hasUnsavedRecords()) return true;
+        if (!settingsChanged && !recordsUnsaved()) return true;
         if (failing && changeCount() == failedAt) return false;
     }
     const std::string contents = settingsChanged ? store()->serialize() : std::string();
@@ -105,6 +115,7 @@ bool save(Mode mode) {
     }
     closeDB(db);
     markRecordsSaved();
+    recordsSavedAt = recordChanges;
     if (!writeSettings(contents, background)) return false;
     failing = false;
     return true;
