@@ -1,5 +1,4 @@
 #include "game/title/GameHomeScene.h"
-#include "game/app/SceneTags.h"
 
 #include "engine/Engine.h"
 #include "game/data/NewGameReset.h"
@@ -40,5 +39,5 @@ void GameHomeScene::InitialData() {
     auto* story = GameStoryScene::createStoryScene();
     if (!story) return;
     engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(1.0f, story));
-    if (auto* layer = story->getChildByTag<GameStoryLayer*>(SceneTags::storyLayer)) layer->addDialogue(1);
+    if (GameStoryLayer* layer = story->getStoryLayer()) layer->addDialogue(1);
 }
