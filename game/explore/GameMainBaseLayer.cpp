@@ -1,8 +1,8 @@
 #include "game/explore/GameMainBaseLayer.h"
-#include "game/app/SceneTags.h"
 
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
+#include "game/app/SceneTags.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"

@@ -1,5 +1,4 @@
 #include "game/explore/GameMainScene.h"
-#include "game/app/SceneTags.h"
 
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"

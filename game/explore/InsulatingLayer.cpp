@@ -1,4 +1,5 @@
 #include "game/explore/InsulatingLayer.h"
+
 #include "game/app/SceneTags.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/story/GameStoryScene.h"
-#include "game/app/SceneTags.h"
 
 #include "engine/base/Ref.h"
+#include "game/app/SceneTags.h"
 #include "game/story/GameStoryLayer.h"
 
 GameStoryScene* GameStoryScene::createStoryScene() {
