@@ -14,9 +14,8 @@ namespace {
 
 UserDefault* gInstance = nullptr;
 
-bool parseStore(const std::string& contents, ValueMap& out, bool* cutAtNul = nullptr) {
+bool parseStore(const std::vector<uint8_t>& data, ValueMap& out, bool* cutAtNul = nullptr) {
     Value root;
-    std::vector<uint8_t> data(contents.begin(), contents.end());
     if (!parsePlist(data, root, cutAtNul) || root.getType() != Value::Type::MAP) return false;
     out = std::move(root.asValueMap());
     return true;
@@ -56,7 +55,7 @@ void UserDefault::load() {
     std::vector<uint8_t> data;
     std::string why = "not a property list (dictionary)";
     bool cutAtNul = false;
-    if (readFile(path_, data, why) && parseStore(std::string(data.begin(), data.end()), values_, &cutAtNul)) {
+    if (readFile(path_, data, why) && parseStore(data, values_, &cutAtNul)) {
         if (cutAtNul) logWarning("settings", "a text in the settings file holds a NUL byte; read up to it");
         return;
     }
@@ -93,7 +92,7 @@ bool UserDefault::flush() {
 
 UserDefault::Restored UserDefault::restore(const std::string& contents) {
     ValueMap restored;
-    if (!parseStore(contents, restored)) return Restored::unreadable;
+    if (!parseStore({contents.begin(), contents.end()}, restored)) return Restored::unreadable;
     if (restored == values_) return Restored::same;
     values_ = std::move(restored);
     ++changes_;
