@@ -80,6 +80,28 @@ bool writeSettings(const std::string& contents, bool sync) {
     return false;
 }
 
+// Both steps: write(db) in one transaction, committed(db) on the same
+// connection once it holds, then the settings file from contents.
+template <class Write, class Committed>
+bool commit(bool sync, const std::string& contents, Write write, Committed committed) {
+    sqlite3* db = openForWriting(sync);
+    bool ok = false;
+    {
+        SaveTransaction transaction(db);
+        ok = write(db) && transaction.commit();
+    }
+    if (!ok) {
+        failed(db);
+        closeDB(db);
+        return false;
+    }
+    committed(db);
+    closeDB(db);
+    if (!writeSettings(contents, sync)) return false;
+    failing = false;
+    return true;
+}
+
 } // namespace
 
 namespace SavePoint {
@@ -101,46 +123,27 @@ bool save(Mode mode) {
     }
     const std::string contents = settingsChanged ? store()->serialize() : std::string();
     const SavedRows rows = background ? SavedRows::all : SavedRows::unsaved;
-    sqlite3* db = openForWriting(background);
-    bool committed = false;
-    {
-        SaveTransaction transaction(db);
-        committed = writePendingSettings(db, contents) && convertMapToDBOnRoom(db, rows) &&
-                    convertMapToDBOnItem(db, rows) && transaction.commit();
-    }
-    if (!committed) {
-        failed(db);
-        closeDB(db);
-        return false;
-    }
-    closeDB(db);
-    markRecordsSaved();
-    recordsSavedAt = recordChanges;
-    if (!writeSettings(contents, background)) return false;
-    failing = false;
-    return true;
+    return commit(
+        background, contents,
+        [&](sqlite3* db) {
+            return writePendingSettings(db, contents) && convertMapToDBOnRoom(db, rows) &&
+                   convertMapToDBOnItem(db, rows);
+        },
+        [](sqlite3*) {
+            markRecordsSaved();
+            recordsSavedAt = recordChanges;
+        });
 }
 
 bool reset(bool sync) {
     const std::string contents = store()->serialize();
-    sqlite3* db = openForWriting(sync);
-    bool committed = false;
-    {
-        SaveTransaction transaction(db);
-        committed =
-            createAndSeedTables(db, true) && writePendingSettings(db, contents) && transaction.commit();
-    }
-    if (!committed) {
-        failed(db);
-        closeDB(db);
-        return false;
-    }
-    convertDBToMapOnRoom(db);
-    convertDBToMapOnItem(db);
-    closeDB(db);
-    if (!writeSettings(contents, sync)) return false;
-    failing = false;
-    return true;
+    return commit(
+        sync, contents,
+        [&](sqlite3* db) { return createAndSeedTables(db, true) && writePendingSettings(db, contents); },
+        [](sqlite3* db) {
+            convertDBToMapOnRoom(db);
+            convertDBToMapOnItem(db);
+        });
 }
 
 bool restorePendingSettings(sqlite3* db) {
