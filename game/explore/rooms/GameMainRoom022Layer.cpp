@@ -1,6 +1,6 @@
 #include "game/explore/rooms/GameMainRoom022Layer.h"
-#include "game/app/SceneTags.h"
 
+#include "game/app/SceneTags.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"

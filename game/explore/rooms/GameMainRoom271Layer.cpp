@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom271Layer.h"
-#include "game/app/SceneTags.h"
 
 #include "game/app/NativeInterface.h"
+#include "game/app/SceneTags.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
