@@ -6,10 +6,12 @@
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
+#include "game/data/GameMainItem.h"
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "game/items/GameMainItemView.h"
 #include "hosts/RecordingHostBridge.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -101,6 +103,23 @@ protected:
         std::vector<std::string> lines;
         for (DialogueRecord* line : box->getLines()) lines.push_back(line->getDialogueStr());
         return lines;
+    }
+
+    // ---- Items ----
+    static GameMainItem* item(int id) {
+        return GameApplication::getItemMapInstance()->at(std::to_string(id));
+    }
+    static GameMainItemView* bar() { return GameMainItemView::sharedItemView(); }
+    static bool inBar(int id) {
+        for (int slot = 0; slot < GameMainItemView::slotCount; ++slot)
+            if (bar()->itemInSlot(slot) == id) return true;
+        return false;
+    }
+    // Puts the item into the bar (unless it is there) and selects it.
+    static void hold(int id) {
+        if (!inBar(id)) bar()->changeItemImage(id);
+        bar()->selectedItemID = id;
+        bar()->hasSelectedItem = true;
     }
 
     hosts::RecordingHostBridge host;

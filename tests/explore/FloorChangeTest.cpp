@@ -14,16 +14,6 @@ namespace {
 
 class FloorChangeTest : public ExploreTest {
 protected:
-    // Puts the item into the bar and takes it in hand.
-    static void holdItem(int itemId) {
-        GameMainItemView* bar = GameMainItemView::sharedItemView();
-        bar->changeItemImage(itemId);
-        bar->selectedItemID = itemId;
-        bar->hasSelectedItem = true;
-    }
-    static GameMainItem* item(int id) {
-        return GameApplication::getItemMapInstance()->at(std::to_string(id));
-    }
     // The lines of the one dialogue box on the scene (empty when none).
     static std::vector<std::string> sceneLines() {
         std::vector<GameDialogueLayer*> boxes = boxesOn(scene());
@@ -40,14 +30,14 @@ TEST_F(FloorChangeTest, TheTicketAtTheGateEndsTheTutorialAndRidesToFloorTwo) {
     ASSERT_EQ(shownRoomId(), 22);
     EXPECT_EQ(ProgressFlags::getInt(Flag::isHelpStepNum), 12);
     tap(320, 600); // the step's empty box takes one tap
-    holdItem(41);
+    hold(41);
     audio().clear();
     tapPlace(shownRoom(), "elevator gate");
     EXPECT_FALSE(ProgressFlags::getBool(Flag::isOnHelpStory));
     EXPECT_TRUE(played("GameMusic/music_item_paper.mp3"));
     EXPECT_TRUE(played("GameMusic/SE-elebetor1.mp3"));
     EXPECT_EQ(item(41)->getIsUsed(), 1);
-    EXPECT_EQ(GameMainItemView::sharedItemView()->selectedItemID, 0);
+    EXPECT_EQ(bar()->selectedItemID, 0);
 
     seconds(5.5f);
     EXPECT_EQ(shownRoomId(), 22) << "still riding";
@@ -72,7 +62,7 @@ TEST_F(FloorChangeTest, EachFloorChangeEndsDespiteTapsInItsMiddle) {
         {"elevator",
          [&] {
              continueAt(22);
-             holdItem(41);
+             hold(41);
              tapPlace(shownRoom(), "elevator gate");
          },
          6.0f,
@@ -84,7 +74,7 @@ TEST_F(FloorChangeTest, EachFloorChangeEndsDespiteTapsInItsMiddle) {
         {"stairs down with the key",
          [&] {
              continueAt(271);
-             holdItem(9);
+             hold(9);
              tapPlace(shownRoom(), "padlock");
          },
          1.0f,
@@ -106,7 +96,7 @@ TEST_F(FloorChangeTest, EachFloorChangeEndsDespiteTapsInItsMiddle) {
         SCOPED_TRACE(c.name);
         ProgressFlags::setInt(Flag::keyHintStatus, 0);
         continueAt(112);
-        GameMainItemView::sharedItemView()->changeItemImage(spareItem);
+        bar()->changeItemImage(spareItem);
         c.start();
         ASSERT_EQ(TimedSequence::runningCount(), 1);
         seconds(c.seconds / 2);
@@ -133,7 +123,7 @@ TEST_F(FloorChangeTest, TheGateWithoutTheTicketDoesNotMove) {
 TEST_F(FloorChangeTest, OnlyTheFirstDescentAfterUnlockingSpeaks) {
     continueAt(271);
     scene()->addChild(Node::create(), 8, SceneTags::dialogueShield);
-    holdItem(9);
+    hold(9);
     audio().clear();
     tapPlace(shownRoom(), "padlock");
     EXPECT_TRUE(played("GameMusic/music_item_key_used.mp3"));

@@ -37,10 +37,6 @@ protected:
         ExploreTest::TearDown();
     }
 
-    static GameMainItem* item(int id) {
-        return GameApplication::getItemMapInstance()->at(std::to_string(id));
-    }
-    static GameMainItemView* bar() { return GameMainItemView::sharedItemView(); }
     // The items shown in the first n slots (0 for empty or reserved).
     static std::vector<int> slots(int n) {
         std::vector<int> ids;

@@ -72,15 +72,6 @@ protected:
     }
     static engine::Node* shield() { return scene()->getChildByTag(SceneTags::dialogueShield); }
 
-    static GameMainItem* item(int id) {
-        return GameApplication::getItemMapInstance()->at(std::to_string(id));
-    }
-    static GameMainItemView* bar() { return GameMainItemView::sharedItemView(); }
-    static bool inBar(int id) {
-        for (int i = 0; i < GameMainItemView::slotCount; ++i)
-            if (bar()->itemInSlot(i) == id) return true;
-        return false;
-    }
     // The chapter shown by a story scene pushed over play, 0 when none is.
     static int storyStep() {
         auto* story = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());

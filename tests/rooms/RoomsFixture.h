@@ -77,21 +77,11 @@ public:
     }
 
     // ---- Items, flags and memos ----
-    static GameMainItem* item(int id) {
-        return GameApplication::getItemMapInstance()->at(std::to_string(id));
-    }
-    static GameMainItemView* bar() { return GameMainItemView::sharedItemView(); }
-    // Puts the item into the bar (unless it is there) and selects it.
-    static void hold(int id) {
-        if (!inBar(id)) bar()->changeItemImage(id);
-        bar()->selectedItemID = id;
-        bar()->hasSelectedItem = true;
-    }
-    static bool inBar(int id) {
-        for (int slot = 0; slot < GameMainItemView::slotCount; ++slot)
-            if (bar()->itemInSlot(slot) == id) return true;
-        return false;
-    }
+    // The shared item helpers, public for the view tables' free functions.
+    using HeadlessGameTest::bar;
+    using HeadlessGameTest::hold;
+    using HeadlessGameTest::inBar;
+    using HeadlessGameTest::item;
     static void setNotes(const engine::ValueVector& notes) {
         DataCenter::getInstance()->setValueVectorForKey(notes, ProgressFlags::key(Flag::notelist));
     }

@@ -23,9 +23,6 @@ protected:
         }
         return "";
     }
-    static GameMainItem* item(int id) {
-        return GameApplication::getItemMapInstance()->at(std::to_string(id));
-    }
     void startIn(int room) {
         ProgressFlags::setBool(Flag::isOnHelpStory, false);
         ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, room);
@@ -39,8 +36,8 @@ protected:
 TEST_F(MonkeyChecksTest, ATicketUsedUpWithoutTheRideIsLostProgress) {
     startIn(22);
     // As the ride did when a tap cancelled it: the ticket gone, the hall still shown.
-    GameMainItemView::sharedItemView()->changeItemImage(41);
-    GameMainItemView::sharedItemView()->removeItemImage(41);
+    bar()->changeItemImage(41);
+    bar()->removeItemImage(41);
     ASSERT_EQ(item(41)->getIsUsed(), 1);
     std::string found = checkFor(9);
     EXPECT_NE(found.find("item 41 used up"), std::string::npos) << found;
@@ -49,10 +46,7 @@ TEST_F(MonkeyChecksTest, ATicketUsedUpWithoutTheRideIsLostProgress) {
 
 TEST_F(MonkeyChecksTest, TheRideThatArrivesIsNoFault) {
     startIn(22);
-    GameMainItemView* bar = GameMainItemView::sharedItemView();
-    bar->changeItemImage(41);
-    bar->selectedItemID = 41;
-    bar->hasSelectedItem = true;
+    hold(41);
     // The gate's place in the hall's photograph, as the room table gives it.
     touch(engine::EventDispatcher::TouchPhase::BEGAN, 320, 676);
     frames(1);
