@@ -2,6 +2,7 @@
 // directory where a file belongs, numbers an integer cannot hold. Each is read
 // or set aside with one log line; nothing aborts.
 
+#include "WritableDirTest.h"
 #include "engine/Engine.h"
 
 #include <climits>
@@ -9,30 +10,22 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class BadFilesTest : public ::testing::Test {
+class BadFilesTest : public enginetest::WritableDirTest {
 protected:
     void SetUp() override {
-        setLogQuiet(true);
-        dir = fs::temp_directory_path() / ("halvard-badfiles-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        FileUtils::getInstance()->setWritablePath(dir.string());
-        UserDefault::destroyInstance();
+        WritableDirTest::SetUp();
         setLogSink(
             [this](const std::string& tag, const std::string& line) { lines.push_back(tag + ": " + line); });
     }
     void TearDown() override {
         setLogSink(nullptr);
-        UserDefault::destroyInstance();
-        fs::remove_all(dir);
+        WritableDirTest::TearDown();
     }
     void writeFile(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
@@ -42,7 +35,6 @@ protected:
         for (const auto& l : lines) all += l + "\n";
         return all;
     }
-    fs::path dir;
     std::vector<std::string> lines;
 };
 

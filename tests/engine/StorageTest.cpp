@@ -1,5 +1,6 @@
 // Settings store and property-list files.
 
+#include "WritableDirTest.h"
 #include "engine/Engine.h"
 
 #include <csignal>
@@ -14,23 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StorageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setLogQuiet(true);
-        dir = fs::temp_directory_path() / ("halvard-storage-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        FileUtils::getInstance()->setWritablePath(dir.string());
-        UserDefault::destroyInstance();
-    }
-    void TearDown() override {
-        UserDefault::destroyInstance();
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-};
+using StorageTest = enginetest::WritableDirTest;
 
 TEST_F(StorageTest, DefaultsAndValuesSurviveARestart) {
     auto* u = UserDefault::getInstance();
