@@ -17,6 +17,14 @@ protected:
     Color4B at(const engine::Image& shot, float x, float y) const {
         return pixel(shot, int(x), int(1136 - y));
     }
+    // Runs the scene for a frame, shoots it to the file and reads the file back
+    // (null after a failure).
+    engine::ImagePtr shoot(engine::Scene* scene, const std::string& name) {
+        engine::Director::getInstance()->runWithScene(scene);
+        platform_->step(1);
+        EXPECT_TRUE(platform_->shot(path(name)));
+        return platform::SdlImageLoader().load(path(name));
+    }
 };
 
 TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
@@ -48,11 +56,7 @@ TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
     label->setTextColor(Color4B(255, 255, 0, 255));
     label->setPosition(320, 300);
     scene->addChild(label);
-    engine::Director::getInstance()->runWithScene(scene);
-    platform_->step(1);
-
-    ASSERT_TRUE(platform_->shot(path("shot.png")));
-    auto shot = platform::SdlImageLoader().load(path("shot.png"));
+    auto shot = shoot(scene, "shot.png");
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width, 640);
     ASSERT_EQ(shot->height, 1136);
@@ -107,10 +111,7 @@ TEST_F(ScreenshotTest, ScrollViewsCutPicturesAtTheirEdges) {
     wide->setScale(30, 4); // world x 100..400, y 240..280: inside the inner view, cut at x 300
     wide->setPosition(150, 20);
     inner->addChild(wide);
-    engine::Director::getInstance()->runWithScene(scene);
-    platform_->step(1);
-    ASSERT_TRUE(platform_->shot(path("clip.png")));
-    auto shot = platform::SdlImageLoader().load(path("clip.png"));
+    auto shot = shoot(scene, "clip.png");
     ASSERT_TRUE(shot);
 
     EXPECT_EQ(at(*shot, 290, 150), white);
