@@ -57,6 +57,12 @@ protected:
         return dynamic_cast<GameMainNoteLayer*>(
             Director::getInstance()->getRunningScene()->getChildByTag(SceneTags::noteLayer));
     }
+    // Opens the memo's note (recording writes 5) and lets a frame run.
+    static GameMainNoteLayer* showNote(int memo) {
+        GameMainNoteLayer::openNote(memo, 5);
+        frames(1);
+        return shownNote();
+    }
     static std::vector<std::vector<std::string>> noteBoxes(Node* note) {
         std::vector<std::vector<std::string>> out;
         for (GameDialogueLayer* box : boxesOn(note)) out.push_back(linesOf(box));
@@ -139,9 +145,7 @@ TEST_F(NotebookTest, TheNotebookTakesEveryTouchAndItsCloseButtonGivesTheIconsBac
 
 TEST_F(NotebookTest, ANoteOpenedFirstShowsItsTextAndTheHeroSpeaksThenCommentsOnATap) {
     continueAt(112);
-    GameMainNoteLayer::openNote(16, 5);
-    frames(1);
-    GameMainNoteLayer* note = shownNote();
+    GameMainNoteLayer* note = showNote(16);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->getLocalZOrder(), 2);
     EXPECT_EQ(note->getMemoButton()->getTag(), 16);
@@ -160,9 +164,7 @@ TEST_F(NotebookTest, ARecordedNoteShowsItsPictureOnlyAndRecordingWritesTheValue)
     ValueVector states(MemoFile::texts().size(), Value(4));
     states[16] = Value(5);
     DataCenter::getInstance()->setValueVectorForKey(states, ProgressFlags::key(Flag::notelist));
-    GameMainNoteLayer::openNote(16, 5);
-    frames(1);
-    RefPtr<GameMainNoteLayer> note(shownNote());
+    RefPtr<GameMainNoteLayer> note(showNote(16));
     ASSERT_NE(note.get(), nullptr);
     EXPECT_NE(note->getMemoButton()->getTag(), 16);
     EXPECT_TRUE(noteBoxes(note.get()).empty());
@@ -189,9 +191,7 @@ TEST_F(NotebookTest, ARecordedNoteShowsItsPictureOnlyAndRecordingWritesTheValue)
 
 TEST_F(NotebookTest, WordsOfThreePartsAreSpokenAsThreeLines) {
     continueAt(112);
-    GameMainNoteLayer::openNote(5, 5);
-    frames(1);
-    GameMainNoteLayer* note = shownNote();
+    GameMainNoteLayer* note = showNote(5);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(noteBoxes(note).empty()) << "a memo without a text of its own says nothing";
     note->mySetWordEnvent("%s_%s_%d", "one", "two", 3);
