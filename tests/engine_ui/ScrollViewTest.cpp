@@ -1,6 +1,6 @@
 // Scroll views: dragging moves and clamps the inner container, a drag over a
-// button or menu inside never fires it, clipping (also of touches on menus\n// inside), and scrolling by
-// call.
+// button or menu inside never fires it, clipping (also of touches on menus
+// inside), and scrolling by call.
 
 #include "UiTest.h"
 
@@ -23,6 +23,17 @@ protected:
         v->setPosition(100, 100);
         scene->addChild(v);
         return v;
+    }
+    // A menu over the whole inner container with one 180 x 80 item at the
+    // given place; each activation counts up `fired`.
+    Menu* addMenu(ui::ScrollView* v, Vec2 itemAt, int& fired) {
+        auto* item = MenuItemImage::create(asset("topic_180x80.png"), "", [&fired](Ref*) { ++fired; });
+        item->setPosition(itemAt);
+        auto* menu = Menu::create({item});
+        menu->setPosition(0, 0);
+        menu->setIgnoreAnchorPointForPosition(true);
+        v->addChild(menu);
+        return menu;
     }
 };
 
@@ -88,12 +99,7 @@ TEST_F(ScrollViewTest, DragOverAPassThroughMenuDoesNotActivateItsItem) {
     Scene* scene = runScene();
     ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
     int fired = 0;
-    auto* item = MenuItemImage::create(asset("topic_180x80.png"), "", [&](Ref*) { ++fired; });
-    item->setPosition(100, 850);
-    auto* menu = Menu::create({item});
-    menu->setPosition(0, 0);
-    menu->setIgnoreAnchorPointForPosition(true);
-    v->addChild(menu);
+    Menu* menu = addMenu(v, {100, 850}, fired);
     // A menu that lets touches through, so the view gets them too.
     menu->getTouchListener()->setSwallowTouches(false);
 
@@ -133,12 +139,7 @@ TEST_F(ScrollViewTest, AMenuInsideIsNotTouchedWhereTheViewHidesItsItem) {
     ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
     int fired = 0;
     // A 180 x 80 item across the view's bottom edge (world y 100): 60 to 140.
-    auto* item = MenuItemImage::create(asset("topic_180x80.png"), "", [&](Ref*) { ++fired; });
-    item->setPosition(100, 700);
-    auto* menu = Menu::create({item});
-    menu->setPosition(0, 0);
-    menu->setIgnoreAnchorPointForPosition(true);
-    v->addChild(menu);
+    addMenu(v, {100, 700}, fired);
     down({200, 80});
     up({200, 80});
     EXPECT_EQ(fired, 0) << "below the view";
