@@ -17,34 +17,41 @@ using namespace engine;
 namespace {
 
 // Positions are fractions of the window; a y of 1 with an offset counts from
-// the top edge.
+// the top edge. field: the HUD's pointer to the button, when it keeps one.
 struct HudButton {
     int tag;
     const char* normal;
     const char* selected;
     float x, y, yOffset;
+    MenuItemImage* GameMainUILayer::*field;
 };
 
 constexpr HudButton buttons[] = {
     {GameMainUILayer::tagHome, "GameMain/GameMainButton/main_Home.png",
-     "GameMain/GameMainButton/main_Home_o.png", 0.69f, 0.76f, 0},
+     "GameMain/GameMainButton/main_Home_o.png", 0.69f, 0.76f, 0, &GameMainUILayer::homeButton},
     {GameMainUILayer::tagHelp, "GameMain/GameMainButton/main_Help.png",
-     "GameMain/GameMainButton/main_Help_o.png", 0.69f, 0.69f, 0},
+     "GameMain/GameMainButton/main_Help_o.png", 0.69f, 0.69f, 0, &GameMainUILayer::helpButton},
     {GameMainUILayer::tagPromotionButton, "GameMain/GameMainButton/wall_gamefeat.png", nullptr, 0.15f, 1,
-     -2.5f},
+     -2.5f, &GameMainUILayer::promotionButton},
     {GameMainUILayer::tagAppPromotion, "GameMain/GameMainButton/wall_aplipromotion.png", nullptr, 0.87f, 1,
-     -2.5f},
+     -2.5f, nullptr},
     {GameMainUILayer::tagHint, "GameMain/GameMainButton/main_Prompt.png",
-     "GameMain/GameMainButton/main_Prompt_o.png", 0.51f, 1, -2.5f},
+     "GameMain/GameMainButton/main_Prompt_o.png", 0.51f, 1, -2.5f, nullptr},
     {GameMainUILayer::tagMemo, "GameMain/GameMainButton/note.png", "GameMain/GameMainButton/note_o.png",
-     0.33f, 1, -2.5f},
-    {GameMainUILayer::tagSettings, "GameMain/GameMainButton/main_Setting.png", nullptr, 0.69f, 1, -2.5f},
-    {GameMainUILayer::tagSeOn, "GameMain/GameMainButton/main_SE.png", nullptr, 0.69f, 0.9f, 0},
-    {GameMainUILayer::tagSeOff, "GameMain/GameMainButton/main_SE_o.png", nullptr, 0.69f, 0.9f, 0},
-    {GameMainUILayer::tagBgmOn, "GameMain/GameMainButton/main_BGM.png", nullptr, 0.69f, 0.83f, 0},
-    {GameMainUILayer::tagBgmOff, "GameMain/GameMainButton/main_BGM_o.png", nullptr, 0.69f, 0.83f, 0},
-    {GameMainUILayer::tagWeb, "GameMain/GameMainButton/main_Porlen.png", nullptr, 0.78f, 0.085f, 0},
-    {GameMainUILayer::tagMapButton, "GameMain/GameMainButton/main_Map.png", nullptr, 0.92f, 0.085f, 0},
+     0.33f, 1, -2.5f, nullptr},
+    {GameMainUILayer::tagSettings, "GameMain/GameMainButton/main_Setting.png", nullptr, 0.69f, 1, -2.5f,
+     &GameMainUILayer::settingsButton},
+    {GameMainUILayer::tagSeOn, "GameMain/GameMainButton/main_SE.png", nullptr, 0.69f, 0.9f, 0,
+     &GameMainUILayer::seOnButton},
+    {GameMainUILayer::tagSeOff, "GameMain/GameMainButton/main_SE_o.png", nullptr, 0.69f, 0.9f, 0,
+     &GameMainUILayer::seOffButton},
+    {GameMainUILayer::tagBgmOn, "GameMain/GameMainButton/main_BGM.png", nullptr, 0.69f, 0.83f, 0,
+     &GameMainUILayer::bgmOnButton},
+    {GameMainUILayer::tagBgmOff, "GameMain/GameMainButton/main_BGM_o.png", nullptr, 0.69f, 0.83f, 0,
+     &GameMainUILayer::bgmOffButton},
+    {GameMainUILayer::tagWeb, "GameMain/GameMainButton/main_Porlen.png", nullptr, 0.78f, 0.085f, 0, nullptr},
+    {GameMainUILayer::tagMapButton, "GameMain/GameMainButton/main_Map.png", nullptr, 0.92f, 0.085f, 0,
+     &GameMainUILayer::mapButton},
 };
 
 // Store pages of the maker's other games (promotion tags 14 and 15).
@@ -62,8 +69,6 @@ bool GameMainUILayer::init() {
     settingsOpen = false;
     const Size win = Director::getInstance()->getWinSize();
     std::vector<MenuItem*> items;
-    MenuItemImage* appPromotion = nullptr;
-    MenuItemImage* web = nullptr;
     for (const HudButton& b : buttons) {
         const char* selected = b.selected ? b.selected : b.normal;
         auto* item =
@@ -72,46 +77,12 @@ bool GameMainUILayer::init() {
         item->setAnchorPoint(Vec2(0.5f, 1));
         item->setPosition(b.x * win.width, b.y * win.height + b.yOffset);
         items.push_back(item);
-        MenuItemImage** field = nullptr;
-        switch (b.tag) {
-        case tagHome:
-            field = &homeButton;
-            break;
-        case tagHelp:
-            field = &helpButton;
-            break;
-        case tagPromotionButton:
-            field = &promotionButton;
-            break;
-        case tagAppPromotion:
-            field = &appPromotion;
-            break;
-        case tagSettings:
-            field = &settingsButton;
-            break;
-        case tagSeOn:
-            field = &seOnButton;
-            break;
-        case tagSeOff:
-            field = &seOffButton;
-            break;
-        case tagBgmOn:
-            field = &bgmOnButton;
-            break;
-        case tagBgmOff:
-            field = &bgmOffButton;
-            break;
-        case tagWeb:
-            field = &web;
-            break;
-        case tagMapButton:
-            field = &mapButton;
-            break;
-        default:
-            break;
-        }
-        if (field) *field = item;
+        if (b.field) this->*b.field = item;
     }
+    auto* menu = Menu::createWithArray(items);
+    menu->setPosition(0, 0);
+    auto* appPromotion = menu->getChildByTag<MenuItemImage*>(tagAppPromotion);
+    auto* web = menu->getChildByTag<MenuItemImage*>(tagWeb);
     appPromotion->setVisible(false);
     if (GameMainItemView* bar = GameMainItemView::createItemView()) addChild(bar, 1);
     placeHostIcons(appPromotion, web);
@@ -126,8 +97,6 @@ bool GameMainUILayer::init() {
     for (MenuItemImage* folded : {seOnButton, seOffButton, bgmOnButton, bgmOffButton, homeButton, helpButton})
         folded->setScale(1, 0);
 
-    auto* menu = Menu::createWithArray(items);
-    menu->setPosition(0, 0);
     addChild(menu, 2);
 
     for (int i = 0; i <= lastPromotionTag - firstPromotionTag; ++i) {
