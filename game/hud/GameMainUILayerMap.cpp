@@ -15,8 +15,8 @@ namespace {
 
 constexpr int mapShieldKind = 4;
 
-// One point per area; positions are fractions of the map picture. A closing
-// flag closes the area on that floor while it is 1.
+// One point per area, in area order; positions are fractions of the map
+// picture. A closing flag closes the area on that floor while it is 1.
 struct MapPoint {
     int tag;
     int area;
@@ -38,17 +38,17 @@ constexpr MapPoint points[] = {
 // The order in which a tap tries the points.
 constexpr int tapOrder[] = {11, 12, 13, 21, 23, 31, 32, 33};
 
-// The marker of area k: its place and its angle looking left, ahead, right.
-struct MarkerPlace {
-    Vec2 at;
-    float angles[3];
-};
+static_assert([] {
+    for (int k = 0; k < 8; ++k)
+        if (points[k].area != k + 1) return false;
+    return true;
+}());
 
-constexpr MarkerPlace markers[] = {
-    {{0.5f, 0.63f}, {-90, -45, 0}},       {{0.28f, 0.63f}, {-135, -90, -45}},
-    {{0.273f, 0.442f}, {180, -135, -90}}, {{0.28f, 0.25f}, {135, 180, -135}},
-    {{0.5f, 0.25f}, {90, 135, 180}},      {{0.72f, 0.25f}, {45, 90, 135}},
-    {{0.722f, 0.44f}, {0, 45, 90}},       {{0.72f, 0.63f}, {-45, 0, 45}},
+// The marker of area k stands on the area's point; its angle looking left,
+// ahead, right.
+constexpr float markerAngles[][3] = {
+    {-90, -45, 0},  {-135, -90, -45}, {180, -135, -90}, {135, 180, -135},
+    {90, 135, 180}, {45, 90, 135},    {0, 45, 90},      {-45, 0, 45},
 };
 
 // While the special close-up view of room 151 or 221 is open, its area's
@@ -128,9 +128,8 @@ void GameMainUILayer::openMap() {
     int area = room % 100 / 10;
     int side = room % 10;
     if (area >= 1 && area <= 8) {
-        const MarkerPlace& m = markers[area - 1];
-        Vec2 at = m.at;
-        float angle = m.angles[side == 1 ? 0 : side == 2 ? 1 : 2];
+        Vec2 at = points[area - 1].at;
+        float angle = markerAngles[area - 1][side == 1 ? 0 : side == 2 ? 1 : 2];
         if (ProgressFlags::getInt(Flag::specialFocusViewId) == 1) {
             for (const SpecialMarker& s : specialMarkers)
                 if (s.area == area) at = s.at, angle = s.angle;
