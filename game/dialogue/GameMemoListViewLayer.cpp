@@ -35,7 +35,7 @@ void GameMemoListViewLayer::build() {
         shield_ = shield;
     }
     addPanelBackdrop(this);
-    for (int icon : {3, 5, 6}) NativeInterface::hideIcon(icon);
+    hideHudIcons();
 
     Sprite* book = Sprite::create("GameMain/GameMemo/GameMemoBg.png");
     book->setPosition(0.5f * v.width, 0.5f * v.height);
@@ -108,7 +108,7 @@ void GameMemoListViewLayer::onExit() {
     if (shield_) shield_->removeFromParent();
     shield_.reset();
     Layer::onExit();
-    for (int icon : {3, 5, 6}) NativeInterface::showIcon(icon, 0, 0, 0, 0);
+    showHudIcons();
     NativeInterface::hideIcon(7);
 }
 

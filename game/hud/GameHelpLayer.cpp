@@ -32,7 +32,7 @@ bool GameHelpLayer::init() {
         NativeInterface::hideIcon(2);
     } else {
         addPanelBackdrop(this);
-        for (int icon : {3, 5, 6}) NativeInterface::hideIcon(icon);
+        hideHudIcons();
     }
     Sprite* frame = Sprite::create("GameHelp/frame_large.png");
     frame->setPosition(0.515f * win.width, 0.55f * win.height);
@@ -122,6 +122,6 @@ void GameHelpLayer::menuItemCallback(Ref*) {
         NativeInterface::showIcon(1, 0, 0, 0, 0);
         NativeInterface::showIcon(2, 0, 0, 0, 0);
     } else {
-        for (int icon : {3, 5, 6}) NativeInterface::showIcon(icon, 0, 0, 0, 0);
+        showHudIcons();
     }
 }

@@ -220,7 +220,7 @@ void GameMainHintLayer::closeHintLayer() {
     if (auto* hud = dynamic_cast<GameMainUILayer*>(getParent())) hud->setSwallowTouches(false);
     setVisible(false);
     ProgressFlags::setBool(Flag::keyHintDialogIsDisplay, false);
-    for (int icon : {3, 5, 6}) NativeInterface::showIcon(icon, 0, 0, 0, 0);
+    showHudIcons();
     NativeInterface::hideIcon(8);
 }
 

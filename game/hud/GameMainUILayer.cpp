@@ -178,7 +178,7 @@ void GameMainUILayer::menuItemCallback(Ref* sender) {
     case tagHome:
         stopBgMusic();
         Director::getInstance()->replaceScene(GameHooks::createFirstScene());
-        for (int icon : {3, 5, 6}) NativeInterface::hideIcon(icon);
+        hideHudIcons();
         break;
     case tagHelp:
         helpItemBack();
@@ -248,7 +248,7 @@ void GameMainUILayer::hintDisplay() {
     setSwallowTouches(true);
     hintLayer->setVisible(true);
     NativeInterface::showIcon(8, 0, 0, 0, 0);
-    for (int icon : {3, 5, 6}) NativeInterface::hideIcon(icon);
+    hideHudIcons();
     ProgressFlags::setBool(Flag::keyHintDialogIsDisplay, true);
 }
 

@@ -1,6 +1,7 @@
 #include "game/hud/PanelBackdrop.h"
 
 #include "engine/Engine.h"
+#include "game/app/NativeInterface.h"
 
 using namespace engine;
 
@@ -19,6 +20,18 @@ void addPanelBackdrop(Node* panel) {
         sprite->setOpacity(200);
         panel->addChild(sprite, 0, 1);
     }
+}
+
+namespace {
+constexpr int hudIcons[] = {3, 5, 6};
+}
+
+void hideHudIcons() {
+    for (int icon : hudIcons) NativeInterface::hideIcon(icon);
+}
+
+void showHudIcons() {
+    for (int icon : hudIcons) NativeInterface::showIcon(icon, 0, 0, 0, 0);
 }
 
 IconFrame iconFrame() {
