@@ -140,20 +140,16 @@ void GameMainItemShowLayer::chkPinchOut(float) {
     changeInto(straightClipItem);
 }
 
-void GameMainItemShowLayer::closeUp() {
+void GameMainItemShowLayer::changeShowItem() {
     if (bar()) bar()->isShowingItem = false;
     if (GameMainScene* scene = GameMainScene::getGameMainScene())
         scene->removeChildByTag(SceneTags::itemShowShield);
     removeFromParent();
 }
 
-void GameMainItemShowLayer::changeShowItem() {
-    closeUp();
-}
-
 void GameMainItemShowLayer::menuCallClick(Ref*) {
     playGameEffectMusic("GameMusic/music_btn_tap.mp3");
-    closeUp();
+    changeShowItem();
     if (openedByItemID < 0 && bar()) {
         GameDialogueLayer* box = nullptr;
         if (shownItemID == figureItem) {

@@ -35,7 +35,8 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void chkPinchOut(float dt);
-    // Closes without a sound (the rules that end the close-up).
+    // Ends the close-up without a sound: the bar's flag, the shield, the
+    // layer (the close button adds its sound).
     void changeShowItem();
     // The close button.
     void menuCallClick(engine::Ref* sender);
@@ -71,8 +72,6 @@ private:
     void startShake(ShakeMode mode);
     void stopShake();
     void shakeResult();
-    // Ends the close-up: the bar's flag, the shield, the layer.
-    void closeUp();
 
     // A one-line box on the bar, or on the close-up itself.
     void sayOnBar(const char* key, int endCode = 0);
