@@ -26,6 +26,18 @@ protected:
         frames(1);
         return scene->getStoryLayer();
     }
+    // A chapter from the step pushed over a play scene, as a dialogue's "story
+    // chapter" end does it; held, as the chapter is popped and freed while the
+    // tests still look at it.
+    RefPtr<GameStoryScene> pushChapterOver(Scene* play, int step) {
+        Director::getInstance()->replaceScene(play);
+        frames(1);
+        RefPtr<GameStoryScene> chapter = GameStoryScene::createStoryScene();
+        Director::getInstance()->pushScene(chapter);
+        chapter->getStoryLayer()->addDialogue(step);
+        frames(1);
+        return chapter;
+    }
     static std::string picture(GameStoryLayer* story) { return story->getBackground()->getFileName(); }
     // Taps the dialogue on, a frame at a time, until the step is reached.
     static bool tapUntilStep(GameStoryLayer* story, int step, std::vector<int>* visited = nullptr,
@@ -217,14 +229,7 @@ TEST_F(StorySceneTest, ContinueButtonActsOnceAndLeavesTheVideo) {
 
 TEST_F(StorySceneTest, AChapterPushedOverPlayPopsBackToIt) {
     auto* play = Scene::create();
-    Director::getInstance()->replaceScene(play);
-    frames(1);
-    // As a dialogue's "story chapter" end does it; held here, as the chapter
-    // is popped and freed while the taps still look at it.
-    RefPtr<GameStoryScene> chapter = GameStoryScene::createStoryScene();
-    Director::getInstance()->pushScene(chapter);
-    chapter->getStoryLayer()->addDialogue(111);
-    frames(1);
+    RefPtr<GameStoryScene> chapter = pushChapterOver(play, 111);
     ASSERT_EQ(running(), chapter.get());
     std::vector<int> visited{111};
     tapUntilStep(chapter->getStoryLayer(), 115, &visited, 20);
@@ -236,13 +241,8 @@ TEST_F(StorySceneTest, AChapterPushedOverPlayPopsBackToIt) {
 
 TEST_F(StorySceneTest, ChapterEightShowsItsVideoThenRunsChapterNineAndThePopStopsIt) {
     auto* play = Scene::create();
-    Director::getInstance()->replaceScene(play);
-    frames(1);
-    RefPtr<GameStoryScene> chapter = GameStoryScene::createStoryScene();
-    Director::getInstance()->pushScene(chapter);
+    RefPtr<GameStoryScene> chapter = pushChapterOver(play, 650);
     GameStoryLayer* story = chapter->getStoryLayer();
-    story->addDialogue(650);
-    frames(1);
     ASSERT_TRUE(tapUntilStep(story, 651, nullptr, 20));
     frames(5);
     ASSERT_EQ(running(), chapter.get());
