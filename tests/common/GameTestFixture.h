@@ -81,6 +81,15 @@ protected:
         return std::find(all.begin(), all.end(), file) != all.end();
     }
 
+    // A tap as a finger gives it: down, a frame, up, a frame.
+    static void tap(float x, float y) {
+        touch(engine::EventDispatcher::TouchPhase::BEGAN, x, y);
+        frames(1);
+        touch(engine::EventDispatcher::TouchPhase::ENDED, x, y);
+        frames(1);
+    }
+    static void tap(engine::Vec2 at) { tap(at.x, at.y); }
+
     // ---- The play scene ----
     static GameMainScene* scene() { return GameMainScene::getGameMainScene(); }
     static GameMainBaseLayer* layer(const char* key) { return GameMainScene::getLayerMapInstance()->at(key); }

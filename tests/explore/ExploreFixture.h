@@ -60,12 +60,7 @@ protected:
     // Presses an arrow of the shown room as a tap on it would.
     static void pressArrow(engine::MenuItemImage* arrow) { arrow->activate(); }
 
-    static void tap(float x, float y) {
-        touch(Phase::BEGAN, x, y);
-        frames(1);
-        touch(Phase::ENDED, x, y);
-        frames(1);
-    }
+    using HeadlessGameTest::tap;
     static void tap(const engine::Rect& r) { tap(r.getMidX(), r.getMidY()); }
     // Pans the room's photograph so that the place is as near the middle of
     // the screen as the pan allows, and taps it.

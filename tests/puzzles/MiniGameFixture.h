@@ -45,12 +45,6 @@ protected:
         return frame;
     }
 
-    static void tap(float x, float y) {
-        touch(Phase::BEGAN, x, y);
-        frames(1);
-        touch(Phase::ENDED, x, y);
-        frames(1);
-    }
     // A place given as fractions of the 640 x 1136 screen.
     static void tapAt(double fx, double fy) { tap(float(fx * W), float(fy * H)); }
     // Taps through every line of the front-most dialogue box.

@@ -122,12 +122,7 @@ public:
     static void touch(Phase phase, engine::Vec2 at) {
         engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, at);
     }
-    static void tap(engine::Vec2 at) {
-        touch(Phase::BEGAN, at);
-        frames(1);
-        touch(Phase::ENDED, at);
-        frames(1);
-    }
+    using HeadlessGameTest::tap;
     // Taps the dialogue boxes on the node away, line by line.
     static void closeBoxes(engine::Node* parent) {
         for (int i = 0; i < 20 && !childrenOf<GameDialogueLayer>(parent).empty(); ++i) tap({320, 600});
