@@ -47,6 +47,13 @@ void fillBar() {
             GameMainItemView::sharedItemView()->changeItemImage(std::stoi(key));
 }
 
+double drawSeconds(int roomId, engine::Renderer& renderer, int draws) {
+    continueAt(roomId);
+    auto* director = engine::Director::getInstance();
+    director->drawScene(renderer);
+    return secondsPerCall(draws, [&] { director->drawScene(renderer); });
+}
+
 void reportAgainst(benchmark::State& state, const char* name, double referenceSeconds, double ownSeconds) {
     state.counters[std::string("ref_") + name + "_us"] = referenceSeconds * 1e6;
     state.counters[std::string("x_") + name] = ownSeconds / referenceSeconds;

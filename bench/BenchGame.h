@@ -24,6 +24,16 @@ template <class Fn> double secondsPerCall(int calls, Fn fn) {
     for (int i = 0; i < calls; ++i) fn();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
 }
+// Mean seconds of one call of fn over the benchmark's own iterations.
+template <class Fn> double secondsPerIteration(benchmark::State& state, Fn fn) {
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+           double(state.iterations());
+}
+// The play scene continued at the room, drawn once (its pictures uploaded),
+// then the mean seconds of one draw over the given number of draws.
+double drawSeconds(int roomId, engine::Renderer& renderer, int draws);
 // Reports a reference measured in the same run: the mean time of the
 // benchmark's own iterations divided by it.
 void reportAgainst(benchmark::State& state, const char* name, double referenceSeconds, double ownSeconds);

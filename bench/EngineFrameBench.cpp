@@ -80,10 +80,7 @@ void BM_EngineFrameOfScreen(benchmark::State& state) {
     screen.open();
     platform::HeadlessPlatform& game = bench::launchedGame();
     game.advance(2); // settles: fades and first steps run out
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) game.step();
-    double own = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                 double(state.iterations());
+    double own = bench::secondsPerIteration(state, [&] { game.step(); });
     state.counters["share_of_frame_budget"] = own / bench::kFrameBudgetSeconds;
 }
 BENCHMARK(BM_EngineFrameOfScreen)->DenseRange(0, int(std::size(kScreens)) - 1)->Unit(benchmark::kMicrosecond);

@@ -7,25 +7,13 @@
 
 namespace {
 
-using bench::secondsPerCall;
-
-double renderSeconds(int roomId, platform::SdlRenderer& renderer, int calls) {
-    bench::continueAt(roomId);
-    auto* director = engine::Director::getInstance();
-    director->drawScene(renderer); // uploads the pictures once
-    return secondsPerCall(calls, [&] { director->drawScene(renderer); });
-}
-
 void BM_RenderRoomWithCaptionsAgainstRoom012(benchmark::State& state) {
     platform::SdlRenderer renderer(640, 1136);
-    double reference = renderSeconds(12, renderer, 200);
+    double reference = bench::drawSeconds(12, renderer, 200);
     bench::continueAt(111);
     auto* director = engine::Director::getInstance();
     director->drawScene(renderer);
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) director->drawScene(renderer);
-    double own = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                 double(state.iterations());
+    double own = bench::secondsPerIteration(state, [&] { director->drawScene(renderer); });
     bench::reportAgainst(state, "room012", reference, own);
 }
 BENCHMARK(BM_RenderRoomWithCaptionsAgainstRoom012)->Unit(benchmark::kMillisecond);

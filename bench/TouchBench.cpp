@@ -14,13 +14,10 @@ void BM_TouchDownOnRoomWithFullBar(benchmark::State& state) {
     double frame = bench::secondsPerCall(2000, [&] { game.step(); });
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     using Phase = engine::EventDispatcher::TouchPhase;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    double own = bench::secondsPerIteration(state, [&] {
         dispatcher->dispatchTouch(Phase::BEGAN, 0, {320, 600});
         dispatcher->dispatchTouch(Phase::CANCELLED, 0, {320, 600});
-    }
-    double own = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                 double(state.iterations());
+    });
     bench::reportAgainst(state, "idle_frame", frame, own);
     state.counters["share_of_frame_budget"] = own / bench::kFrameBudgetSeconds;
     game.step();

@@ -19,8 +19,6 @@
 
 namespace {
 
-using bench::secondsPerCall;
-
 constexpr int kWidth = 450, kHeight = 800;
 
 struct Window {
@@ -65,13 +63,6 @@ std::unique_ptr<Window> openWindow(const char* driver, std::string& why) {
     return w;
 }
 
-double frameSeconds(int roomId, platform::SdlRenderer& renderer, int frames) {
-    bench::continueAt(roomId);
-    auto* director = engine::Director::getInstance();
-    director->drawScene(renderer); // uploads the pictures once
-    return secondsPerCall(frames, [&] { director->drawScene(renderer); });
-}
-
 void BM_WindowRenderRoomWithCaptions(benchmark::State& state, const char* driver) {
     bench::launchedGame();
     std::string why;
@@ -82,14 +73,11 @@ void BM_WindowRenderRoomWithCaptions(benchmark::State& state, const char* driver
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(SDL_GetRenderer(w->window), &info) == 0) state.SetLabel(info.name);
-    double reference = frameSeconds(12, *w->renderer, 200);
+    double reference = bench::drawSeconds(12, *w->renderer, 200);
     bench::continueAt(111);
     auto* director = engine::Director::getInstance();
     director->drawScene(*w->renderer);
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) director->drawScene(*w->renderer);
-    double own = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                 double(state.iterations());
+    double own = bench::secondsPerIteration(state, [&] { director->drawScene(*w->renderer); });
     bench::reportAgainst(state, "room012", reference, own);
     state.counters["frame_ms"] = own * 1e3;
 }
