@@ -4,6 +4,7 @@
 #include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
+#include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainScene.h"
 #include "game/items/GameMainItemView.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
@@ -106,7 +107,7 @@ std::string MonkeyChecks::playFault() const {
 
 std::string MonkeyChecks::storyFault(double gameTime) {
     auto* scene = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());
-    bool idle = scene && shownDialogueLines(scene).empty();
+    bool idle = scene && !GameDialogueLayer::showsLines(scene);
     if (idle) {
         std::vector<engine::Node*> nodes = visibleNodes(scene);
         idle = std::none_of(nodes.begin(), nodes.end(), isTappable);

@@ -7,6 +7,7 @@
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/ProgressFlags.h"
+#include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
 #include "game/items/GameMainItemShowLayer.h"
@@ -111,7 +112,7 @@ std::vector<std::string> StateProbe::dialogueLines() const {
 }
 
 bool StateProbe::dialogueVisible() const {
-    return !dialogueLines().empty();
+    return GameDialogueLayer::showsLines(running());
 }
 
 std::optional<Vec2> StateProbe::photoPoint(double fx, double fy) const {
