@@ -2,8 +2,8 @@
 // data directory: game seconds played per wall second and per CPU second, and
 // the process's peak resident memory. Run on one core:
 //     taskset -c 0 build/bench/halvard_bench --benchmark_filter=ScriptedRun
-// The walkthroughs are measured once they exist; the tutorial's walk is the
-// long scripted run that is always there.
+// The three walkthroughs and the tutorial's walk; a script that is missing is
+// left out.
 
 #include "GameProcess.h"
 
