@@ -26,7 +26,6 @@ namespace {
 const char* const typeSound = "GameMusic/music_word_in.mp3";
 const char* const successSound = "GameMusic/music_game_success.mp3";
 const char* const failSound = "GameMusic/music_game_fail.mp3";
-const char* const font = "GameMini/tahoma.ttf";
 
 // The keyboard's rows: how many keys, where the first sits and at what
 // height (fractions of the window); keys are 0.09 apart.
@@ -76,11 +75,6 @@ void progressEvent(const char* action) {
     NativeInterface::startGAEvent("ゲーム進捗", action, "○回目クリア");
 }
 
-Vec2 at(double x, double y) {
-    Size win = Director::getInstance()->getWinSize();
-    return Vec2(float(x * win.width), float(y * win.height));
-}
-
 } // namespace
 
 MiniGameLayer13* MiniGameLayer13::createMiniGameLayer(const char* name) {
@@ -91,18 +85,10 @@ bool MiniGameLayer13::init(const char* name) {
     if (!MiniGameTouchLayer::init()) return false;
     puzzleKind = 0;
     createKeyboard();
-    auto* back = MenuItemImage::create("GameMini/GoBack.png", "GameMini/GoBack.png",
-                                       [this](Ref* sender) { menuBackCallback(sender); });
-    back->setName(deleteButtonName);
-    Menu* backMenu = Menu::create({back});
-    backMenu->setPosition(at(0.3, 0.28));
-    addChild(backMenu, 1);
-    auto* go = MenuItemImage::create("GameMini/GoButton.png", "GameMini/GoButton.png",
-                                     [this](Ref* sender) { menuGoCallback(sender); });
-    go->setName(confirmButtonName);
-    Menu* goMenu = Menu::create({go});
-    goMenu->setPosition(at(0.7, 0.28));
-    addChild(goMenu, 1);
+    addButton("GameMini/GoBack.png", deleteButtonName, 0.3, 0.28,
+              [this](Ref* sender) { menuBackCallback(sender); });
+    addButton("GameMini/GoButton.png", confirmButtonName, 0.7, 0.28,
+              [this](Ref* sender) { menuGoCallback(sender); });
 
     if (!std::strcmp(name, "minigame_01")) {
         createMiniGame01Layer();
@@ -137,7 +123,7 @@ void MiniGameLayer13::createKeyboard() {
             auto* key =
                 MenuItemImage::create(normal, selected, [this, name](Ref*) { touchKeyboardCallBack(name); });
             key->setName(name);
-            key->setPosition(at(keyRows[row].firstX + keyStep * i, keyRows[row].y));
+            key->setPosition(atWindow(keyRows[row].firstX + keyStep * i, keyRows[row].y));
             keys.push_back(key);
         }
     }
@@ -148,20 +134,16 @@ void MiniGameLayer13::createKeyboard() {
 
 void MiniGameLayer13::createAnswerSlots(int kind) {
     const Layout& layout = kind == 1 ? firstLayout : thirdLayout;
-    Sprite* background = Sprite::create(layout.background);
-    background->setPosition(at(0.5, 0.56));
-    addChild(background, 0);
+    addBackground(layout.background);
     Sprite* title = Sprite::create(layout.title);
-    title->setPosition(at(0.5, 0.82));
+    title->setPosition(atWindow(0.5, 0.82));
     addChild(title, 1);
     for (int i = 0; i < layout.slots; ++i) {
         answerFields[i] = Sprite::create(layout.field);
-        answerFields[i]->setPosition(at(layout.fieldX + layout.step * i, slotY));
+        answerFields[i]->setPosition(atWindow(layout.fieldX + layout.step * i, slotY));
         addChild(answerFields[i], 1);
-        Label* letter = Label::createWithTTF("", font, layout.fontSize, Size(), TextHAlignment::CENTER,
-                                             TextVAlignment::CENTER);
-        letter->setTextColor(Color4B(0, 0, 0, 255));
-        letter->setPosition(at(layout.labelX + layout.step * i, slotY));
+        Label* letter = blackText(layout.fontSize);
+        letter->setPosition(atWindow(layout.labelX + layout.step * i, slotY));
         addChild(letter, 2, firstSlotTag + i);
     }
 }

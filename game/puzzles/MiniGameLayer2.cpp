@@ -35,10 +35,7 @@ MiniGameLayer2* MiniGameLayer2::createMiniGameLayer(const char* name) {
 
 bool MiniGameLayer2::init(const char*) {
     if (!MiniGameTouchLayer::init()) return false;
-    Size win = Director::getInstance()->getWinSize();
-    Sprite* background = Sprite::create("GameMini/minigame2_bg.jpg");
-    background->setPosition(0.5f * win.width, 0.56f * win.height);
-    addChild(background, 0);
+    addBackground("GameMini/minigame2_bg.jpg");
     for (int version = 1; version <= versionCount; ++version) {
         char sheet[64];
         std::snprintf(sheet, sizeof sheet, "GameMini/tower/Halvard%d_default.plist", version);
@@ -47,12 +44,8 @@ bool MiniGameLayer2::init(const char*) {
     for (int& version : tileVersions) version = RandomSource::uniform(1, versionCount);
     createHalvardPicture();
 
-    auto* go = MenuItemImage::create("GameMini/GoButton.png", "GameMini/GoButton.png",
-                                     [this](Ref* sender) { menuGoCallback(sender); });
-    go->setName(confirmButtonName);
-    Menu* menu = Menu::create({go});
-    menu->setPosition(0.7f * win.width, 0.28f * win.height);
-    addChild(menu, 1);
+    addButton("GameMini/GoButton.png", confirmButtonName, 0.7, 0.28,
+              [this](Ref* sender) { menuGoCallback(sender); });
     return true;
 }
 

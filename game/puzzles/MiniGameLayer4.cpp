@@ -45,17 +45,13 @@ bool MiniGameLayer4::init(const char*) {
     if (!MiniGameTouchLayer::init()) return false;
     lastIndex = -1;
     isCorrect = true;
-    Size win = Director::getInstance()->getWinSize();
-    Sprite* background = Sprite::create("GameMini/minigame4_bg.jpg");
-    background->setPosition(0.5f * win.width, 0.56f * win.height);
-    addChild(background, 0);
+    addBackground("GameMini/minigame4_bg.jpg");
     createTelephoneKeyLayer();
     for (int i = 0; i < answerLength; ++i) answerDigits[i] = answerText[i] - '0';
     return true;
 }
 
 void MiniGameLayer4::createTelephoneKeyLayer() {
-    Size win = Director::getInstance()->getWinSize();
     std::vector<MenuItem*> keys;
     for (const PadKey& k : padKeys) {
         std::string picture = std::string("GameMini/telephone") + k.name + ".png";
@@ -63,7 +59,7 @@ void MiniGameLayer4::createTelephoneKeyLayer() {
         key->setCallback([this, key](Ref*) { menuItemCallback(key); });
         key->setName(k.name);
         key->setTag(k.tag);
-        key->setPosition(k.x * win.width, k.y * win.height);
+        key->setPosition(atWindow(k.x, k.y));
         keys.push_back(key);
     }
     Menu* pad = Menu::createWithArray(keys);
@@ -71,21 +67,15 @@ void MiniGameLayer4::createTelephoneKeyLayer() {
     addChild(pad, 1);
 
     Sprite* screen = Sprite::create("GameMini/telephoneText.png");
-    screen->setPosition(0.5f * win.width, 0.86f * win.height);
+    screen->setPosition(atWindow(0.5, 0.86));
     addChild(screen, 2);
-    display = Label::createWithTTF("", "GameMini/tahoma.ttf", 32, Size(), TextHAlignment::CENTER,
-                                   TextVAlignment::CENTER);
-    display->setTextColor(Color4B(0, 0, 0, 255));
+    display = blackText(32);
     display->setName(displayName);
-    display->setPosition(0.5f * win.width, 0.86f * win.height);
+    display->setPosition(atWindow(0.5, 0.86));
     addChild(display, 2);
 
-    auto* call = MenuItemImage::create("GameMini/GoButton.png", "GameMini/GoButton.png",
-                                       [this](Ref* sender) { menuGoCallback(sender); });
-    call->setName(callButtonName);
-    Menu* callMenu = Menu::create({call});
-    callMenu->setPosition(0.7f * win.width, 0.26f * win.height);
-    addChild(callMenu, 1);
+    addButton("GameMini/GoButton.png", callButtonName, 0.7, 0.26,
+              [this](Ref* sender) { menuGoCallback(sender); });
 }
 
 const std::string& MiniGameLayer4::dialled() const {

@@ -22,3 +22,30 @@ bool MiniGameTouchLayer::onTouchBegan(Touch*, Event*) {
 void MiniGameTouchLayer::onTouchMoved(Touch*, Event*) {}
 
 void MiniGameTouchLayer::onTouchEnded(Touch*, Event*) {}
+
+Vec2 MiniGameTouchLayer::atWindow(double x, double y) {
+    Size win = Director::getInstance()->getWinSize();
+    return Vec2(float(x * win.width), float(y * win.height));
+}
+
+void MiniGameTouchLayer::addBackground(const char* picture) {
+    Sprite* background = Sprite::create(picture);
+    background->setPosition(atWindow(0.5, 0.56));
+    addChild(background, 0);
+}
+
+void MiniGameTouchLayer::addButton(const char* picture, const char* name, double x, double y,
+                                   MenuCallback callback) {
+    auto* button = MenuItemImage::create(picture, picture, std::move(callback));
+    button->setName(name);
+    Menu* menu = Menu::create({button});
+    menu->setPosition(atWindow(x, y));
+    addChild(menu, 1);
+}
+
+Label* MiniGameTouchLayer::blackText(float fontSize) {
+    Label* text = Label::createWithTTF("", "GameMini/tahoma.ttf", fontSize, Size(), TextHAlignment::CENTER,
+                                       TextVAlignment::CENTER);
+    text->setTextColor(Color4B(0, 0, 0, 255));
+    return text;
+}
