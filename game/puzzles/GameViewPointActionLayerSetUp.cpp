@@ -2,10 +2,10 @@
 // that come with it, or, for a view without hotspot, the words spoken 0.5 s
 // after it opened.
 
-#include "game/data/DataCenter.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/explore/rooms/RoomHotspots.h"
 #include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
@@ -102,11 +102,6 @@ constexpr WordsRow wordsRows[] = {
     {2615, Words::telescopeSweep, nullptr, ""},
 };
 
-int noteListEntry(int index) {
-    ValueVector notes = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
-    return index >= 0 && size_t(index) < notes.size() ? notes[size_t(index)].asInt() : 0;
-}
-
 } // namespace
 
 Sprite* GameViewPointActionLayer::addToPhotograph(const char* picture, float x, float y, int z) {
@@ -120,7 +115,7 @@ Sprite* GameViewPointActionLayer::addToPhotograph(const char* picture, float x, 
 void GameViewPointActionLayer::addHotspot(int h) {
     if (h >= firstNoteHotspot) {
         noteIndex = h % firstNoteHotspot;
-        noteState = noteListEntry(noteIndex);
+        noteState = GameMainRoomLayer::noteEntry(noteIndex);
     }
     char defaultPicture[64];
     std::snprintf(defaultPicture, sizeof defaultPicture, "GameMain/GameViewPoint/viewPoint_%d.png", h);
