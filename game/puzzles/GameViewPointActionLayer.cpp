@@ -14,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int dialogueZOrder = 100;
 constexpr float shortTap = 0.5f;
 constexpr float wordsDelay = 0.5f;
 

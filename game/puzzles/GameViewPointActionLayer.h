@@ -131,7 +131,8 @@ private:
     static const GroupCRule groupCRules[];
 
     // ---- Actions ----
-    // A dialogue box on this view at z-order 100 with the lines of the keys.
+    static constexpr int dialogueZOrder = 100;
+    // A dialogue box on this view at dialogueZOrder with the lines of the keys.
     GameDialogueLayer* box(std::initializer_list<const char*> keys, int endCode = 0);
     GameDialogueLayer* box(const DialogueLines& lines, int endCode = 0);
     // The lines of key and an end-code suffix, spoken at once.

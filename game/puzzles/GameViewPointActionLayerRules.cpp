@@ -6,7 +6,6 @@
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
-#include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/rooms/GameMainRoom241Layer.h"
 #include "game/explore/rooms/GameMainRoom253Layer.h"
 #include "game/explore/rooms/GameMainRoomLayer.h"
@@ -340,7 +339,6 @@ void GameViewPointActionLayer::penLightBack() {
 
 void GameViewPointActionLayer::penLightIn() {
     playGameEffectMusic("GameMusic/music_Item_light.mp3");
-    GameDialogueLayer* said = GameDialogueLayer::create();
     hotspot->setTexture("GameMain/GameViewPoint/viewPoint_2535.png");
     take(penLight);
     setBgSpriteStateOnViewPoint(1);
@@ -349,12 +347,11 @@ void GameViewPointActionLayer::penLightIn() {
     if (auto* room = dynamic_cast<GameMainRoom253Layer*>(owningRoom())) room->showPenLight(true);
     setRoomStatus(261, 1);
     if (!isUsed(tablet)) {
-        said->makeDialogue(dialogueLinesFromKeys({"25R1A"}), true, 0);
+        box({"25R1A"});
     } else {
-        said->makeDialogue(dialogueLinesFromKeys({"25R1A", "25R0A"}), true, 0);
+        box({"25R1A", "25R0A"});
         tabletLit();
     }
-    addChild(said, 100);
 }
 
 void GameViewPointActionLayer::rule1531() {

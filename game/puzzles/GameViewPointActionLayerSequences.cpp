@@ -29,7 +29,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int dialogueZOrder = 100;
 constexpr int specialTicket = 43;
 
 // Falling board: seven pictures a second apart, then a last fade.
