@@ -14,6 +14,7 @@
 #include "game/explore/GameMainBaseLayer.h"
 
 #include <initializer_list>
+#include <span>
 
 class GameDialogueLayer;
 class TimedSequence;
@@ -124,11 +125,15 @@ private:
     // The boards of the frame of view 1531, in the order of its glass sprites.
     static constexpr int frameBoards[3] = {40, 32, 13};
 
-    struct GroupCRule {
+    // The hotspot rule of a view of group A or group C.
+    struct ViewRule {
         int viewPointId;
         void (GameViewPointActionLayer::*rule)();
     };
-    static const GroupCRule groupCRules[];
+    static const ViewRule groupARules[];
+    static const ViewRule groupCRules[];
+    // The row of view v in rules, or nothing.
+    static const ViewRule* ruleOf(std::span<const ViewRule> rules, int v);
 
     // ---- Actions ----
     static constexpr int dialogueZOrder = 100;

@@ -50,7 +50,14 @@ void reserve(int id) {
 
 } // namespace
 
-const GameViewPointActionLayer::GroupCRule GameViewPointActionLayer::groupCRules[] = {
+const GameViewPointActionLayer::ViewRule GameViewPointActionLayer::groupARules[] = {
+    {221, &GameViewPointActionLayer::rule221},
+    {261, &GameViewPointActionLayer::rule261},
+    {2614, &GameViewPointActionLayer::rule2614},
+    {151, &GameViewPointActionLayer::rule151},
+};
+
+const GameViewPointActionLayer::ViewRule GameViewPointActionLayer::groupCRules[] = {
     {11, &GameViewPointActionLayer::rule11},     {111, &GameViewPointActionLayer::rule111},
     {121, &GameViewPointActionLayer::rule121},   {182, &GameViewPointActionLayer::rule182},
     {222, &GameViewPointActionLayer::rule222},   {231, &GameViewPointActionLayer::rule231},
@@ -60,8 +67,15 @@ const GameViewPointActionLayer::GroupCRule GameViewPointActionLayer::groupCRules
     {2621, &GameViewPointActionLayer::rule2621},
 };
 
+const GameViewPointActionLayer::ViewRule* GameViewPointActionLayer::ruleOf(std::span<const ViewRule> rules,
+                                                                           int v) {
+    for (const ViewRule& row : rules)
+        if (row.viewPointId == v) return &row;
+    return nullptr;
+}
+
 bool GameViewPointActionLayer::isGroupA() const {
-    return viewPointId == 221 || viewPointId == 261 || viewPointId == 2614 || viewPointId == 151;
+    return ruleOf(groupARules, viewPointId) != nullptr;
 }
 
 bool GameViewPointActionLayer::hitsHotspot(Vec2 p) const {
@@ -100,22 +114,7 @@ bool GameViewPointActionLayer::groupAExtraSpots(Vec2 p) {
 }
 
 void GameViewPointActionLayer::groupAHotspot() {
-    switch (viewPointId) {
-    case 221:
-        rule221();
-        break;
-    case 261:
-        rule261();
-        break;
-    case 151:
-        rule151();
-        break;
-    case 2614:
-        rule2614();
-        break;
-    default:
-        break;
-    }
+    if (const ViewRule* row = ruleOf(groupARules, viewPointId)) (this->*row->rule)();
 }
 
 void GameViewPointActionLayer::rule221() {
@@ -248,12 +247,9 @@ void GameViewPointActionLayer::penOnShelf(Vec2 p) {
 
 bool GameViewPointActionLayer::groupC() {
     if (viewPointId == 253) return rule253();
-    for (const GroupCRule& row : groupCRules) {
-        if (row.viewPointId != viewPointId) continue;
-        (this->*row.rule)();
-        return true;
-    }
-    return false;
+    const ViewRule* row = ruleOf(groupCRules, viewPointId);
+    if (row) (this->*row->rule)();
+    return row != nullptr;
 }
 
 void GameViewPointActionLayer::rule11() {
