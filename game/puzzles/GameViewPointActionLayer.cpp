@@ -85,10 +85,6 @@ bool GameViewPointActionLayer::onTouchBegan(Touch* touch, Event* event) {
     return GameMainBaseLayer::onTouchBegan(touch, event);
 }
 
-void GameViewPointActionLayer::onTouchMoved(Touch* touch, Event* event) {
-    GameMainBaseLayer::onTouchMoved(touch, event);
-}
-
 void GameViewPointActionLayer::onTouchEnded(Touch* touch, Event* event) {
     // A rule may close this view (or open one that replaces the scene).
     RefPtr<GameViewPointActionLayer> self(this);

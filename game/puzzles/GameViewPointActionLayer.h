@@ -34,7 +34,6 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // The words of a view opened without hotspot, 0.5 s after it was built.
