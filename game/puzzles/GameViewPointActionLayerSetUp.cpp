@@ -140,11 +140,10 @@ void GameViewPointActionLayer::addHotspotExtras(int h) {
     switch (h) {
     case 121:
         if (!ItemState::isTaken(36)) {
-            Sprite* pen = Sprite::create("GameMain/GameMainItem/pen_small.png");
+            Sprite* pen =
+                addToPhotograph("GameMain/GameMainItem/pen_small.png", 0.45f, 0.678f, hotspotZOrder);
             pen->setAnchorPoint(Vec2(0, 0));
-            const Size& size = background->getContentSize();
-            pen->setPosition(0.45f * size.width, 0.678f * size.height);
-            background->addChild(pen, hotspotZOrder, penTag);
+            pen->setTag(penTag);
         }
         break;
     case 221: {
@@ -209,11 +208,8 @@ void GameViewPointActionLayer::addNoteOrNothingMore(const char* picture, float x
         setWordEnvent(0, 0, 6.4f, 7.32f, "%s", nothingMoreLine().c_str());
         return;
     }
-    noteSprite = Sprite::create(picture);
+    noteSprite = addToPhotograph(picture, x, y, hotspotZOrder);
     noteSprite->setAnchorPoint(Vec2(0, 0));
-    const Size& size = background->getContentSize();
-    noteSprite->setPosition(x * size.width, y * size.height);
-    background->addChild(noteSprite, hotspotZOrder);
 }
 
 void GameViewPointActionLayer::scheduleShowWord(int v) {
