@@ -25,6 +25,9 @@ public:
     static constexpr int penTag = 1001;           // view 121: the pen on the shelf
     static constexpr int coinShelfSpotTag = 2214; // view 221: the spot that opens view 2214
     static constexpr const char* bandName = "1711_0";
+    // The band picture's tag is the step of its performance; at the last
+    // step the stage is open.
+    static constexpr int bandLastStep = 5;
     static constexpr const char* djName = "1712_0";
 
     static GameViewPointActionLayer* createGameViewPointActionLayer(int viewPointId, int hotspotId,

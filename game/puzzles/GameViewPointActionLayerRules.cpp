@@ -369,7 +369,7 @@ void GameViewPointActionLayer::rule1531() {
 
 void GameViewPointActionLayer::rule1711() {
     Node* band = background->getChildByName(bandName);
-    if (band && band->getTag() == 5) {
+    if (band && band->getTag() == bandLastStep) {
         box({"17F5A", "17F5B", "17F5C", "17F5D"}, 1710);
         band->setTag(0);
     } else if (isUsingDrum) {

@@ -45,8 +45,8 @@ constexpr float sweepSeconds = 4 * sweepStepSeconds + curtainSeconds;
 // Band: the dark fades in over 0.5 s, then four pictures a second apart.
 constexpr float bandFadeSeconds = 0.5f;
 constexpr float bandStepSeconds = 1.0f;
-constexpr int bandLastStep = 5;
-constexpr float bandSeconds = bandFadeSeconds + (bandLastStep - 1) * bandStepSeconds;
+constexpr float bandSeconds =
+    bandFadeSeconds + (GameViewPointActionLayer::bandLastStep - 1) * bandStepSeconds;
 
 constexpr float rideSeconds = 6.0f;
 constexpr float flipSeconds = 2.0f;
