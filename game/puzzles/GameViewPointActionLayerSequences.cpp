@@ -213,7 +213,8 @@ void GameViewPointActionLayer::startRide(bool again) {
         playGameEffectMusic("GameMusic/music_item_paper.mp3");
         if (GameMainItemView* bar = GameMainItemView::sharedItemView()) bar->removeItemImage(specialTicket);
     }
-    touchShield = TimedSequence::start(rideSeconds, [] { startEndingStory(); });
+    RefPtr<GameViewPointActionLayer> self(this);
+    touchShield = TimedSequence::start(rideSeconds, [self] { self->elevatorStoryEnd(0); });
     playGameEffectMusic("GameMusic/SE-elebetor1.mp3");
     FloorChange::playPictures(this, "GameElebetor/elebetor.jpg",
                               {"GameElebetor/elebetor.jpg", "GameElebetor/elebetor2_1.jpg",
