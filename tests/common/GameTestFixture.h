@@ -7,6 +7,7 @@
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
 #include "game/data/GameMainItem.h"
+#include "game/data/ProgressFlags.h"
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainBaseLayer.h"
@@ -91,6 +92,14 @@ protected:
     static void tap(engine::Vec2 at) { tap(at.x, at.y); }
 
     // ---- The play scene ----
+    // The saved game continued in the room, tutorial over; the room shown.
+    static GameMainBaseLayer* continueAt(int roomId) {
+        ProgressFlags::setBool(Flag::isOnHelpStory, false);
+        ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
+        engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
+        frames(1);
+        return shownRoom();
+    }
     static GameMainScene* scene() { return GameMainScene::getGameMainScene(); }
     static GameMainBaseLayer* layer(const char* key) { return GameMainScene::getLayerMapInstance()->at(key); }
     static int roomOf(const char* key) {

@@ -38,12 +38,6 @@ protected:
         frames(1);
         return scene;
     }
-    // Continues with the tutorial over at the given saved room.
-    GameMainScene* continueAt(int roomId) {
-        ProgressFlags::setBool(Flag::isOnHelpStory, false);
-        ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
-        return startGame(false);
-    }
 
     // The room layers on the play scene (exactly one while playing).
     static std::vector<GameMainBaseLayer*> shownRooms() { return childrenOf<GameMainBaseLayer>(scene()); }

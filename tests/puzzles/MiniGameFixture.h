@@ -27,14 +27,6 @@ protected:
     void SetUp() override { launchGame("halvard-puzzles"); }
     void TearDown() override { closeGame(); }
 
-    // The saved game continued in room, tutorial over.
-    GameMainBaseLayer* continueAt(int roomId) {
-        ProgressFlags::setBool(Flag::isOnHelpStory, false);
-        ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
-        engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
-        frames(1);
-        return shownRoom();
-    }
     // The frame for name on opener at z-order z, as the opener adds it.
     MiniGameLayer* open(engine::Node* opener, const char* name, int z) {
         MiniGameLayer* frame = MiniGameLayer::createMiniGame(name);

@@ -3,7 +3,6 @@
 
 #include "runner/MonkeyChecks.h"
 #include "game/data/GameMainItem.h"
-#include "game/data/ProgressFlags.h"
 #include "game/items/GameMainItemView.h"
 #include "tests/common/GameTestFixture.h"
 
@@ -24,10 +23,7 @@ protected:
         return "";
     }
     void startIn(int room) {
-        ProgressFlags::setBool(Flag::isOnHelpStory, false);
-        ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, room);
-        engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
-        frames(1);
+        continueAt(room);
         checks.fault(now());
     }
     runner::MonkeyChecks checks;

@@ -3,7 +3,6 @@
 // its place on screen.
 
 #include "runner/StateProbe.h"
-#include "game/data/ProgressFlags.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
 #include "tests/common/GameTestFixture.h"
 
@@ -13,10 +12,7 @@ class StateProbeTest : public gametest::HeadlessGameTest {
 protected:
     void SetUp() override {
         launchGame("halvard-stateprobe");
-        ProgressFlags::setBool(Flag::isOnHelpStory, false);
-        ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, 253);
-        engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
-        frames(1);
+        continueAt(253);
     }
     void TearDown() override { closeGame(); }
     GameViewPointActionLayer* open(int v, int h) {
