@@ -15,6 +15,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 
 class GameDialogueLayer;
 class TimedSequence;
@@ -126,6 +127,9 @@ private:
 
     // The boards of the frame of view 1531, in the order of its glass sprites.
     static constexpr int frameBoards[3] = {40, 32, 13};
+    // How many of them are in the frame, and the glass picture of board i.
+    static int boardsInFrame();
+    static std::string glassPicture(int i);
 
     // The hotspot rule of a view of group A or group C.
     struct ViewRule {

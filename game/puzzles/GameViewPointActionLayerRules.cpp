@@ -14,8 +14,6 @@
 #include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
 
-#include <cstdio>
-
 using namespace engine;
 using ItemState::inHand;
 using ItemState::isTaken;
@@ -355,12 +353,9 @@ void GameViewPointActionLayer::rule1531() {
     for (int i = 0; i < 3; ++i) {
         if (!inHand(frameBoards[i])) continue;
         playGameEffectMusic("GameMusic/music_Item_board.mp3");
-        char glass[64];
-        std::snprintf(glass, sizeof glass, "GameMain/GameViewPoint/nazo_glass_%d.png", i + 1);
-        glassSprites[i]->setTexture(glass);
+        glassSprites[i]->setTexture(glassPicture(i));
         take(frameBoards[i]);
-        int placed = 0;
-        for (int board : frameBoards) placed += isUsed(board) ? 1 : 0;
+        const int placed = boardsInFrame();
         box({placed == 1 ? "15F3A" : placed == 2 ? "15F3B" : "15F3C"});
         return;
     }

@@ -165,10 +165,8 @@ void GameViewPointActionLayer::addHotspotExtras(int h) {
     case 1531: {
         constexpr int zOrders[] = {2, 1, 3};
         for (int i = 0; i < 3; ++i) {
-            char glass[64];
-            std::snprintf(glass, sizeof glass, "GameMain/GameViewPoint/nazo_glass_%d.png", i + 1);
-            glassSprites[i] = addToPhotograph(ItemState::isUsed(frameBoards[i]) ? glass : whitePicture,
-                                              0.485f, 0.55f, zOrders[i]);
+            const std::string glass = ItemState::isUsed(frameBoards[i]) ? glassPicture(i) : whitePicture;
+            glassSprites[i] = addToPhotograph(glass.c_str(), 0.485f, 0.55f, zOrders[i]);
         }
         break;
     }
@@ -246,17 +244,24 @@ void GameViewPointActionLayer::scheduleShowWord(int v) {
     }
 }
 
-void GameViewPointActionLayer::addBoardShadows() {
+int GameViewPointActionLayer::boardsInFrame() {
     int placed = 0;
+    for (int board : frameBoards) placed += ItemState::isUsed(board) ? 1 : 0;
+    return placed;
+}
+
+std::string GameViewPointActionLayer::glassPicture(int i) {
+    return "GameMain/GameViewPoint/nazo_glass_" + std::to_string(i + 1) + ".png";
+}
+
+void GameViewPointActionLayer::addBoardShadows() {
     for (int i = 0; i < 3; ++i) {
         char shadow[64];
         std::snprintf(shadow, sizeof shadow, "GameMain/GameViewPoint/nazo_glass_shadow_%d.png", i + 1);
         Sprite* sprite = addToPhotograph(shadow, 0.495f, 0.705f, 0);
-        const bool used = ItemState::isUsed(frameBoards[i]);
-        sprite->setVisible(used);
-        placed += used ? 1 : 0;
+        sprite->setVisible(ItemState::isUsed(frameBoards[i]));
     }
-    if (placed < 3) return;
+    if (boardsInFrame() < 3) return;
     ProgressFlags::setBool(Flag::pencilCanUsed, true);
     dialogueLayer = box({"15F3D"});
 }
