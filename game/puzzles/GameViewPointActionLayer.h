@@ -152,6 +152,11 @@ private:
     void openViewOver(GameMainBaseLayer* parent, int v, int h, int z);
     void openMiniGame(engine::Node* parent, const char* name, int z);
     static void setRoomStatus(int roomId, int status);
+    // The bar gives the item, takes it (used up), or holds it as the
+    // player's before it is given.
+    static void give(int itemId);
+    static void take(int itemId);
+    static void reserve(int itemId);
     static void progressEvent(const char* action);
     // The room the view belongs to: the nearest room layer above it.
     GameMainBaseLayer* owningRoom() const;

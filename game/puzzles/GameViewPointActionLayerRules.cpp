@@ -10,7 +10,6 @@
 #include "game/explore/rooms/GameMainRoom253Layer.h"
 #include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/explore/rooms/RoomHotspots.h"
-#include "game/items/GameMainItemView.h"
 #include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
 
@@ -32,19 +31,6 @@ constexpr int noteRecordValue = 5;
 // The "notelist" entry recorded by the first look under the coin shelf.
 constexpr int coinShelfNote = 11;
 constexpr int fallingBoardZOrder = 15;
-
-GameMainItemView* bar() {
-    return GameMainItemView::sharedItemView();
-}
-void give(int id) {
-    if (bar()) bar()->changeItemImage(id);
-}
-void take(int id) {
-    if (bar()) bar()->removeItemImage(id);
-}
-void reserve(int id) {
-    if (bar() && ItemState::record(id)) bar()->setItemIsEnable(ItemState::record(id));
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "game/app/NativeInterface.h"
 #include "game/app/SceneTags.h"
+#include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
@@ -95,6 +96,19 @@ void GameViewPointActionLayer::openMiniGame(Node* parent, const char* name, int 
 
 void GameViewPointActionLayer::setRoomStatus(int id, int status) {
     if (GameMainRoom* room = roomRecord(id)) room->setStatus(status);
+}
+
+void GameViewPointActionLayer::give(int id) {
+    if (GameMainItemView* bar = GameMainItemView::sharedItemView()) bar->changeItemImage(id);
+}
+
+void GameViewPointActionLayer::take(int id) {
+    if (GameMainItemView* bar = GameMainItemView::sharedItemView()) bar->removeItemImage(id);
+}
+
+void GameViewPointActionLayer::reserve(int id) {
+    GameMainItemView* bar = GameMainItemView::sharedItemView();
+    if (GameMainItem* item = ItemState::record(id); item && bar) bar->setItemIsEnable(item);
 }
 
 void GameViewPointActionLayer::progressEvent(const char* action) {
@@ -211,7 +225,7 @@ void GameViewPointActionLayer::startRide(bool again) {
     if (!again) {
         progressEvent("エンディング表示");
         playGameEffectMusic("GameMusic/music_item_paper.mp3");
-        if (GameMainItemView* bar = GameMainItemView::sharedItemView()) bar->removeItemImage(specialTicket);
+        take(specialTicket);
     }
     RefPtr<GameViewPointActionLayer> self(this);
     touchShield = TimedSequence::start(rideSeconds, [self] { self->elevatorStoryEnd(0); });
