@@ -30,6 +30,9 @@ public:
     // step the stage is open.
     static constexpr int bandLastStep = 5;
     static constexpr const char* djName = "1712_0";
+    // The votive tablet on its rack (views 261, 2616 and 2617), front and back.
+    static constexpr const char* tabletFront = "GameMain/GameMainItem/itemu_ema_small_1.png";
+    static constexpr const char* tabletBack = "GameMain/GameMainItem/itemu_ema_small_2.png";
 
     static GameViewPointActionLayer* createGameViewPointActionLayer(int viewPointId, int hotspotId,
                                                                     int roomId);

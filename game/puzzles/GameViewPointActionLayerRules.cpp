@@ -120,14 +120,14 @@ void GameViewPointActionLayer::rule221() {
 void GameViewPointActionLayer::rule261() {
     if (!inHand(tablet)) return;
     if (hotspotId == 2614) {
-        hotspot->setTexture("GameMain/GameMainItem/itemu_ema_small_2.png");
+        hotspot->setTexture(tabletBack);
         hotspot->setScale(1);
         take(tablet);
         isHandled = true;
     } else if (hotspotId == 2615) {
         isHandled = true;
         box({"25R0A"});
-        hotspot->setTexture("GameMain/GameMainItem/itemu_ema_small_1.png");
+        hotspot->setTexture(tabletFront);
         hotspot->setScale(1);
         take(tablet);
         setBgSpriteStateOnViewPoint(2);

@@ -28,42 +28,39 @@ struct HotspotRow {
     float hitW, hitH;    // 0 x 0: the picture as drawn
     float scale;
     Vec2 anchor;
-    float x, y;
-    bool placed;
+    float x, y; // fractions of the photograph
 };
 
 constexpr Vec2 centre(0.5f, 0.5f);
 constexpr Vec2 middleBottom(0.5f, 0);
 
-constexpr const char* emaFront = "GameMain/GameMainItem/itemu_ema_small_1.png";
-constexpr const char* emaBack = "GameMain/GameMainItem/itemu_ema_small_2.png";
-
 constexpr HotspotRow hotspotRows[] = {
-    {11, "GameMain/GameMainItem/item_ticket_small2.png", 0, 0, 1, centre, 0.5f, 0.5f, true},
-    {111, whitePicture, 280, 180, 1, centre, 0.2f, 0.8f, true},
-    {1111, whitePicture, 280, 180, 1, centre, 0.2f, 0.8f, true},
-    {121, whitePicture, 130, 160, 1, centre, 0.72f, 0.51f, true},
-    {151, nullptr, 0, 0, 1, centre, 0.48f, 0.51f, true},
-    {221, nullptr, 0, 0, 1, centre, 0.33f, 0.471f, true},
-    {231, whitePicture, 310, 221, 1, centre, 0.486f, 0.563f, true},
-    {264, whitePicture, 240, 160, 1, middleBottom, 0.49f, 0.26f, true},
-    {1531, whitePicture, 300, 300, 1, centre, 0.4f, 0.55f, true},
-    {1711, whitePicture, 180, 374, 1, middleBottom, 0.51f, 0, true},
-    {1712, whitePicture, 200, 320, 1, middleBottom, 0.5f, 0, true},
-    {1821, "GameMain/GameMainItem/item_blacklight_1_small.png", 0, 0, 1, centre, 0.5f, 0.42f, true},
-    {2221, whitePicture, 195, 155, 1, centre, 0.518f, 0.584f, true},
-    {2411, "GameMain/GameViewPoint/viewPoint_2411.png", 0, 0, 1.5f, centre, 0.5f, 0.3f, true},
-    {2412, "GameMain/GameViewPoint/viewPoint_2412.png", 0, 0, 1.5f, centre, 0.5f, 0.3f, true},
-    {2413, whitePicture, 280, 360, 1, centre, 0.52f, 0.41f, true},
-    {2534, "GameMain/GameViewPoint/viewPoint_2534.png", 0, 0, 1, centre, 0.575f, 0.44f, true},
-    {2535, "GameMain/GameViewPoint/viewPoint_2535.png", 0, 0, 1, centre, 0.575f, 0.44f, true},
-    {2614, whitePicture, 82, 80, 1, centre, 0.62f, 0.536f, true},
-    {2615, whitePicture, 82, 80, 1, centre, 0.62f, 0.536f, true},
-    {2616, emaFront, 0, 0, 1, centre, 0.62f, 0.536f, true},
-    {2617, emaBack, 0, 0, 1, centre, 0.62f, 0.536f, true},
-    {2621, whitePicture, 300, 250, 1, centre, 0.5f, 0.32f, true},
-    {700003, whitePicture, 0, 0, 1, centre, 0, 0, false},
-    {700016, whitePicture, 0, 0, 1, centre, 0, 0, false},
+    {11, "GameMain/GameMainItem/item_ticket_small2.png", 0, 0, 1, centre, 0.5f, 0.5f},
+    {111, whitePicture, 280, 180, 1, centre, 0.2f, 0.8f},
+    {1111, whitePicture, 280, 180, 1, centre, 0.2f, 0.8f},
+    {121, whitePicture, 130, 160, 1, centre, 0.72f, 0.51f},
+    {151, nullptr, 0, 0, 1, centre, 0.48f, 0.51f},
+    {221, nullptr, 0, 0, 1, centre, 0.33f, 0.471f},
+    {231, whitePicture, 310, 221, 1, centre, 0.486f, 0.563f},
+    {264, whitePicture, 240, 160, 1, middleBottom, 0.49f, 0.26f},
+    {1531, whitePicture, 300, 300, 1, centre, 0.4f, 0.55f},
+    {1711, whitePicture, 180, 374, 1, middleBottom, 0.51f, 0},
+    {1712, whitePicture, 200, 320, 1, middleBottom, 0.5f, 0},
+    {1821, "GameMain/GameMainItem/item_blacklight_1_small.png", 0, 0, 1, centre, 0.5f, 0.42f},
+    {2221, whitePicture, 195, 155, 1, centre, 0.518f, 0.584f},
+    {2411, nullptr, 0, 0, 1.5f, centre, 0.5f, 0.3f},
+    {2412, nullptr, 0, 0, 1.5f, centre, 0.5f, 0.3f},
+    {2413, whitePicture, 280, 360, 1, centre, 0.52f, 0.41f},
+    {2534, nullptr, 0, 0, 1, centre, 0.575f, 0.44f},
+    {2535, nullptr, 0, 0, 1, centre, 0.575f, 0.44f},
+    {2614, whitePicture, 82, 80, 1, centre, 0.62f, 0.536f},
+    {2615, whitePicture, 82, 80, 1, centre, 0.62f, 0.536f},
+    {2616, GameViewPointActionLayer::tabletFront, 0, 0, 1, centre, 0.62f, 0.536f},
+    {2617, GameViewPointActionLayer::tabletBack, 0, 0, 1, centre, 0.62f, 0.536f},
+    {2621, whitePicture, 300, 250, 1, centre, 0.5f, 0.32f},
+    // The notes' hotspots stay at the photograph's corner.
+    {700003, whitePicture, 0, 0, 1, centre, 0, 0},
+    {700016, whitePicture, 0, 0, 1, centre, 0, 0},
 };
 
 const HotspotRow* hotspotRow(int hotspotId) {
@@ -131,7 +128,7 @@ void GameViewPointActionLayer::addHotspot(int h) {
             hotspot->setScale(row->scale);
         }
         const Size& size = background->getContentSize();
-        if (row->placed) hotspot->setPosition(row->x * size.width, row->y * size.height);
+        hotspot->setPosition(row->x * size.width, row->y * size.height);
     }
     background->addChild(hotspot, hotspotZOrder);
 }
