@@ -24,12 +24,6 @@ protected:
         audio().clear();
         tapPicture();
     }
-    static std::vector<int> shownItems() {
-        std::vector<int> out;
-        for (int i = 0; i < GameMainItemView::slotCount; ++i)
-            if (int id = bar()->itemInSlot(i)) out.push_back(id);
-        return out;
-    }
 };
 
 TEST_F(ItemCloseUpTest, EveryRuleRowFromARealBar) {

@@ -12,12 +12,6 @@ namespace {
 class ItemFlyInTest : public ItemsTest {
 protected:
     static constexpr engine::Vec2 yesButton{434.2f, 451};
-    static std::vector<int> shownItems() {
-        std::vector<int> out;
-        for (int i = 0; i < GameMainItemView::slotCount; ++i)
-            if (int id = bar()->itemInSlot(i)) out.push_back(id);
-        return out;
-    }
     static engine::Node* flying() { return bar()->getChildByName(GameMainItemView::flyingItemName); }
 };
 

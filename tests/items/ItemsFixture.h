@@ -43,6 +43,13 @@ protected:
         for (int i = 0; i < n; ++i) ids.push_back(bar()->itemInSlot(i));
         return ids;
     }
+    // The items in the bar, slot by slot, without the empty slots.
+    static std::vector<int> shownItems() {
+        std::vector<int> out;
+        for (int i = 0; i < GameMainItemView::slotCount; ++i)
+            if (int id = bar()->itemInSlot(i)) out.push_back(id);
+        return out;
+    }
     static std::vector<int> scrollIndexes(std::initializer_list<int> ids) {
         std::vector<int> out;
         for (int id : ids) out.push_back(item(id)->getScrollIndex());
