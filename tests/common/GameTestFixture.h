@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
+#include "game/app/GameHooks.h"
 #include "game/app/NativeInterface.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/ProgressFlags.h"
@@ -12,7 +13,10 @@
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/explore/GameMainScene.h"
+#include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/items/GameMainItemView.h"
+#include "game/story/GameStoryLayer.h"
+#include "game/story/GameStoryScene.h"
 #include "hosts/RecordingHostBridge.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -68,6 +72,10 @@ protected:
         GameMainBaseLayer::isUsingDrum = false;
     }
     void closeGame() {
+        // A test standing in for a host may have called wireGame(): undo it.
+        GameHooks::setFirstSceneFactory(nullptr);
+        GameHooks::setShareSuccessHandler(nullptr);
+        GameMainRoomLayer::noteOpener = nullptr;
         engine::Director::getInstance()->reset();
         NativeInterface::setHostBridge(nullptr);
         platform_.reset();
@@ -117,6 +125,11 @@ protected:
         std::vector<GameMainBaseLayer*> rooms = childrenOf<GameMainBaseLayer>(scene());
         return rooms.size() == 1 ? rooms.front() : nullptr;
     }
+    // The chapter shown by a story scene pushed over play, 0 when none is.
+    static int storyStep() {
+        auto* story = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());
+        return story ? story->getStoryLayer()->getCurrentStep() : 0;
+    }
     static std::vector<std::string> linesOf(const GameDialogueLayer* box) {
         std::vector<std::string> lines;
         for (DialogueRecord* line : box->getLines()) lines.push_back(line->getDialogueStr());
@@ -138,6 +151,13 @@ protected:
         if (!inBar(id)) bar()->changeItemImage(id);
         bar()->selectedItemID = id;
         bar()->hasSelectedItem = true;
+    }
+
+    // The host calls by name, and whether one with exactly these arguments came.
+    size_t callsNamed(const std::string& name) const { return host.callsNamed(name).size(); }
+    bool called(const std::string& name, std::vector<std::string> args) const {
+        hosts::RecordingHostBridge::Call want{name, std::move(args)};
+        return std::find(host.calls().begin(), host.calls().end(), want) != host.calls().end();
     }
 
     hosts::RecordingHostBridge host;

@@ -8,27 +8,12 @@
 #include "game/app/SceneTags.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
-#include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/hud/GameMainHintLayer.h"
-
-#include <algorithm>
 
 namespace exploretest {
 namespace {
 
-class PlaySceneTest : public ExploreTest {
-protected:
-    void TearDown() override {
-        GameHooks::setFirstSceneFactory(nullptr);
-        GameHooks::setShareSuccessHandler(nullptr);
-        GameMainRoomLayer::noteOpener = nullptr;
-        ExploreTest::TearDown();
-    }
-    size_t callsNamed(const std::string& name) const {
-        return size_t(std::count_if(host.calls().begin(), host.calls().end(),
-                                    [&](const auto& c) { return c.name == name; }));
-    }
-};
+using PlaySceneTest = ExploreTest;
 
 TEST_F(PlaySceneTest, AShareSuccessUnlocksTheChosenHint) {
     continueAt(111);
@@ -69,10 +54,8 @@ TEST_F(PlaySceneTest, TheHiddenShareButtonsAreReportedOnce) {
 
 TEST_F(PlaySceneTest, EnteringARoomShowsThePlayIcons) {
     continueAt(12);
-    for (const char* icon : {"3", "5", "6"}) {
-        hosts::RecordingHostBridge::Call shown{"showIcon", {icon, "0", "0", "0", "0"}};
-        EXPECT_NE(std::find(host.calls().begin(), host.calls().end(), shown), host.calls().end()) << icon;
-    }
+    for (const char* icon : {"3", "5", "6"})
+        EXPECT_TRUE(called("showIcon", {icon, "0", "0", "0", "0"})) << icon;
 }
 
 TEST_F(PlaySceneTest, ARoomLeavingTheSceneSavesTheItemMap) {

@@ -4,11 +4,9 @@
 
 #include "HudFixture.h"
 
-#include "game/app/GameHooks.h"
 #include "game/app/GameWiring.h"
 #include "game/app/SceneTags.h"
 #include "game/data/WordMap.h"
-#include "game/explore/rooms/GameMainRoomLayer.h"
 #include "game/panels/SnsLayer.h"
 #include "game/panels/WebViewLayer.h"
 
@@ -37,12 +35,6 @@ protected:
         wireGame(); // the share success reaches the game as every host wires it
         // The title's new game: topics 1 and 2 locked, the others hidden.
         ProgressFlags::applyNewGameValues(NewGameStep::titleReset);
-    }
-    void TearDown() override {
-        GameHooks::setFirstSceneFactory(nullptr);
-        GameHooks::setShareSuccessHandler(nullptr);
-        GameMainRoomLayer::noteOpener = nullptr;
-        HudTest::TearDown();
     }
     void openPanel(int chapter) {
         ProgressFlags::setInt(Flag::keyHintStatus, chapter);

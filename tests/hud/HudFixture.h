@@ -41,11 +41,6 @@ protected:
         std::vector<T*> found = childrenOf<T>(hud());
         return found.size() == 1 ? found.front() : nullptr;
     }
-    size_t callsNamed(const std::string& name) const { return host.callsNamed(name).size(); }
-    bool called(const std::string& name, std::vector<std::string> args) const {
-        hosts::RecordingHostBridge::Call want{name, std::move(args)};
-        return std::find(host.calls().begin(), host.calls().end(), want) != host.calls().end();
-    }
 };
 
 } // namespace hudtest

@@ -9,8 +9,6 @@
 #include "game/data/ProgressFlags.h"
 #include "game/items/GameMainItemView.h"
 #include "game/puzzles/MiniGameLayer.h"
-#include "game/story/GameStoryLayer.h"
-#include "game/story/GameStoryScene.h"
 #include "tests/common/GameTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +55,6 @@ protected:
         return nullptr;
     }
     static engine::Node* shield() { return scene()->getChildByTag(SceneTags::dialogueShield); }
-
-    // The chapter shown by a story scene pushed over play, 0 when none is.
-    static int storyStep() {
-        auto* story = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());
-        return story ? story->getStoryLayer()->getCurrentStep() : 0;
-    }
 };
 
 } // namespace puzzletest

@@ -61,10 +61,7 @@ public:
         setNotes(engine::ValueVector(44, engine::Value(4)));
     }
 
-    void TearDown() override {
-        GameMainRoomLayer::noteOpener = nullptr;
-        closeGame();
-    }
+    void TearDown() override { closeGame(); }
 
     // Continues the saved game in the room and returns the room shown.
     GameMainBaseLayer* enter(int roomId) {

@@ -15,8 +15,7 @@ using ViewLifeTest = ViewTest;
 
 void pressBack(GameViewPointActionLayer* view) {
     ASSERT_TRUE(view->arrowDown->isVisibleInTree());
-    ViewTest::tap(view->arrowDown->convertToWorldSpace(
-        Vec2(view->arrowDown->getContentSize().width / 2, view->arrowDown->getContentSize().height / 2)));
+    ViewTest::tapBackArrow(view);
 }
 
 TEST_F(ViewLifeTest, PhotographsFollowTheViewAndTheHotspot) {

@@ -6,8 +6,6 @@
 #include "ViewsFixture.h"
 #include "game/app/SceneTags.h"
 #include "game/explore/TimedSequence.h"
-#include "game/story/GameStoryLayer.h"
-#include "game/story/GameStoryScene.h"
 
 using namespace engine;
 
@@ -15,17 +13,6 @@ namespace viewtest {
 namespace {
 
 using ViewSequencesTest = ViewTest;
-
-// A tap that the sequence's shield must swallow: the back arrow's place.
-void tapBackArrow(GameViewPointActionLayer* view) {
-    const Size& size = view->arrowDown->getContentSize();
-    ViewTest::tap(view->arrowDown->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
-}
-
-int storyStep() {
-    auto* story = dynamic_cast<GameStoryScene*>(Director::getInstance()->getRunningScene());
-    return story ? story->getStoryLayer()->getCurrentStep() : 0;
-}
 
 TEST_F(ViewSequencesTest, TheBoardFallsUnderItsOwnShieldAndTheViewLeaves) {
     GameViewPointActionLayer* view = open(263, 262, 0);

@@ -32,6 +32,11 @@ public:
         return view->background->convertToWorldSpace({x * size.width, y * size.height});
     }
     static void tapPhoto(GameViewPointActionLayer* view, float x, float y) { tap(place(view, x, y)); }
+    // A tap at the middle of the back arrow's place.
+    static void tapBackArrow(GameViewPointActionLayer* view) {
+        const engine::Size& size = view->arrowDown->getContentSize();
+        tap(view->arrowDown->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
     // A touch held 0.5 s on the place.
     static void holdPhoto(GameViewPointActionLayer* view, float x, float y) {
         engine::Vec2 at = place(view, x, y);
