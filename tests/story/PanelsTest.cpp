@@ -105,9 +105,7 @@ TEST_F(PanelsTest, PopupButtonCallsBackClosesAndSwallowsTouches) {
     tap(20, 20);
     EXPECT_EQ(below, 0);
     EXPECT_TRUE(logged("PopupLayer touch"));
-    Vec2 yes = world(popup->getMenuButton()->getChildByTag(7));
-    tap(yes.x, yes.y);
-    frames(1);
+    tapOn(popup->getMenuButton()->getChildByTag(7));
     EXPECT_EQ(recorder.tags, std::vector<int>{7});
     EXPECT_TRUE(logged("touch tag: 7"));
     EXPECT_TRUE(logged("popup on exit."));
@@ -146,9 +144,7 @@ TEST_F(PanelsTest, WebPageShowsTheWalkthroughAndClosesBackToTheScene) {
     Size box = web->getParent()->getContentSize();
     EXPECT_EQ(web->getContentSize(), Size(box.width * 0.95f, box.height * 0.75f));
 
-    Vec2 close = world(layer->getCloseButton());
-    tap(close.x, close.y);
-    frames(1);
+    tapOn(layer->getCloseButton());
     EXPECT_EQ(running(), scene);
     EXPECT_EQ(effectCount("GameMusic/music_btn_tap.mp3"), 1);
 }

@@ -87,6 +87,12 @@ protected:
     static engine::Vec2 world(engine::Node* node) {
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
+    // Taps at the node's position in the window, then lets a frame run.
+    static void tapOn(engine::Node* node) {
+        engine::Vec2 at = world(node);
+        tap(at.x, at.y);
+        frames(1);
+    }
     bool logged(const std::string& line) const {
         return std::find(logLines.begin(), logLines.end(), line) != logLines.end();
     }

@@ -251,9 +251,7 @@ TEST_F(StorySceneTest, ChapterEightShowsItsVideoThenRunsChapterNineAndThePopStop
     EXPECT_EQ(video->getVideo()->getFileName(), "GameMain/GameVideoPlay/5.mp4");
     MenuItem* button = story->getContinueButton();
     EXPECT_EQ(button->getTag(), 27);
-    Vec2 at = world(button);
-    tap(at.x, at.y);
-    frames(1);
+    tapOn(button);
     EXPECT_EQ(story->getCurrentStep(), 700);
 
     // A chapter popped while its video plays leaves nothing playing.

@@ -168,9 +168,7 @@ TEST_F(VideoTest, WithoutItsModuleAVideoShowsNoPictureAndTheStoryGoesOn) {
         EXPECT_FALSE(video->isPlaying());
         MenuItem* button = story->getContinueButton();
         ASSERT_TRUE(button->isVisible());
-        Vec2 at = world(button);
-        tap(at.x, at.y);
-        frames(1);
+        tapOn(button);
         EXPECT_EQ(story->getCurrentStep(), 300);
     }
 }
