@@ -38,6 +38,10 @@ void NativeInterface::startGAEvent(const std::string& category, const std::strin
     bridge().startGAEvent(category, action, label);
 }
 
+void NativeInterface::reportProgress(const std::string& action) {
+    startGAEvent("ゲーム進捗", action, "○回目クリア");
+}
+
 void NativeInterface::showIcon(int id, float x, float y, float w, float h) {
     bridge().showIcon(id, x, y, w, h);
 }

@@ -15,6 +15,8 @@ public:
 
     static void startGAEvent(const std::string& category, const std::string& action,
                              const std::string& label);
+    // A step of the game's progress reached (the analytics' progress event).
+    static void reportProgress(const std::string& action);
     static void showIcon(int id, float x, float y, float w, float h);
     static void hideIcon(int id);
     static void shareTwitter(const std::string& text);

@@ -61,7 +61,7 @@ Step openCloseUp(int item) {
     return [item](End&) { screens().openItemCloseUp(-item); };
 }
 Step progressEvent(const char* action) {
-    return [action](End&) { NativeInterface::startGAEvent("ゲーム進捗", action, "○回目クリア"); };
+    return [action](End&) { NativeInterface::reportProgress(action); };
 }
 Step setInt(Flag flag, int value) {
     return [flag, value](End&) { ProgressFlags::setInt(flag, value); };

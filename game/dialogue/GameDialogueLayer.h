@@ -19,6 +19,8 @@
 class GameDialogueLayer : public engine::Layer {
 public:
     static constexpr int shieldZOrder = 8;
+    // Where boxes stand on the layer that shows them: above its pictures.
+    static constexpr int boxZOrder = 100;
     static constexpr int markerTag = 11; // the next-line marker inside the box
 
     static GameDialogueLayer* create();

@@ -163,5 +163,5 @@ void GameMainNoteLayer::mySetWordEnvent(const char* format, ...) {
     GameDialogueLayer* box = GameDialogueLayer::create();
     DialogueLines lines = dialogueLinesFromTexts(GameMainBaseLayer::splitWords(text));
     box->makeDialogue(lines, true, 0);
-    addChild(box, 100);
+    addChild(box, GameDialogueLayer::boxZOrder);
 }

@@ -11,6 +11,7 @@
 #include "game/explore/rooms/RoomCatalog.h"
 #include "game/hud/GameMainHintLayer.h"
 #include "game/hud/GameMainUILayer.h"
+#include "game/hud/PanelBackdrop.h"
 
 #include <cmath>
 #include <cstdio>
@@ -55,10 +56,6 @@ int adPictureFor(int frame) {
     if (frame <= 600) return 13;
     if (frame <= 800) return 12;
     return 11;
-}
-
-void showPlayIcons() {
-    for (int icon : {3, 5, 6}) NativeInterface::showIcon(icon, 0, 0, 0, 0);
 }
 
 } // namespace
@@ -138,11 +135,11 @@ void GameMainBaseLayer::onEnter() {
     hud = scene ? dynamic_cast<GameMainUILayer*>(scene->getChildByTag(SceneTags::hud)) : nullptr;
     if (RoomCatalog::isGroundFloor(ProgressFlags::getInt(Flag::currentRoomId))) {
         if (hud && hud->mapButton) hud->mapButton->setVisible(false);
-        showPlayIcons();
+        showHudIcons();
     } else {
         if (hud && hud->mapButton) hud->mapButton->setVisible(true);
         bool hintShown = hud && hud->hintLayer && hud->hintLayer->isVisible();
-        if (!hintShown) showPlayIcons();
+        if (!hintShown) showHudIcons();
     }
 }
 

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int dialogueZOrder = 100;
 constexpr const char* tapAreaPicture = "GameMain/whitePoint.png";
 
 DialogueLines linesOf(const std::vector<std::string>& words) {
@@ -101,7 +100,7 @@ void GameMainBaseLayer::declareWords(const LineSoundMap* sounds, float x, float 
             box->makeDlgFXM(linesOf(lines), true, 0, *sounds);
         else
             box->makeDialogue(linesOf(lines), true, 0);
-        addChild(box, dialogueZOrder);
+        addChild(box, GameDialogueLayer::boxZOrder);
         return;
     }
     MenuCallback callback;
@@ -125,7 +124,7 @@ void GameMainBaseLayer::menuItemCallback(Ref*, const std::vector<std::string>& l
     GameDialogueLayer* box = GameDialogueLayer::create();
     if (!box) return;
     box->makeDialogue(linesOf(lines), true, 0);
-    addChild(box, dialogueZOrder);
+    addChild(box, GameDialogueLayer::boxZOrder);
 }
 
 void GameMainBaseLayer::menuItemCallback2(Ref*, const std::vector<std::string>& lines,
@@ -133,7 +132,7 @@ void GameMainBaseLayer::menuItemCallback2(Ref*, const std::vector<std::string>& 
     GameDialogueLayer* box = GameDialogueLayer::create();
     if (!box) return;
     box->makeDlgFXM(linesOf(lines), true, 0, sounds);
-    addChild(box, dialogueZOrder);
+    addChild(box, GameDialogueLayer::boxZOrder);
 }
 
 void GameMainBaseLayer::doMemoListAction(int n) {

@@ -24,7 +24,6 @@ LayerMap* GameMainScene::layerMap_ = nullptr;
 
 namespace {
 
-constexpr int dialogueZOrder = 100;
 constexpr int shieldZOrder = 8;
 constexpr int groundFloorShieldKind = 6;
 // Continuing during the tutorial: the step to write back so that entering the
@@ -121,14 +120,14 @@ void GameMainScene::startNewGame() {
     if (ProgressFlags::getBool(Flag::isFirstGame)) {
         ProgressFlags::setBool(Flag::isOnHelpStory, false);
         if (GameDialogueLayer* box = GameDialogueLayer::create()) {
-            addChild(box, dialogueZOrder);
+            addChild(box, GameDialogueLayer::boxZOrder);
             DialogueRecord* line = DialogueRecord::create();
             line->setDialogueTitle("");
             line->setDialogueStr("\b" + wordText("lineSecondGame"));
             box->makeDialogue(line, false, 0);
         }
     } else {
-        NativeInterface::startGAEvent("ゲーム進捗", "チュートリアルクリア表示", "○回目クリア");
+        NativeInterface::reportProgress("チュートリアルクリア表示");
         ProgressFlags::setBool(Flag::isFirstGame, true);
         ProgressFlags::setBool(Flag::isOnHelpStory, true);
         ProgressFlags::setInt(Flag::isHelpStepNum, 1);

@@ -161,7 +161,7 @@ void GameMainItemShowLayer::menuCallClick(Ref*) {
             box->makeDialogue(dialogueLinesFromKeys({"24FS4A", "24FS4B", "24FS4C", "24FS4D"}), true,
                               ticketChainEndCode);
         }
-        if (box) bar()->addChild(box, boxZOrder);
+        if (box) bar()->addChild(box, GameDialogueLayer::boxZOrder);
     }
     openedByItemID = 0;
 }
@@ -208,7 +208,7 @@ void GameMainItemShowLayer::shakeResult() {
         box->makeDialogue(dialogueLinesFromKeys({"story460", "story461", "story462", "story463", "story464",
                                                  "story465", "story466", "story467", "story468"}),
                           true, drumEndCode);
-        scene->addChild(box, boxZOrder);
+        scene->addChild(box, GameDialogueLayer::boxZOrder);
     }
     removeFromParent();
 }
@@ -219,11 +219,11 @@ void GameMainItemShowLayer::sayOnBar(const char* key, int endCode) {
     if (!bar()) return;
     GameDialogueLayer* box = GameDialogueLayer::create();
     box->makeDialogue(DialogueRecord::createWithStr(wordText(key)), true, endCode);
-    bar()->addChild(box, boxZOrder);
+    bar()->addChild(box, GameDialogueLayer::boxZOrder);
 }
 
 void GameMainItemShowLayer::sayHere(std::initializer_list<const char*> keys, int endCode) {
     GameDialogueLayer* box = GameDialogueLayer::create();
     box->makeDialogue(dialogueLinesFromKeys(keys), true, endCode);
-    addChild(box, boxZOrder);
+    addChild(box, GameDialogueLayer::boxZOrder);
 }

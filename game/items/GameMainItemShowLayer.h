@@ -23,7 +23,6 @@ public:
     static constexpr int shakeSoundEvery = 10;
     static constexpr int shieldZOrder = 8;
     static constexpr int shieldKind = 5;
-    static constexpr int boxZOrder = 100;
 
     // key >= 0: the item in that slot of the bar; key < 0: item -key itself.
     static GameMainItemShowLayer* createItemShowLayer(int key);

@@ -138,7 +138,7 @@ void GameViewPointActionLayer::teachingMethod() {
     if (viewPointId != 11 || !ProgressFlags::getBool(Flag::isOnHelpStory)) return;
     GameDialogueLayer* tutorialBox = GameDialogueLayer::create();
     if (!tutorialBox) return;
-    addChild(tutorialBox, dialogueZOrder);
+    addChild(tutorialBox, GameDialogueLayer::boxZOrder);
     // One step per call: entering at 8 only moves on to 9; 9 speaks.
     int step = ProgressFlags::getInt(Flag::isHelpStepNum);
     if (step == 8) {

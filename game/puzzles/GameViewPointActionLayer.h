@@ -145,8 +145,7 @@ private:
     static const ViewRule* ruleOf(std::span<const ViewRule> rules, int v);
 
     // ---- Actions ----
-    static constexpr int dialogueZOrder = 100;
-    // A dialogue box on this view at dialogueZOrder with the lines of the keys.
+    // A dialogue box on this view at GameDialogueLayer::boxZOrder with the lines of the keys.
     GameDialogueLayer* box(std::initializer_list<const char*> keys, int endCode = 0);
     GameDialogueLayer* box(const DialogueLines& lines, int endCode = 0);
     // The lines of key and an end-code suffix, spoken at once.

@@ -72,7 +72,7 @@ GameDialogueLayer* GameViewPointActionLayer::box(std::initializer_list<const cha
 GameDialogueLayer* GameViewPointActionLayer::box(const DialogueLines& lines, int endCode) {
     GameDialogueLayer* said = GameDialogueLayer::create();
     said->makeDialogue(lines, true, endCode);
-    addChild(said, dialogueZOrder);
+    addChild(said, GameDialogueLayer::boxZOrder);
     return said;
 }
 
@@ -112,7 +112,7 @@ void GameViewPointActionLayer::reserve(int id) {
 }
 
 void GameViewPointActionLayer::progressEvent(const char* action) {
-    NativeInterface::startGAEvent("ゲーム進捗", action, "○回目クリア");
+    NativeInterface::reportProgress(action);
 }
 
 // ---- Falling board (262) ----
@@ -175,7 +175,7 @@ void GameViewPointActionLayer::noTouchRemoveAndSayWords() {
     said->makeDialogue(
         dialogueLinesFromKeys({"26F5C", "26F5D", "26F5E", "26F5F", "26F5G", "26F5H", "26F5I", "26F5J"}), true,
         2615);
-    host->addChild(said, dialogueZOrder);
+    host->addChild(said, GameDialogueLayer::boxZOrder);
 }
 
 // ---- Band (1711) ----

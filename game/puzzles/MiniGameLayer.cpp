@@ -16,7 +16,6 @@ namespace {
 // The promotion icons: the play screen's own, and the one shown over a mini-game.
 constexpr int playIcon = 3;
 constexpr int miniGameIcon = 9;
-constexpr int dialogueZOrder = 100;
 
 Node* createPuzzle(const char* name) {
     if (!std::strcmp(name, "minigame_01") || !std::strcmp(name, "minigame_03"))
@@ -79,7 +78,7 @@ GameDialogueLayer* MiniGameLayer::sayOn(Node* parent, const std::vector<std::str
     GameDialogueLayer* box = GameDialogueLayer::create();
     if (!box) return nullptr;
     box->makeDialogue(dialogueLinesFromKeys(keys), true, endCode);
-    parent->addChild(box, dialogueZOrder);
+    parent->addChild(box, GameDialogueLayer::boxZOrder);
     return box;
 }
 

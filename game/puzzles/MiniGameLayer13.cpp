@@ -72,7 +72,7 @@ constexpr int scopeWithLens = 3;
 constexpr int medalItem = 8;
 
 void progressEvent(const char* action) {
-    NativeInterface::startGAEvent("ゲーム進捗", action, "○回目クリア");
+    NativeInterface::reportProgress(action);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void MiniGameLayer2::onTouchEnded(Touch* touch, Event*) {
 }
 
 void MiniGameLayer2::menuGoCallback(Ref*) {
-    NativeInterface::startGAEvent("ゲーム進捗", "ミニゲーム2クリア表示", "○回目クリア");
+    NativeInterface::reportProgress("ミニゲーム2クリア表示");
     MiniGameLayer* frame = MiniGameLayer::frameOf(this);
     if (!frame) return;
     bool otherLanguage = ProgressFlags::getBool(Flag::isAnotherLanguage);

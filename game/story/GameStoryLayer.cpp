@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kShieldKind = 3;
 constexpr int kShieldZOrder = 8;
-constexpr int kDialogueZOrder = 100;
 constexpr float kHeroineFade = 1.5f;
 
 // The step that each continue button leads to.
@@ -160,7 +159,7 @@ void GameStoryLayer::startLines(const StoryStep& row) {
         for (const StoryCue& cue : row.cues) sounds[cue.line] = std::string("0") + cue.sound;
         box->makeDlgFXM(lines, false, row.endCode, sounds);
     }
-    addChild(box, kDialogueZOrder);
+    addChild(box, GameDialogueLayer::boxZOrder);
 }
 
 void GameStoryLayer::update(float dt) {

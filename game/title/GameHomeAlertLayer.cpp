@@ -49,7 +49,7 @@ void GameHomeAlertLayer::menuItemCallback(engine::Ref* sender) {
     playGameEffectMusic("GameMusic/music_btn_tap.mp3");
     switch (static_cast<engine::Node*>(sender)->getTag()) {
     case tagConfirm:
-        NativeInterface::startGAEvent("ゲーム進捗", "オープニング表示", "○回目クリア");
+        NativeInterface::reportProgress("オープニング表示");
         loadWordMap();
         scheduleOnce([this](float dt) { initialGameData(dt); }, GameHomeUILayer::handOverSeconds,
                      "initialGameData");

@@ -52,7 +52,7 @@ void GameMainRoom011Layer::teachingMethod() {
         changeBuLiFlag(true);
         return;
     }
-    addChild(GameDialogueLayer::create(), dialogueZOrder);
+    addChild(GameDialogueLayer::create(), GameDialogueLayer::boxZOrder);
     switch (ProgressFlags::getInt(Flag::isHelpStepNum)) {
     case 6:
         ProgressFlags::setInt(Flag::isHelpStepNum, 7);

@@ -43,5 +43,5 @@ void GameMainRoom012Layer::teachingMethod() {
     default:
         break;
     }
-    addChild(box, dialogueZOrder);
+    addChild(box, GameDialogueLayer::boxZOrder);
 }

@@ -60,7 +60,7 @@ void GameMainRoom022Layer::teachingMethod() {
         changeBuLiFlag(true);
         return;
     }
-    addChild(GameDialogueLayer::create(), dialogueZOrder);
+    addChild(GameDialogueLayer::create(), GameDialogueLayer::boxZOrder);
     switch (ProgressFlags::getInt(Flag::isHelpStepNum)) {
     case 2:
         ProgressFlags::setInt(Flag::isHelpStepNum, 3);
@@ -99,5 +99,5 @@ void GameMainRoom022Layer::elevatorStoryEnd(float) {
     scene->removeChildByTag(SceneTags::dialogueShield);
     GameDialogueLayer* box = GameDialogueLayer::create();
     box->makeDialogue(DialogueRecord::createWithStr(wordText("22C1A")), false, arrivalEndCode);
-    scene->addChild(box, dialogueZOrder);
+    scene->addChild(box, GameDialogueLayer::boxZOrder);
 }

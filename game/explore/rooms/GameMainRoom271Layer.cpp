@@ -41,7 +41,7 @@ bool GameMainRoom271Layer::tapObjects(Vec2 p) {
         downStair(0);
     } else if (ItemState::held() == keyItem) {
         firstUnlock_ = true;
-        NativeInterface::startGAEvent("ゲーム進捗", "大展望台２階の南京錠解除表示", "○回目クリア");
+        NativeInterface::reportProgress("大展望台２階の南京錠解除表示");
         playGameEffectMusic("GameMusic/music_item_key_used.mp3");
         downStair(0);
         useUpItem(keyItem);
@@ -68,7 +68,7 @@ void GameMainRoom271Layer::downStairEnd(float) {
         if (scene) {
             GameDialogueLayer* box = GameDialogueLayer::create();
             box->makeDialogue(DialogueRecord::createWithStr(wordText("27F1A")), false, unlockEndCode);
-            scene->addChild(box, dialogueZOrder);
+            scene->addChild(box, GameDialogueLayer::boxZOrder);
         }
         firstUnlock_ = false;
         ProgressFlags::setInt(Flag::keyHintStatus, unlockedHintStatus);

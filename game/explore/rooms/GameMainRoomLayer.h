@@ -21,7 +21,6 @@ class GameMainRoomLayer : public GameMainBaseLayer {
 public:
     static constexpr const char* tapAreaPicture = "GameMain/whitePoint.png";
     static constexpr const char* yellowAreaPicture = "GameMain/yellowPoint.png";
-    static constexpr int dialogueZOrder = 100;
     static constexpr int lockedOpacity = 38;
 
     // A yellow area: made at touch time from the yellow point by its

@@ -134,13 +134,13 @@ void GameMainRoomLayer::openView(int viewId, int variant, const char* sound) {
 void GameMainRoomLayer::say(const char* key, int endCode) {
     GameDialogueLayer* box = GameDialogueLayer::create();
     box->makeDialogue(DialogueRecord::createWithStr(wordText(key)), true, endCode);
-    addChild(box, dialogueZOrder);
+    addChild(box, GameDialogueLayer::boxZOrder);
 }
 
 void GameMainRoomLayer::say(std::initializer_list<const char*> keys, int endCode) {
     GameDialogueLayer* box = GameDialogueLayer::create();
     box->makeDialogue(dialogueLinesFromKeys(keys), true, endCode);
-    addChild(box, dialogueZOrder);
+    addChild(box, GameDialogueLayer::boxZOrder);
 }
 
 void GameMainRoomLayer::sayWords(const char* key, const char* suffix) {
