@@ -173,7 +173,9 @@ bool checkExpect(const Command& c, std::string& why) {
 } // namespace
 
 double Command::num(size_t i) const {
-    return i < args.size() ? std::strtod(args[i].c_str(), nullptr) : 0;
+    // A word that is not wholly a number (a flag name such as "infoShown"
+    // would read as infinity) counts as 0.
+    return i < args.size() && isNumber(args[i]) ? std::strtod(args[i].c_str(), nullptr) : 0;
 }
 
 bool parseScript(const std::string& text, Script& out, ParseError& error) {

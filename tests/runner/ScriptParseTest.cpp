@@ -27,6 +27,16 @@ TEST(ScriptParseTest, CommandsCommentsAndTheRestOfASetTextLine) {
     EXPECT_EQ(s.commands[4].args, (std::vector<std::string>{"line", "story101", "2"}));
 }
 
+// A word read as a number is 0, even one whose start reads as infinity.
+TEST(ScriptParseTest, AWordReadAsANumberIsZero) {
+    Script s;
+    ParseError e;
+    ASSERT_TRUE(runner::parseScript("launch\nset flag inFirstGame true\nexpect line nan1A\n", s, e))
+        << e.reason;
+    EXPECT_EQ(s.commands[1].num(1), 0);
+    EXPECT_EQ(s.commands[2].num(1), 0);
+}
+
 TEST(ScriptParseTest, NumbersAtTheEdgesOfTheirRangesAreAccepted) {
     Script s;
     ParseError e;
