@@ -19,12 +19,12 @@ platform::HeadlessPlatform& launchedGame() {
         auto dir = std::filesystem::temp_directory_path() / ("halvard-budget-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        engine::FileUtils::getInstance()->setWritablePath(dir.string());
-        engine::UserDefault::destroyInstance();
-        engine::Director::getInstance()->reset();
+        engine::Files::getInstance()->setWritableDir(dir.string());
+        engine::SettingsStore::destroyInstance();
+        engine::Stage::getInstance()->reset();
         auto* headless = new platform::HeadlessPlatform();
         auto* app = new GameApplication();
-        app->applicationDidFinishLaunching();
+        app->onLaunch();
         loadWordMap();
         GameMainBaseLayer::isUsingDrum = false;
         return headless;
@@ -36,7 +36,7 @@ void continueAt(int roomId) {
     platform::HeadlessPlatform& game = launchedGame();
     ProgressFlags::setBool(Flag::isOnHelpStory, false);
     ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
-    engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
+    engine::Stage::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
     game.advance(1);
 }
 
@@ -49,9 +49,9 @@ void fillBar() {
 
 double drawSeconds(int roomId, engine::Renderer& renderer, int draws) {
     continueAt(roomId);
-    auto* director = engine::Director::getInstance();
-    director->drawScene(renderer);
-    return secondsPerCall(draws, [&] { director->drawScene(renderer); });
+    auto* stage = engine::Stage::getInstance();
+    stage->drawScene(renderer);
+    return secondsPerCall(draws, [&] { stage->drawScene(renderer); });
 }
 
 void reportAgainst(benchmark::State& state, const char* name, double referenceSeconds, double ownSeconds) {

@@ -17,14 +17,14 @@
 namespace {
 
 GameMainBaseLayer* shownRoom() {
-    auto* scene = engine::Director::getInstance()->getRunningScene();
+    auto* scene = engine::Stage::getInstance()->getRunningScene();
     for (engine::Node* child : scene->getChildren())
         if (auto* room = dynamic_cast<GameMainBaseLayer*>(child)) return room;
     return nullptr;
 }
 
 void tap(float x, float y) {
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto* dispatcher = engine::Stage::getInstance()->getEventDispatcher();
     using Phase = engine::EventDispatcher::TouchPhase;
     dispatcher->dispatchTouch(Phase::BEGAN, 0, {x, y});
     bench::launchedGame().step();
@@ -68,7 +68,7 @@ const Screen kScreens[] = {
      [] {
          bench::launchedGame();
          auto* scene = GameStoryScene::createStoryScene();
-         engine::Director::getInstance()->replaceScene(scene);
+         engine::Stage::getInstance()->replaceScene(scene);
          bench::launchedGame().step();
          scene->getStoryLayer()->addDialogue(1);
      }},

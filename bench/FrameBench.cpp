@@ -11,8 +11,8 @@ void BM_FrameOf300AnimatedSprites(benchmark::State& state) {
     using namespace engine;
     setLogQuiet(true);
     Platform::setRenderer(nullptr);
-    auto* director = Director::getInstance();
-    director->reset();
+    auto* stage = Stage::getInstance();
+    stage->reset();
     auto* scene = Scene::create();
     for (int i = 0; i < 300; ++i) {
         // Without an image loader the sprites show the placeholder picture.
@@ -23,10 +23,10 @@ void BM_FrameOf300AnimatedSprites(benchmark::State& state) {
         s->runAction(RepeatForever::create(RotateBy::create(1, 90)));
         scene->addChild(s, i % 3);
     }
-    director->runWithScene(scene);
-    director->mainLoop(1.f / 60);
-    for (auto _ : state) director->mainLoop(1.f / 60);
-    director->reset();
+    stage->runFirstScene(scene);
+    stage->playFrame(1.f / 60);
+    for (auto _ : state) stage->playFrame(1.f / 60);
+    stage->reset();
 }
 BENCHMARK(BM_FrameOf300AnimatedSprites)->Unit(benchmark::kMicrosecond);
 

@@ -27,14 +27,14 @@ engine::Scene* barScene() {
         auto dir =
             std::filesystem::temp_directory_path() / ("halvard-bar-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        engine::FileUtils::getInstance()->setWritablePath(dir.string());
+        engine::Files::getInstance()->setWritableDir(dir.string());
         static platform::HeadlessPlatform platform;
         static GameApplication app;
         platform.launch();
         ProgressFlags::setBool(Flag::voiceOnOrOff, true);
         auto* s = engine::Scene::create();
         s->retain();
-        engine::Director::getInstance()->replaceScene(s);
+        engine::Stage::getInstance()->replaceScene(s);
         platform.step(2);
         return s;
     }();
@@ -60,7 +60,7 @@ void BM_ItemBarGiveAndTakeOnAFullBar(benchmark::State& state) {
         benchmark::DoNotOptimize(++i);
     }
     bar->removeFromParent();
-    engine::AutoreleasePool::current().clear();
+    engine::FramePool::current().clear();
 }
 BENCHMARK(BM_ItemBarGiveAndTakeOnAFullBar)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +77,7 @@ void BM_ItemBarRestoreTwentyItems(benchmark::State& state) {
         state.PauseTiming();
         if (bar->itemInSlot(19) != heldItems[19]) state.SkipWithError("the bar was not restored");
         bar->removeFromParent();
-        engine::AutoreleasePool::current().clear();
+        engine::FramePool::current().clear();
         state.ResumeTiming();
     }
     for (int id : heldItems) record(id)->setScrollIndex(0);

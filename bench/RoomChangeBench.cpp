@@ -64,13 +64,13 @@ double median(std::vector<double> v) {
 // Returns the steps walked; 16 when both laps were walked.
 int walkTheRing(TimedRenderer& renderer, FrameTimes& whole, FrameTimes& unrastered) {
     constexpr int kAreas = 8, kFramesPerStep = 90, kIdleFrom = 60;
-    auto* director = engine::Director::getInstance();
+    auto* stage = engine::Stage::getInstance();
     platform::HeadlessPlatform& game = bench::launchedGame();
     runner::StateProbe probe;
     bench::continueAt(212);
     for (int i = 0; i < kFramesPerStep; ++i) {
         game.step();
-        director->drawScene(renderer);
+        stage->drawScene(renderer);
     }
     std::vector<double> idle, idleUnrastered;
     int steps = 0;
@@ -82,7 +82,7 @@ int walkTheRing(TimedRenderer& renderer, FrameTimes& whole, FrameTimes& unraster
                 auto start = Clock::now();
                 if (i == 0) game.tap(arrow->x, arrow->y);
                 game.step();
-                director->drawScene(renderer);
+                stage->drawScene(renderer);
                 double t = since(start), own = t - renderer.rasterSeconds;
                 if (i >= kIdleFrom) {
                     idle.push_back(t);
@@ -114,7 +114,7 @@ void BM_RoomChangeWorstFrame(benchmark::State& state) {
     int steps = 0;
     {
         TimedRenderer renderer(window);
-        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::Textures::getInstance()->clear();
         for (auto _ : state) steps = walkTheRing(renderer, whole, unrastered);
     }
     SDL_DestroyWindow(window);
@@ -135,14 +135,14 @@ BENCHMARK(BM_RoomChangeWorstFrame)->Iterations(1)->Unit(benchmark::kMillisecond)
 // neighbours', the HUD's and the bar's, counted at their decoded size.
 void BM_AreaAndNeighboursPictureBytes(benchmark::State& state) {
     bench::launchedGame();
-    auto* cache = engine::TextureCache::getInstance();
+    auto* cache = engine::Textures::getInstance();
     size_t largest = 0;
     int largestArea = 0;
     for (auto _ : state)
         for (int floor : {10, 20})
             for (int area = floor + 1; area <= floor + 8; ++area) {
                 cache->setBudgetBytes(SIZE_MAX);
-                cache->removeAllTextures();
+                cache->clear();
                 for (int shown : {neighbourArea(area, -1), area, neighbourArea(area, 1)})
                     bench::continueAt(areaRooms(shown)->center);
                 if (cache->cachedBytes() > largest) {
@@ -150,7 +150,7 @@ void BM_AreaAndNeighboursPictureBytes(benchmark::State& state) {
                     largestArea = area;
                 }
             }
-    cache->setBudgetBytes(engine::TextureCache::kDefaultBudgetBytes);
+    cache->setBudgetBytes(engine::Textures::kDefaultBudgetBytes);
     state.counters["largest_MiB"] = double(largest) / double(1 << 20);
     state.counters["largest_area"] = largestArea;
 }

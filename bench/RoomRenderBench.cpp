@@ -11,9 +11,9 @@ void BM_RenderRoomWithCaptionsAgainstRoom012(benchmark::State& state) {
     platform::SdlRenderer renderer(640, 1136);
     double reference = bench::drawSeconds(12, renderer, 200);
     bench::continueAt(111);
-    auto* director = engine::Director::getInstance();
-    director->drawScene(renderer);
-    double own = bench::secondsPerIteration(state, [&] { director->drawScene(renderer); });
+    auto* stage = engine::Stage::getInstance();
+    stage->drawScene(renderer);
+    double own = bench::secondsPerIteration(state, [&] { stage->drawScene(renderer); });
     bench::reportAgainst(state, "room012", reference, own);
 }
 BENCHMARK(BM_RenderRoomWithCaptionsAgainstRoom012)->Unit(benchmark::kMillisecond);

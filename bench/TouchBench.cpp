@@ -12,7 +12,7 @@ void BM_TouchDownOnRoomWithFullBar(benchmark::State& state) {
     bench::fillBar();
     game.advance(1);
     double frame = bench::secondsPerCall(2000, [&] { game.step(); });
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto* dispatcher = engine::Stage::getInstance()->getEventDispatcher();
     using Phase = engine::EventDispatcher::TouchPhase;
     double own = bench::secondsPerIteration(state, [&] {
         dispatcher->dispatchTouch(Phase::BEGAN, 0, {320, 600});

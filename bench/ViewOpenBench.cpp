@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 GameMainBaseLayer* shownRoom(benchmark::State& state) {
     const int roomId = int(state.range(0));
     bench::continueAt(roomId);
-    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+    for (engine::Node* child : engine::Stage::getInstance()->getRunningScene()->getChildren())
         if (auto* room = dynamic_cast<GameMainBaseLayer*>(child); room && room->roomId == roomId) return room;
     return nullptr;
 }
@@ -102,7 +102,7 @@ void BM_OpenViewAgain(benchmark::State& state) {
 }
 
 void BM_OpenViewFirstTime(benchmark::State& state) {
-    measure(state, stepFrame, [] { engine::TextureCache::getInstance()->removeAllTextures(); });
+    measure(state, stepFrame, [] { engine::Textures::getInstance()->clear(); });
 }
 
 void BM_OpenViewDrawn(benchmark::State& state) {
@@ -111,7 +111,7 @@ void BM_OpenViewDrawn(benchmark::State& state) {
         state,
         [&] {
             stepFrame();
-            engine::Director::getInstance()->drawScene(renderer);
+            engine::Stage::getInstance()->drawScene(renderer);
         },
         [] {});
 }

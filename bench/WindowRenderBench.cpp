@@ -75,9 +75,9 @@ void BM_WindowRenderRoomWithCaptions(benchmark::State& state, const char* driver
     if (SDL_GetRendererInfo(SDL_GetRenderer(w->window), &info) == 0) state.SetLabel(info.name);
     double reference = bench::drawSeconds(12, *w->renderer, 200);
     bench::continueAt(111);
-    auto* director = engine::Director::getInstance();
-    director->drawScene(*w->renderer);
-    double own = bench::secondsPerIteration(state, [&] { director->drawScene(*w->renderer); });
+    auto* stage = engine::Stage::getInstance();
+    stage->drawScene(*w->renderer);
+    double own = bench::secondsPerIteration(state, [&] { stage->drawScene(*w->renderer); });
     bench::reportAgainst(state, "room012", reference, own);
     state.counters["frame_ms"] = own * 1e3;
 }

@@ -30,9 +30,9 @@ GameApplication& launchedApp() {
         engine::setLogQuiet(true);
         auto dir = std::filesystem::temp_directory_path() / ("halvard-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        engine::FileUtils::getInstance()->setWritablePath(dir.string());
+        engine::Files::getInstance()->setWritableDir(dir.string());
         auto* a = new GameApplication();
-        a->applicationDidFinishLaunching();
+        a->onLaunch();
         return a;
     }();
     return *app;
@@ -62,7 +62,7 @@ template <class Build> void timeFirstStart(benchmark::State& state, Build build)
         sqlite3* db = openDB();
         build(db);
         closeDB(db);
-        engine::AutoreleasePool::current().clear();
+        engine::FramePool::current().clear();
     }
 }
 
@@ -145,7 +145,7 @@ void BM_ReloadBothMaps(benchmark::State& state) {
     for (auto _ : state) {
         convertDBToMapOnRoom();
         convertDBToMapOnItem();
-        engine::AutoreleasePool::current().clear();
+        engine::FramePool::current().clear();
     }
 }
 BENCHMARK(BM_ReloadBothMaps)->Unit(benchmark::kMillisecond);

@@ -14,8 +14,8 @@
 namespace runner {
 
 int runDesktop(const std::string& dataDir, const std::string& assetDir) {
-    if (!dataDir.empty()) engine::FileUtils::getInstance()->setWritablePath(dataDir);
-    if (!assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(assetDir);
+    if (!dataDir.empty()) engine::Files::getInstance()->setWritableDir(dataDir);
+    if (!assetDir.empty()) engine::Files::getInstance()->setAssetRoot(assetDir);
     platform::DesktopPlatform window("halvard");
     if (!window.isValid()) {
         std::cerr << "halvard: no window could be opened; try --headless --demo\n";
@@ -35,11 +35,11 @@ int runDesktop(const std::string& dataDir, const std::string& assetDir) {
         static char burst;
         static int sample;
         sample = 0;
-        auto* director = engine::Director::getInstance();
-        director->getScheduler()->schedule(
-            [director](float) {
-                director->getEventDispatcher()->dispatchAcceleration(
-                    {shakeSample(sample++), 0, 0, director->getTotalTime()});
+        auto* stage = engine::Stage::getInstance();
+        stage->getScheduler()->schedule(
+            [stage](float) {
+                stage->getEventDispatcher()->dispatchAcceleration(
+                    {shakeSample(sample++), 0, 0, stage->getTotalTime()});
             },
             &burst, 0, shakeBurstSamples - 1, 0, false, "shakeBurst");
     });

@@ -97,7 +97,7 @@ MonkeyMove Monkey::randomTap() {
 // A visible menu item or widget button, as a player aims at what is drawn.
 MonkeyMove Monkey::buttonTap() {
     std::vector<engine::Node*> buttons;
-    for (auto* n : visibleNodes(engine::Director::getInstance()->getRunningScene()))
+    for (auto* n : visibleNodes(engine::Stage::getInstance()->getRunningScene()))
         if (isTappable(n)) buttons.push_back(n);
     if (buttons.empty()) return randomTap();
     auto at = worldCentre(buttons[size_t(below(int(buttons.size())))]);

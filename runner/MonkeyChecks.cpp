@@ -22,7 +22,7 @@ namespace {
 
 // The floor of the shown room (0 the ground floor), -1 off the play scene.
 int shownFloor() {
-    if (!dynamic_cast<GameMainScene*>(engine::Director::getInstance()->getRunningScene())) return -1;
+    if (!dynamic_cast<GameMainScene*>(engine::Stage::getInstance()->getRunningScene())) return -1;
     return StateProbe().roomId() / 100;
 }
 
@@ -39,7 +39,7 @@ const UseOutcome kUseOutcomes[] = {
     {9, "floor 1 reached by the stairs with hint chapter 3", 3,
      [] { return shownFloor() == 1 && ProgressFlags::getInt(Flag::keyHintStatus) == 3; }},
     {43, "the ending story", 8,
-     [] { return kindOfScene(engine::Director::getInstance()->getRunningScene()) != "main"; }},
+     [] { return kindOfScene(engine::Stage::getInstance()->getRunningScene()) != "main"; }},
 };
 
 } // namespace
@@ -73,7 +73,7 @@ std::string MonkeyChecks::progressFault(double gameTime) {
 }
 
 std::string MonkeyChecks::playFault() const {
-    auto* scene = dynamic_cast<GameMainScene*>(engine::Director::getInstance()->getRunningScene());
+    auto* scene = dynamic_cast<GameMainScene*>(engine::Stage::getInstance()->getRunningScene());
     if (!scene) return "";
     int rooms = 0;
     for (auto* child : scene->getChildren())
@@ -106,7 +106,7 @@ std::string MonkeyChecks::playFault() const {
 }
 
 std::string MonkeyChecks::storyFault(double gameTime) {
-    auto* scene = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());
+    auto* scene = dynamic_cast<GameStoryScene*>(engine::Stage::getInstance()->getRunningScene());
     bool idle = scene && !GameDialogueLayer::showsLines(scene);
     if (idle) {
         std::vector<engine::Node*> nodes = visibleNodes(scene);

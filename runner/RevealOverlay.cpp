@@ -11,7 +11,7 @@ constexpr int kOverlayZ = 100000;
 constexpr const char* kOverlayName = "revealOverlay";
 constexpr float kLine = 3;
 
-engine::Color4B colourOf(RevealArea::Kind kind) {
+engine::Rgba colourOf(RevealArea::Kind kind) {
     switch (kind) {
     case RevealArea::Kind::hotspot:
         return {255, 230, 0, 230};
@@ -24,11 +24,11 @@ engine::Color4B colourOf(RevealArea::Kind kind) {
 } // namespace
 
 RevealOverlay* RevealOverlay::create() {
-    return engine::createAutoreleased<RevealOverlay>();
+    return engine::createPooled<RevealOverlay>();
 }
 
 void RevealOverlay::show(bool shown) {
-    auto* scene = engine::Director::getInstance()->getRunningScene();
+    auto* scene = engine::Stage::getInstance()->getRunningScene();
     if (!scene) return;
     auto* existing = scene->getChildByName(kOverlayName);
     if (shown && !existing) scene->addChild(create(), kOverlayZ, kOverlayName);
@@ -41,7 +41,7 @@ void RevealOverlay::draw(engine::Renderer& renderer, const engine::Affine&, uint
     if (!layer) return;
     for (const auto& area : layer->revealAreas()) {
         const engine::Rect& r = area.rect;
-        engine::Color4B c = colourOf(area.kind);
+        engine::Rgba c = colourOf(area.kind);
         auto edge = [&](float x, float y, float w, float h) {
             renderer.fillRect(engine::Affine{1, 0, 0, 1, x, y}, w, h, c);
         };

@@ -44,7 +44,7 @@ std::optional<engine::Vec2> barSlotCenter(int slot) {
     if (!bar || slot < 0 || slot >= GameMainItemView::slotCount) return std::nullopt;
     // Scrolled into view first, as a player would drag the bar.
     bar->scrollToSlot(slot);
-    auto* inner = bar->itemScrollView->getInnerContainer();
+    auto* inner = bar->itemScrollView->getScrollArea();
     return inner->convertToWorldSpace({bar->slotSize * (float(slot) + 0.5f), bar->slotSize * 0.5f});
 }
 

@@ -1,6 +1,6 @@
 #include "runner/Script.h"
 
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 
 #include <climits>
 #include <cmath>

@@ -156,8 +156,8 @@ void ScriptPlayer::photo(double fx, double fy, double holdSeconds) {
 // ---- Commands ----
 
 void ScriptPlayer::launch() {
-    if (!options_.dataDir.empty()) engine::FileUtils::getInstance()->setWritablePath(options_.dataDir);
-    if (!options_.assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(options_.assetDir);
+    if (!options_.dataDir.empty()) engine::Files::getInstance()->setWritableDir(options_.dataDir);
+    if (!options_.assetDir.empty()) engine::Files::getInstance()->setAssetRoot(options_.assetDir);
     platform_ = std::make_unique<platform::HeadlessPlatform>();
     installScriptHost();
     // Every run of a script sees the same chance (the picture puzzle's
@@ -262,13 +262,13 @@ bool ScriptPlayer::execute(const Command& c) {
     else if (n == "shake")
         shake(int(c.num(0)));
     else if (n == "set") {
-        auto* store = engine::UserDefault::getInstance();
+        auto* store = engine::SettingsStore::getInstance();
         if (c.args[0] == "text")
-            store->setStringForKey(c.args[1], c.rest);
+            store->setString(c.args[1], c.rest);
         else if (c.args[2] == "true" || c.args[2] == "false")
-            store->setBoolForKey(c.args[1], c.args[2] == "true");
+            store->setBool(c.args[1], c.args[2] == "true");
         else if (isInteger(c.args[2]))
-            store->setIntegerForKey(c.args[1], std::atoi(c.args[2].c_str()));
+            store->setInteger(c.args[1], std::atoi(c.args[2].c_str()));
         else
             return fail(c, "a value that is neither true/false nor an integer");
         // A tester's shortcut is saved at once, so a restart keeps it.
@@ -324,7 +324,7 @@ bool ScriptPlayer::monkey(const Command& c) {
         std::cout << m.script() << std::endl;
         std::snprintf(hangMessage, sizeof hangMessage,
                       "line %d: %s: found no return from the move at game time %.2f s (a hang)\n", c.line,
-                      c.source.c_str(), engine::Director::getInstance()->getTotalTime());
+                      c.source.c_str(), engine::Stage::getInstance()->getTotalTime());
         ::alarm(kHangSeconds);
         switch (m.kind) {
         case MonkeyMove::Kind::tap:
@@ -350,7 +350,7 @@ bool ScriptPlayer::monkey(const Command& c) {
         }
         advance(m.pause);
         ::alarm(0);
-        std::string fault = checks.fault(engine::Director::getInstance()->getTotalTime());
+        std::string fault = checks.fault(engine::Stage::getInstance()->getTotalTime());
         if (!fault.empty()) ok = fail(c, fault);
     }
     std::signal(SIGALRM, previous);
@@ -447,7 +447,7 @@ void ScriptPlayer::recordTranscript() {
     if (!transcript_ || !platform_) return;
     auto lines = probe_->dialogueLines();
     if (lines == lastLines_) return;
-    double t = engine::Director::getInstance()->getTotalTime();
+    double t = engine::Stage::getInstance()->getTotalTime();
     for (auto& l : lines)
         if (std::find(lastLines_.begin(), lastLines_.end(), l) == lastLines_.end())
             std::fprintf(transcript_, "%8.2f %s\n", t, l.c_str());

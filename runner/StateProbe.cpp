@@ -28,7 +28,7 @@ namespace runner {
 namespace {
 
 engine::Scene* running() {
-    return engine::Director::getInstance()->getRunningScene();
+    return engine::Stage::getInstance()->getRunningScene();
 }
 
 template <class T> T* frontMost() {
@@ -125,10 +125,10 @@ std::optional<Vec2> StateProbe::photoPoint(double fx, double fy) const {
 std::optional<Vec2> StateProbe::arrowCenter(const std::string& direction) const {
     auto* l = frontLayer();
     if (!l) return std::nullopt;
-    engine::MenuItemImage* arrow = direction == "up"     ? l->arrowUp
-                                   : direction == "down" ? l->arrowDown
-                                   : direction == "left" ? l->arrowLeft
-                                                         : l->arrowRight;
+    engine::PictureItem* arrow = direction == "up"     ? l->arrowUp
+                                 : direction == "down" ? l->arrowDown
+                                 : direction == "left" ? l->arrowLeft
+                                                       : l->arrowRight;
     if (!arrow || !arrow->isVisibleInTree()) return std::nullopt;
     return worldCentre(arrow);
 }
@@ -197,15 +197,15 @@ std::string StateProbe::itemState(int id) const {
 }
 
 std::string StateProbe::flagValue(const std::string& key) const {
-    auto* store = engine::UserDefault::getInstance();
+    auto* store = engine::SettingsStore::getInstance();
     for (const FlagInfo* f = ProgressFlags::begin(); f != ProgressFlags::end(); ++f) {
         if (key != f->key) continue;
-        if (f->type == FlagType::boolean) return store->getBoolForKey(key) ? "true" : "false";
-        if (f->type == FlagType::integer) return std::to_string(store->getIntegerForKey(key));
-        return store->getStringForKey(key);
+        if (f->type == FlagType::boolean) return store->getBool(key) ? "true" : "false";
+        if (f->type == FlagType::integer) return std::to_string(store->getInteger(key));
+        return store->getString(key);
     }
     // A key outside the table: show what the store holds.
-    return store->getStringForKey(key);
+    return store->getString(key);
 }
 
 int StateProbe::memo(int index) const {

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     wireGame();
     if (!headless) return runner::runDesktop(options.dataDir, options.assetDir);
-    if (!options.assetDir.empty()) engine::FileUtils::getInstance()->setAssetRoot(options.assetDir);
+    if (!options.assetDir.empty()) engine::Files::getInstance()->setAssetRoot(options.assetDir);
     if (demo) {
         char dir[] = "/tmp/halvard-demo-XXXXXX";
         if (!mkdtemp(dir)) return 2;
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         options.dataDir = (out / "data").string();
         options.shotsDir = (out / "shots").string();
         options.transcriptPath = (out / "transcript.txt").string();
-        scriptPath = engine::FileUtils::getInstance()->fullPathForFilename("demo.script");
+        scriptPath = engine::Files::getInstance()->fullPath("demo.script");
         std::cout << "halvard demo: shots and transcript in " << dir << std::endl;
         // A restart in the demo re-executes a plain scripted run in the same
         // directories.

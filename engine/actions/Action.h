@@ -30,7 +30,7 @@ protected:
 };
 
 // An action with a known duration (0 for instant ones).
-class FiniteTimeAction : public Action {
+class TimedAction : public Action {
 public:
     float getDuration() const { return duration_; }
 
@@ -38,7 +38,7 @@ protected:
     float duration_ = 0;
 };
 
-class ActionInterval : public FiniteTimeAction {
+class GradualAction : public TimedAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -50,7 +50,7 @@ protected:
     double elapsed_ = 0;
 };
 
-class ActionInstant : public FiniteTimeAction {
+class InstantAction : public TimedAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;

@@ -13,40 +13,40 @@ constexpr double kEps = 1e-5;
 
 template <class T> T* make() {
     T* a = new T();
-    a->autorelease();
+    a->releaseLater();
     return a;
 }
 } // namespace
 
 // ---- Base classes ----
 
-void ActionInterval::startWithTarget(Node* target) {
+void GradualAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
 }
 
-void ActionInterval::step(float dt) {
+void GradualAction::step(float dt) {
     elapsed_ += dt;
     float t = duration_ <= 0 ? 1.f : float(std::clamp(elapsed_ / duration_, 0.0, 1.0));
     if (isDone()) t = 1;
     update(t);
 }
 
-bool ActionInterval::isDone() const {
+bool GradualAction::isDone() const {
     return elapsed_ + kEps >= duration_;
 }
 
-bool ActionInterval::initWithDuration(float d) {
+bool GradualAction::initWithDuration(float d) {
     duration_ = std::max(0.f, d);
     return true;
 }
 
-void ActionInstant::startWithTarget(Node* target) {
+void InstantAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     done_ = false;
 }
 
-void ActionInstant::step(float) {
+void InstantAction::step(float) {
     done_ = true;
     update(1);
 }
@@ -69,7 +69,7 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
 }
 
 void MoveTo::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
+    GradualAction::startWithTarget(t);
     start_ = t->getPosition();
     if (!relative_) delta_ = to_ - start_;
 }
@@ -91,7 +91,7 @@ ScaleTo* ScaleTo::create(float duration, float sx, float sy) {
 }
 
 void ScaleTo::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
+    GradualAction::startWithTarget(t);
     startX_ = t->getScaleX();
     startY_ = t->getScaleY();
 }
@@ -116,7 +116,7 @@ RotateBy* RotateBy::create(float duration, float degrees) {
 }
 
 void RotateTo::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
+    GradualAction::startWithTarget(t);
     start_ = t->getRotation();
     if (!relative_) {
         // Turn the short way round.
@@ -153,7 +153,7 @@ FadeOut* FadeOut::create(float duration) {
 }
 
 void FadeTo::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
+    GradualAction::startWithTarget(t);
     from_ = t->getOpacity();
 }
 
@@ -161,19 +161,19 @@ void FadeTo::update(float t) {
     if (target_) target_->setOpacity(uint8_t(std::lround(from_ + (int(to_) - int(from_)) * t)));
 }
 
-DelayTime* DelayTime::create(float duration) {
-    auto a = make<DelayTime>();
+Wait* Wait::create(float duration) {
+    auto a = make<Wait>();
     a->initWithDuration(duration);
     return a;
 }
 
 // ---- Composites ----
 
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+Sequence* Sequence::create(std::initializer_list<TimedAction*> actions) {
+    return create(std::vector<TimedAction*>(actions));
 }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+Sequence* Sequence::create(const std::vector<TimedAction*>& actions) {
     auto a = make<Sequence>();
     double total = 0;
     for (auto* act : actions) {
@@ -187,7 +187,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 void Sequence::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
+    GradualAction::startWithTarget(t);
     current_ = 0;
     currentStarted_ = false;
 }
@@ -198,7 +198,7 @@ void Sequence::update(float t) {
     // Finish every action whose end lies at or before now, then advance the
     // one that is running. A call-back inside may stop this sequence.
     while (current_ < actions_.size() && target_) {
-        FiniteTimeAction* act = actions_.at(current_);
+        TimedAction* act = actions_.at(current_);
         double start = starts_[current_];
         double end = start + act->getDuration();
         if (now + kEps < start) break;
@@ -222,11 +222,11 @@ void Sequence::update(float t) {
 void Sequence::stop() {
     if (currentStarted_ && current_ < actions_.size()) actions_.at(current_)->stop();
     currentStarted_ = false;
-    ActionInterval::stop();
+    GradualAction::stop();
 }
 
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-    auto a = make<Spawn>();
+Together* Together::create(std::initializer_list<TimedAction*> actions) {
+    auto a = make<Together>();
     float longest = 0;
     for (auto* act : actions) {
         if (!act) continue;
@@ -237,17 +237,17 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
     return a;
 }
 
-void Spawn::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
+void Together::startWithTarget(Node* t) {
+    GradualAction::startWithTarget(t);
     finished_.assign(actions_.size(), false);
     for (auto* act : actions_) act->startWithTarget(t);
 }
 
-void Spawn::update(float t) {
+void Together::update(float t) {
     double now = t >= 1 ? duration_ : t * double(duration_);
     for (size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i]) continue;
-        FiniteTimeAction* act = actions_.at(i);
+        TimedAction* act = actions_.at(i);
         double d = act->getDuration();
         if (now + kEps >= d) {
             act->update(1);
@@ -259,13 +259,13 @@ void Spawn::update(float t) {
     }
 }
 
-void Spawn::stop() {
+void Together::stop() {
     for (size_t i = 0; i < actions_.size(); ++i)
         if (!finished_[i]) actions_.at(i)->stop();
-    ActionInterval::stop();
+    GradualAction::stop();
 }
 
-Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+Repeat* Repeat::create(TimedAction* action, unsigned times) {
     auto a = make<Repeat>();
     a->inner_ = action;
     a->times_ = std::max(1u, times);
@@ -274,7 +274,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 void Repeat::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
+    GradualAction::startWithTarget(t);
     completed_ = 0;
     inner_->startWithTarget(t);
 }
@@ -297,10 +297,10 @@ void Repeat::update(float t) {
 
 void Repeat::stop() {
     if (completed_ < times_) inner_->stop();
-    ActionInterval::stop();
+    GradualAction::stop();
 }
 
-RepeatForever* RepeatForever::create(ActionInterval* action) {
+RepeatForever* RepeatForever::create(GradualAction* action) {
     auto a = make<RepeatForever>();
     a->inner_ = action;
     return a;
@@ -335,7 +335,7 @@ Animate* Animate::create(Animation* animation) {
 }
 
 void Animate::startWithTarget(Node* t) {
-    ActionInterval::startWithTarget(t);
+    GradualAction::startWithTarget(t);
     shown_ = -1;
 }
 
@@ -347,7 +347,7 @@ void Animate::update(float t) {
     int index = std::min(total - 1, int(std::floor(t * total + kEps)));
     int frame = index % int(frames.size());
     if (frame != shown_) {
-        sprite->setSpriteFrame(frames.at(size_t(frame)));
+        sprite->setFrame(frames.at(size_t(frame)));
         shown_ = frame;
     }
 }
@@ -355,19 +355,19 @@ void Animate::update(float t) {
 void Animate::stop() {
     auto* sprite = dynamic_cast<Sprite*>(target_);
     if (sprite && animation_->getRestoreOriginalFrame() && !animation_->getFrames().empty())
-        sprite->setSpriteFrame(animation_->getFrames().at(0));
-    ActionInterval::stop();
+        sprite->setFrame(animation_->getFrames().at(0));
+    GradualAction::stop();
 }
 
 // ---- Instants ----
 
-CallFunc* CallFunc::create(std::function<void()> fn) {
-    auto a = make<CallFunc>();
+Call* Call::create(std::function<void()> fn) {
+    auto a = make<Call>();
     a->fn_ = std::move(fn);
     return a;
 }
 
-void CallFunc::update(float) {
+void Call::update(float) {
     if (fn_) fn_();
 }
 
@@ -381,12 +381,12 @@ void CallFuncN::update(float) {
     if (fn_ && target_) fn_(target_);
 }
 
-RemoveSelf* RemoveSelf::create() {
-    return make<RemoveSelf>();
+RemoveFromParent* RemoveFromParent::create() {
+    return make<RemoveFromParent>();
 }
 
-void RemoveSelf::update(float) {
-    if (target_) target_->removeFromParentAndCleanup(true);
+void RemoveFromParent::update(float) {
+    if (target_) target_->removeFromParent(true);
 }
 
 Show* Show::create() {

@@ -13,7 +13,7 @@ namespace engine {
 
 class Animation;
 
-class MoveTo : public ActionInterval {
+class MoveTo : public GradualAction {
 public:
     static MoveTo* create(float duration, const Vec2& to);
     void startWithTarget(Node* t) override;
@@ -29,7 +29,7 @@ public:
     static MoveBy* create(float duration, const Vec2& delta);
 };
 
-class ScaleTo : public ActionInterval {
+class ScaleTo : public GradualAction {
 public:
     static ScaleTo* create(float duration, float s);
     static ScaleTo* create(float duration, float sx, float sy);
@@ -40,7 +40,7 @@ private:
     float sx_ = 1, sy_ = 1, startX_ = 1, startY_ = 1;
 };
 
-class RotateTo : public ActionInterval {
+class RotateTo : public GradualAction {
 public:
     static RotateTo* create(float duration, float degrees);
     void startWithTarget(Node* t) override;
@@ -56,7 +56,7 @@ public:
     static RotateBy* create(float duration, float degrees);
 };
 
-class FadeTo : public ActionInterval {
+class FadeTo : public GradualAction {
 public:
     static FadeTo* create(float duration, uint8_t opacity);
     void startWithTarget(Node* t) override;
@@ -76,56 +76,56 @@ public:
     static FadeOut* create(float duration);
 };
 
-class DelayTime : public ActionInterval {
+class Wait : public GradualAction {
 public:
-    static DelayTime* create(float duration);
+    static Wait* create(float duration);
     void update(float) override {}
 };
 
 // Runs its actions one after another.
-class Sequence : public ActionInterval {
+class Sequence : public GradualAction {
 public:
-    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
-    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(std::initializer_list<TimedAction*> actions);
+    static Sequence* create(const std::vector<TimedAction*>& actions);
     void startWithTarget(Node* t) override;
     void update(float t) override;
     void stop() override;
 
 private:
-    RefVector<FiniteTimeAction> actions_;
+    RefVector<TimedAction> actions_;
     std::vector<double> starts_;
     size_t current_ = 0; // first action not finished yet
     bool currentStarted_ = false;
 };
 
 // Runs its actions together; lasts as long as the longest.
-class Spawn : public ActionInterval {
+class Together : public GradualAction {
 public:
-    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Together* create(std::initializer_list<TimedAction*> actions);
     void startWithTarget(Node* t) override;
     void update(float t) override;
     void stop() override;
 
 private:
-    RefVector<FiniteTimeAction> actions_;
+    RefVector<TimedAction> actions_;
     std::vector<bool> finished_;
 };
 
-class Repeat : public ActionInterval {
+class Repeat : public GradualAction {
 public:
-    static Repeat* create(FiniteTimeAction* action, unsigned times);
+    static Repeat* create(TimedAction* action, unsigned times);
     void startWithTarget(Node* t) override;
     void update(float t) override;
     void stop() override;
 
 private:
-    RefPtr<FiniteTimeAction> inner_;
+    RefPtr<TimedAction> inner_;
     unsigned times_ = 1, completed_ = 0;
 };
 
 class RepeatForever : public Action {
 public:
-    static RepeatForever* create(ActionInterval* action);
+    static RepeatForever* create(GradualAction* action);
     void startWithTarget(Node* t) override;
     void step(float dt) override;
     void update(float) override {}
@@ -133,11 +133,11 @@ public:
     void stop() override;
 
 private:
-    RefPtr<ActionInterval> inner_;
+    RefPtr<GradualAction> inner_;
 };
 
 // Shows the frames of an animation on a sprite, each for the animation's delay.
-class Animate : public ActionInterval {
+class Animate : public GradualAction {
 public:
     static Animate* create(Animation* animation);
     void startWithTarget(Node* t) override;
@@ -149,16 +149,16 @@ private:
     int shown_ = -1;
 };
 
-class CallFunc : public ActionInstant {
+class Call : public InstantAction {
 public:
-    static CallFunc* create(std::function<void()> fn);
+    static Call* create(std::function<void()> fn);
     void update(float) override;
 
 private:
     std::function<void()> fn_;
 };
 
-class CallFuncN : public ActionInstant {
+class CallFuncN : public InstantAction {
 public:
     static CallFuncN* create(std::function<void(Node*)> fn);
     void update(float) override;
@@ -167,19 +167,19 @@ private:
     std::function<void(Node*)> fn_;
 };
 
-class RemoveSelf : public ActionInstant {
+class RemoveFromParent : public InstantAction {
 public:
-    static RemoveSelf* create();
+    static RemoveFromParent* create();
     void update(float) override;
 };
 
-class Show : public ActionInstant {
+class Show : public InstantAction {
 public:
     static Show* create();
     void update(float) override;
 };
 
-class Hide : public ActionInstant {
+class Hide : public InstantAction {
 public:
     static Hide* create();
     void update(float) override;

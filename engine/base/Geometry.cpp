@@ -4,13 +4,13 @@
 
 namespace engine {
 
-const Color3B Color3B::WHITE{255, 255, 255};
-const Color3B Color3B::BLACK{0, 0, 0};
-const Color3B Color3B::RED{255, 0, 0};
-const Color3B Color3B::GREEN{0, 255, 0};
-const Color3B Color3B::BLUE{0, 0, 255};
-const Color3B Color3B::YELLOW{255, 255, 0};
-const Color3B Color3B::GRAY{166, 166, 166};
+const Rgb Rgb::WHITE{255, 255, 255};
+const Rgb Rgb::BLACK{0, 0, 0};
+const Rgb Rgb::RED{255, 0, 0};
+const Rgb Rgb::GREEN{0, 255, 0};
+const Rgb Rgb::BLUE{0, 0, 255};
+const Rgb Rgb::YELLOW{255, 255, 0};
+const Rgb Rgb::GRAY{166, 166, 166};
 
 Rect Affine::applyToRect(const Rect& r) const {
     Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),

@@ -47,18 +47,18 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-struct Color3B {
+struct Rgb {
     uint8_t r = 255, g = 255, b = 255;
-    constexpr bool operator==(const Color3B&) const = default;
-    static const Color3B WHITE, BLACK, RED, GREEN, BLUE, YELLOW, GRAY;
+    constexpr bool operator==(const Rgb&) const = default;
+    static const Rgb WHITE, BLACK, RED, GREEN, BLUE, YELLOW, GRAY;
 };
 
-struct Color4B {
+struct Rgba {
     uint8_t r = 255, g = 255, b = 255, a = 255;
-    constexpr Color4B() = default;
-    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr Color4B(Color3B c, uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
-    constexpr bool operator==(const Color4B&) const = default;
+    constexpr Rgba() = default;
+    constexpr Rgba(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Rgba(Rgb c, uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
+    constexpr bool operator==(const Rgba&) const = default;
 };
 
 // Row-major 2x3 affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.

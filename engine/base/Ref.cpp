@@ -1,6 +1,6 @@
 #include "engine/base/Ref.h"
 
-#include "engine/base/AutoreleasePool.h"
+#include "engine/base/FramePool.h"
 
 #include <algorithm>
 #include <cassert>
@@ -29,8 +29,8 @@ void Ref::release() {
     if (--refCount_ == 0) delete this;
 }
 
-Ref* Ref::autorelease() {
-    AutoreleasePool::current().addObject(this);
+Ref* Ref::releaseLater() {
+    FramePool::current().addObject(this);
     return this;
 }
 
@@ -38,17 +38,17 @@ int64_t Ref::liveCount() {
     return gLive;
 }
 
-AutoreleasePool& AutoreleasePool::current() {
+FramePool& FramePool::current() {
     // Never destroyed: objects may still be released while statics go away.
-    static auto* pool = new AutoreleasePool;
+    static auto* pool = new FramePool;
     return *pool;
 }
 
-void AutoreleasePool::addObject(Ref* obj) {
+void FramePool::addObject(Ref* obj) {
     objects_.push_back(obj);
 }
 
-void AutoreleasePool::clear() {
+void FramePool::clear() {
     // One list that only ever grows, so a frame that defers no more releases
     // than earlier ones allocates nothing: the objects held at the start are
     // released in order, and those added meanwhile move up to wait.
@@ -60,7 +60,7 @@ void AutoreleasePool::clear() {
     draining_ = false;
 }
 
-bool AutoreleasePool::contains(const Ref* obj) const {
+bool FramePool::contains(const Ref* obj) const {
     return std::find(objects_.begin(), objects_.end(), obj) != objects_.end();
 }
 

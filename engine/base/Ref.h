@@ -1,6 +1,6 @@
 #pragma once
 // Intrusive reference counting. A new object starts with one reference owned by
-// its creator; `autorelease` hands that reference to the frame's pool, which
+// its creator; `releaseLater` hands that reference to the frame's pool, which
 // drops it when the frame ends. Objects are never deleted inside a call-back of
 // their own as long as the pool (or a parent) still holds them.
 
@@ -16,7 +16,7 @@ public:
 
     void retain();
     void release();
-    Ref* autorelease();
+    Ref* releaseLater();
     unsigned getReferenceCount() const { return refCount_; }
 
     // Number of Ref objects alive in the process (for leak and lifetime tests).
@@ -31,10 +31,10 @@ private:
 
 // Allocates T, runs its init with the given arguments and returns it
 // auto-released, or nullptr when init fails: the usual `create` body.
-template <class T, class... Args> T* createAutoreleased(Args&&... args) {
+template <class T, class... Args> T* createPooled(Args&&... args) {
     T* obj = new T();
     if (obj->init(static_cast<Args&&>(args)...)) {
-        obj->autorelease();
+        obj->releaseLater();
         return obj;
     }
     delete obj;

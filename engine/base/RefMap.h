@@ -26,7 +26,7 @@ public:
         if (it != map_.end()) {
             V old = it->second;
             it->second = obj;
-            if (old) old->autorelease();
+            if (old) old->releaseLater();
         } else {
             map_.emplace(key, obj);
         }
@@ -41,13 +41,13 @@ public:
         if (it == map_.end()) return;
         V old = it->second;
         map_.erase(it);
-        if (old) old->autorelease();
+        if (old) old->releaseLater();
     }
     void clear() {
         auto old = std::move(map_);
         map_.clear();
         for (auto& [k, v] : old)
-            if (v) v->autorelease();
+            if (v) v->releaseLater();
     }
     size_t size() const { return map_.size(); }
     bool empty() const { return map_.empty(); }
@@ -90,19 +90,19 @@ public:
         for (auto it = items_.begin(); it != items_.end(); ++it)
             if (*it == obj) {
                 items_.erase(it);
-                obj->autorelease();
+                obj->releaseLater();
                 return;
             }
     }
     void erase(size_t index) {
         T* obj = items_[index];
         items_.erase(items_.begin() + index);
-        obj->autorelease();
+        obj->releaseLater();
     }
     void clear() {
         auto old = std::move(items_);
         items_.clear();
-        for (T* p : old) p->autorelease();
+        for (T* p : old) p->releaseLater();
     }
     T* at(size_t i) const { return items_[i]; }
     size_t size() const { return items_.size(); }

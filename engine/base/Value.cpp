@@ -28,14 +28,14 @@ int64_t leadingInteger(const std::string& s) {
 } // namespace
 
 struct Value::MapBox {
-    ValueMap map;
+    Dict map;
 };
 struct Value::VecBox {
-    ValueVector vec;
+    List vec;
 };
 
-Value::Value(ValueMap v) : data_(new MapBox{std::move(v)}) {}
-Value::Value(ValueVector v) : data_(new VecBox{std::move(v)}) {}
+Value::Value(Dict v) : data_(new MapBox{std::move(v)}) {}
+Value::Value(List v) : data_(new VecBox{std::move(v)}) {}
 
 Value::Value(const Value& o) {
     *this = o;
@@ -146,37 +146,37 @@ std::string Value::asString() const {
 }
 
 namespace {
-const ValueMap kEmptyMap;
-const ValueVector kEmptyVector;
+const Dict kEmptyMap;
+const List kEmptyVector;
 } // namespace
 
-const ValueMap& Value::asValueMap() const {
+const Dict& Value::asDict() const {
     if (auto m = std::get_if<MapBox*>(&data_)) return (*m)->map;
     return kEmptyMap;
 }
 
-const ValueVector& Value::asValueVector() const {
+const List& Value::asList() const {
     if (auto v = std::get_if<VecBox*>(&data_)) return (*v)->vec;
     return kEmptyVector;
 }
 
-ValueMap& Value::asValueMap() {
-    if (!std::holds_alternative<MapBox*>(data_)) *this = Value(ValueMap{});
+Dict& Value::asDict() {
+    if (!std::holds_alternative<MapBox*>(data_)) *this = Value(Dict{});
     return std::get<MapBox*>(data_)->map;
 }
 
-ValueVector& Value::asValueVector() {
-    if (!std::holds_alternative<VecBox*>(data_)) *this = Value(ValueVector{});
+List& Value::asList() {
+    if (!std::holds_alternative<VecBox*>(data_)) *this = Value(List{});
     return std::get<VecBox*>(data_)->vec;
 }
 
 bool Value::operator==(const Value& o) const {
     if (getType() != o.getType()) return false;
     switch (getType()) {
-    case Type::MAP:
-        return asValueMap() == o.asValueMap();
-    case Type::VECTOR:
-        return asValueVector() == o.asValueVector();
+    case Type::DICT:
+        return asDict() == o.asDict();
+    case Type::LIST:
+        return asList() == o.asList();
     default:
         return data_ == o.data_;
     }

@@ -11,12 +11,12 @@
 namespace engine {
 
 class Value;
-using ValueMap = std::unordered_map<std::string, Value>;
-using ValueVector = std::vector<Value>;
+using Dict = std::unordered_map<std::string, Value>;
+using List = std::vector<Value>;
 
 class Value {
 public:
-    enum class Type { NONE, BOOLEAN, INTEGER, DOUBLE, STRING, MAP, VECTOR };
+    enum class Type { NONE, BOOLEAN, INTEGER, DOUBLE, STRING, DICT, LIST };
 
     Value() = default;
     Value(bool v) : data_(v) {}
@@ -25,8 +25,8 @@ public:
     Value(double v) : data_(v) {}
     Value(const char* v) : data_(std::string(v)) {}
     Value(std::string v) : data_(std::move(v)) {}
-    Value(ValueMap v);
-    Value(ValueVector v);
+    Value(Dict v);
+    Value(List v);
     Value(const Value& o);
     Value(Value&& o) noexcept;
     Value& operator=(const Value& o);
@@ -45,10 +45,10 @@ public:
     double asDouble() const;
     float asFloat() const;
     std::string asString() const;
-    const ValueMap& asValueMap() const;
-    const ValueVector& asValueVector() const;
-    ValueMap& asValueMap();
-    ValueVector& asValueVector();
+    const Dict& asDict() const;
+    const List& asList() const;
+    Dict& asDict();
+    List& asList();
 
     bool operator==(const Value& o) const;
 

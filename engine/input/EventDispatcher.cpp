@@ -1,8 +1,8 @@
 #include "engine/input/EventDispatcher.h"
 
-#include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/stage/Stage.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,20 +13,20 @@ Touch* Touch::create(int id, Vec2 location) {
     auto* t = new Touch();
     t->id_ = id;
     t->location_ = t->previous_ = t->start_ = location;
-    t->autorelease();
+    t->releaseLater();
     return t;
 }
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* l = new EventListenerTouchOneByOne();
-    l->autorelease();
+TouchListener* TouchListener::create() {
+    auto* l = new TouchListener();
+    l->releaseLater();
     return l;
 }
 
-EventListenerAcceleration* EventListenerAcceleration::create(std::function<void(Acceleration*, Event*)> fn) {
-    auto* l = new EventListenerAcceleration();
+AccelerationListener* AccelerationListener::create(std::function<void(Acceleration*, Event*)> fn) {
+    auto* l = new AccelerationListener();
     l->onAcceleration = std::move(fn);
-    l->autorelease();
+    l->releaseLater();
     return l;
 }
 
@@ -34,7 +34,7 @@ EventDispatcher::~EventDispatcher() {
     removeAllEventListeners();
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+void EventDispatcher::listenInSceneOrder(EventListener* listener, Node* node) {
     assert(listener && node && "a scene-graph listener needs a node");
     assert(!listener->registered_ && "listener registered twice");
     listener->node_ = node;
@@ -44,7 +44,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listeners_.pushBack(listener);
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority, Node* owner) {
+void EventDispatcher::listenAtPriority(EventListener* listener, int priority, Node* owner) {
     assert(listener && priority != 0 && "fixed priority 0 is reserved for scene-graph listeners");
     assert(!listener->registered_ && "listener registered twice");
     listener->node_ = owner;
@@ -157,18 +157,18 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
         if (!enabled_) return;
         ActiveTouch active;
         active.touch = Touch::create(id, location);
-        auto ordered = orderedTouchListeners(Director::getInstance()->getRunningScene());
+        auto ordered = orderedTouchListeners(Stage::getInstance()->getRunningScene());
         // Hold references: a listener may be removed by an earlier one.
         std::vector<RefPtr<EventListener>> hold(ordered.begin(), ordered.end());
         touches_[id] = active;
         for (auto* l : ordered) {
             if (!isLive(l)) continue;
-            auto* t = static_cast<EventListenerTouchOneByOne*>(l);
+            auto* t = static_cast<TouchListener*>(l);
             if (!t->onTouchBegan || !t->onTouchBegan(active.touch.get(), &event)) continue;
             auto it = touches_.find(id);
             if (it == touches_.end()) break; // cancelled from inside the call-back
             it->second.claimants.emplace_back(l);
-            if (t->isSwallowTouches()) break;
+            if (t->isSwallowing()) break;
         }
         auto it = touches_.find(id);
         if (it != touches_.end() && it->second.claimants.empty()) touches_.erase(it);
@@ -180,7 +180,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     if (phase != TouchPhase::MOVED) touches_.erase(it);
     active.touch->moveTo(location);
     for (auto& ref : active.claimants) {
-        auto* t = static_cast<EventListenerTouchOneByOne*>(ref.get());
+        auto* t = static_cast<TouchListener*>(ref.get());
         if (!t->registered_) continue;
         switch (phase) {
         case TouchPhase::MOVED:
@@ -193,7 +193,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
             if (t->onTouchCancelled) t->onTouchCancelled(active.touch.get(), &event);
             break;
         }
-        if (t->isSwallowTouches()) break;
+        if (t->isSwallowing()) break;
     }
 }
 
@@ -204,7 +204,7 @@ void EventDispatcher::dispatchAcceleration(const Acceleration& acc) {
         if (l->kind_ == EventListener::Kind::ACCELERATION) hold.emplace_back(l);
     for (auto& ref : hold) {
         if (!isLive(ref.get())) continue;
-        auto* a = static_cast<EventListenerAcceleration*>(ref.get());
+        auto* a = static_cast<AccelerationListener*>(ref.get());
         Acceleration copy = acc;
         if (a->onAcceleration) a->onAcceleration(&copy, &event);
     }

@@ -20,10 +20,10 @@ class Node;
 class EventDispatcher {
 public:
     ~EventDispatcher();
-    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void listenInSceneOrder(EventListener* listener, Node* node);
     // priority must not be 0; owner (optional) ties the listener to a node's
     // running state without ordering it by the scene graph.
-    void addEventListenerWithFixedPriority(EventListener* listener, int priority, Node* owner = nullptr);
+    void listenAtPriority(EventListener* listener, int priority, Node* owner = nullptr);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
     void removeAllEventListeners();

@@ -35,13 +35,13 @@ private:
     unsigned order_ = 0;    // registration order
 };
 
-class EventListenerTouchOneByOne : public EventListener {
+class TouchListener : public EventListener {
 public:
-    static EventListenerTouchOneByOne* create();
+    static TouchListener* create();
     // May be changed at any time, also inside onTouchBegan: the value after
     // onTouchBegan returns decides whether the touch goes on to other listeners.
-    void setSwallowTouches(bool s) { swallow_ = s; }
-    bool isSwallowTouches() const { return swallow_; }
+    void setSwallowing(bool s) { swallow_ = s; }
+    bool isSwallowing() const { return swallow_; }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
@@ -49,17 +49,17 @@ public:
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
 private:
-    EventListenerTouchOneByOne() : EventListener(Kind::TOUCH_ONE_BY_ONE) {}
+    TouchListener() : EventListener(Kind::TOUCH_ONE_BY_ONE) {}
     bool swallow_ = false;
 };
 
-class EventListenerAcceleration : public EventListener {
+class AccelerationListener : public EventListener {
 public:
-    static EventListenerAcceleration* create(std::function<void(Acceleration*, Event*)> fn);
+    static AccelerationListener* create(std::function<void(Acceleration*, Event*)> fn);
     std::function<void(Acceleration*, Event*)> onAcceleration;
 
 private:
-    EventListenerAcceleration() : EventListener(Kind::ACCELERATION) {}
+    AccelerationListener() : EventListener(Kind::ACCELERATION) {}
 };
 
 } // namespace engine

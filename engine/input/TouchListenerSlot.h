@@ -39,16 +39,16 @@ public:
     ~TouchListenerSlot() { remove(); }
 
     // Registers a fresh listener for owner (replacing one still registered).
-    EventListenerTouchOneByOne* add(Node* owner, Setup setup);
+    TouchListener* add(Node* owner, Setup setup);
     void remove();
     // The registered listener, or nullptr.
-    EventListenerTouchOneByOne* get() const { return listener_.get(); }
+    TouchListener* get() const { return listener_.get(); }
 
     // A began handler that claims every touch (a shield's).
     static bool claimEvery(Touch*, Event*) { return true; }
 
 private:
-    RefPtr<EventListenerTouchOneByOne> listener_;
+    RefPtr<TouchListener> listener_;
 };
 
 } // namespace engine

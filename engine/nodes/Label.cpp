@@ -31,11 +31,11 @@ Image::Pixels spreadAlpha(const Image& text, int radius, float copyAlpha) {
 } // namespace
 
 Label* Label::create() {
-    return createAutoreleased<Label>();
+    return createPooled<Label>();
 }
 
-Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size,
-                                   const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+Label* Label::create(const std::string& text, const std::string& font, float size, const Size& dimensions,
+                     TextHAlignment h, TextVAlignment v) {
     auto* l = create();
     l->style_.font = font;
     l->style_.size = size;
@@ -44,11 +44,6 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     l->style_.vAlign = v;
     l->setString(text);
     return l;
-}
-
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float size,
-                            const Size& dimensions, TextHAlignment h, TextVAlignment v) {
-    return createWithSystemFont(text, fontFile, size, dimensions, h, v);
 }
 
 bool Label::init() {
@@ -78,13 +73,13 @@ void Label::setString(const std::string& text) {
     refresh();
 }
 
-void Label::setSystemFontSize(float size) {
+void Label::setFontSize(float size) {
     style_.size = size;
     dirty_ = true;
     refresh();
 }
 
-void Label::setSystemFontName(const std::string& font) {
+void Label::setFontName(const std::string& font) {
     style_.font = font;
     dirty_ = true;
     refresh();
@@ -108,12 +103,12 @@ void Label::setVerticalAlignment(TextVAlignment v) {
     refresh();
 }
 
-void Label::setTextColor(const Color4B& c) {
+void Label::setTextColor(const Rgba& c) {
     color_ = {c.r, c.g, c.b};
     opacity_ = c.a;
 }
 
-void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
+void Label::enableShadow(const Rgba& color, const Size& offset, int blurRadius) {
     blurRadius = std::max(0, blurRadius);
     if (shadowColor_.a != color.a || shadowBlur_ != blurRadius) blurredShadow_.reset();
     shadow_ = true;
@@ -162,19 +157,18 @@ void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     if (shadow_) {
         float sx = x + shadowOffset_.width, sy = y + shadowOffset_.height;
         if (shadowBlur_ == 0) {
-            Color4B c(shadowColor_.r, shadowColor_.g, shadowColor_.b,
-                      uint8_t(std::lround(shadowColor_.a * opacity / 255.f)));
+            Rgba c(shadowColor_.r, shadowColor_.g, shadowColor_.b,
+                   uint8_t(std::lround(shadowColor_.a * opacity / 255.f)));
             renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, sx, sy}), w, h, c);
         } else {
             const Image& blurred = blurredShadow();
             float r = float(shadowBlur_), bw = float(blurred.width), bh = float(blurred.height);
             renderer.drawImage(blurred, Rect(0, 0, bw, bh),
                                toWorld.concat(Affine{1, 0, 0, 1, sx - r, sy - r}), bw, bh,
-                               Color4B(shadowColor_.r, shadowColor_.g, shadowColor_.b, opacity));
+                               Rgba(shadowColor_.r, shadowColor_.g, shadowColor_.b, opacity));
         }
     }
-    renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, x, y}), w, h,
-                       Color4B(color_, opacity));
+    renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, x, y}), w, h, Rgba(color_, opacity));
 }
 
 } // namespace engine

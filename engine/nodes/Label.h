@@ -10,27 +10,23 @@ namespace engine {
 class Label : public Node {
 public:
     static Label* create();
-    static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,
-                                       const Size& dimensions = Size(),
-                                       TextHAlignment h = TextHAlignment::LEFT,
-                                       TextVAlignment v = TextVAlignment::TOP);
-    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size,
-                                const Size& dimensions = Size(), TextHAlignment h = TextHAlignment::LEFT,
-                                TextVAlignment v = TextVAlignment::TOP);
+    static Label* create(const std::string& text, const std::string& font, float size,
+                         const Size& dimensions = Size(), TextHAlignment h = TextHAlignment::LEFT,
+                         TextVAlignment v = TextVAlignment::TOP);
     bool init() override;
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
-    void setSystemFontSize(float size);
-    float getSystemFontSize() const { return style_.size; }
-    void setSystemFontName(const std::string& font);
+    void setFontSize(float size);
+    float getFontSize() const { return style_.size; }
+    void setFontName(const std::string& font);
     void setDimensions(float w, float h);
     Size getDimensions() const { return style_.dimensions; }
     void setHorizontalAlignment(TextHAlignment h);
     void setVerticalAlignment(TextVAlignment v);
-    void setTextColor(const Color4B& c);
+    void setTextColor(const Rgba& c);
     // blurRadius > 0 softens the shadow by spreading it over that many points.
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+    void enableShadow(const Rgba& color = Rgba(0, 0, 0, 128), const Size& offset = Size(2, -2),
                       int blurRadius = 0);
     void disableShadow() { shadow_ = false; }
     // Lines the text takes within its width.
@@ -49,7 +45,7 @@ private:
     ImagePtr blurredShadow_;
     bool dirty_ = true;
     bool shadow_ = false;
-    Color4B shadowColor_;
+    Rgba shadowColor_;
     Size shadowOffset_;
     int shadowBlur_ = 0;
 };

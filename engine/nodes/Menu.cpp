@@ -1,15 +1,15 @@
 #include "engine/nodes/Menu.h"
 
-#include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/stage/Stage.h"
 
 namespace engine {
 
 // ---- MenuItem ----
 
 MenuItem* MenuItem::create(MenuCallback cb) {
-    auto* m = createAutoreleased<MenuItem>();
+    auto* m = createPooled<MenuItem>();
     m->callback_ = std::move(cb);
     return m;
 }
@@ -28,20 +28,20 @@ void MenuItem::activate() {
     cb(this);
 }
 
-// ---- MenuItemSprite ----
+// ---- PictureItem ----
 
-MenuItemSprite* MenuItemSprite::create(Sprite* normal, Sprite* selected, Sprite* disabled, MenuCallback cb) {
-    auto* m = new MenuItemSprite();
+PictureItem* PictureItem::create(Sprite* normal, Sprite* selected, Sprite* disabled, MenuCallback cb) {
+    auto* m = new PictureItem();
     m->initWithSprites(normal, selected, disabled, std::move(cb));
-    m->autorelease();
+    m->releaseLater();
     return m;
 }
 
-MenuItemSprite* MenuItemSprite::create(Sprite* normal, Sprite* selected, MenuCallback cb) {
+PictureItem* PictureItem::create(Sprite* normal, Sprite* selected, MenuCallback cb) {
     return create(normal, selected, nullptr, std::move(cb));
 }
 
-bool MenuItemSprite::initWithSprites(Sprite* normal, Sprite* selected, Sprite* disabled, MenuCallback cb) {
+bool PictureItem::initWithSprites(Sprite* normal, Sprite* selected, Sprite* disabled, MenuCallback cb) {
     MenuItem::init();
     callback_ = std::move(cb);
     setNormalImage(normal);
@@ -50,7 +50,7 @@ bool MenuItemSprite::initWithSprites(Sprite* normal, Sprite* selected, Sprite* d
     return true;
 }
 
-void MenuItemSprite::replaceImage(Sprite*& slot, Sprite* s) {
+void PictureItem::replaceImage(Sprite*& slot, Sprite* s) {
     if (slot == s) return;
     if (slot) removeChild(slot, true);
     slot = s;
@@ -62,20 +62,20 @@ void MenuItemSprite::replaceImage(Sprite*& slot, Sprite* s) {
     updateImages();
 }
 
-void MenuItemSprite::setNormalImage(Sprite* s) {
+void PictureItem::setNormalImage(Sprite* s) {
     replaceImage(normal_, s);
     if (normal_) setContentSize(normal_->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Sprite* s) {
+void PictureItem::setSelectedImage(Sprite* s) {
     replaceImage(selectedImage_, s);
 }
 
-void MenuItemSprite::setDisabledImage(Sprite* s) {
+void PictureItem::setDisabledImage(Sprite* s) {
     replaceImage(disabled_, s);
 }
 
-void MenuItemSprite::updateImages() {
+void PictureItem::updateImages() {
     bool showDisabled = !enabled_ && disabled_;
     bool showSelected = enabled_ && selected_ && selectedImage_;
     if (normal_) normal_->setVisible(!showDisabled && !showSelected);
@@ -83,33 +83,32 @@ void MenuItemSprite::updateImages() {
     if (disabled_) disabled_->setVisible(showDisabled);
 }
 
-void MenuItemSprite::selected() {
+void PictureItem::selected() {
     MenuItem::selected();
     updateImages();
 }
 
-void MenuItemSprite::unselected() {
+void PictureItem::unselected() {
     MenuItem::unselected();
     updateImages();
 }
 
-void MenuItemSprite::setEnabled(bool e) {
+void PictureItem::setEnabled(bool e) {
     MenuItem::setEnabled(e);
     updateImages();
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
-                                     MenuCallback cb) {
+PictureItem* PictureItem::create(const std::string& normal, const std::string& selected, MenuCallback cb) {
     return create(normal, selected, "", std::move(cb));
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
-                                     const std::string& disabled, MenuCallback cb) {
-    auto* m = new MenuItemImage();
+PictureItem* PictureItem::create(const std::string& normal, const std::string& selected,
+                                 const std::string& disabled, MenuCallback cb) {
+    auto* m = new PictureItem();
     m->initWithSprites(Sprite::create(normal), selected.empty() ? nullptr : Sprite::create(selected),
                        disabled.empty() ? nullptr : Sprite::create(disabled), std::move(cb));
     m->normalFile_ = normal;
-    m->autorelease();
+    m->releaseLater();
     return m;
 }
 
@@ -126,12 +125,12 @@ Menu* Menu::create(std::initializer_list<MenuItem*> items) {
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     auto* m = new Menu();
     m->initWithArray(items);
-    m->autorelease();
+    m->releaseLater();
     return m;
 }
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
-    Size win = Director::getInstance()->getWinSize();
+    Size win = Stage::getInstance()->getDesignSize();
     ignoreAnchor_ = true;
     anchor_ = {0.5f, 0.5f};
     setContentSize(win);
@@ -146,20 +145,20 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 void Menu::onEnter() {
     Node::onEnter();
     if (listener_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(swallowTouches_);
+    listener_ = TouchListener::create();
+    listener_->setSwallowing(swallowTouches_);
     listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
     listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
     listener_->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(listener_, this);
 }
 
 void Menu::onExit() {
     if (tracking_ && selectedItem_) selectedItem_->unselected();
     tracking_ = false;
     selectedItem_ = nullptr;
-    if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+    if (listener_) Stage::getInstance()->getEventDispatcher()->removeEventListener(listener_);
     listener_ = nullptr;
     Node::onExit();
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
+class TouchListener;
 class Sprite;
 
 using MenuCallback = std::function<void(Ref* sender)>;
@@ -35,11 +35,15 @@ protected:
     bool selected_ = false;
 };
 
-// An item showing a normal, a selected and an optional disabled picture.
-class MenuItemSprite : public MenuItem {
+// An item showing a normal, a selected and an optional disabled picture,
+// given as sprites or as picture files.
+class PictureItem : public MenuItem {
 public:
-    static MenuItemSprite* create(Sprite* normal, Sprite* selected, Sprite* disabled, MenuCallback cb);
-    static MenuItemSprite* create(Sprite* normal, Sprite* selected, MenuCallback cb);
+    static PictureItem* create(Sprite* normal, Sprite* selected, Sprite* disabled, MenuCallback cb);
+    static PictureItem* create(Sprite* normal, Sprite* selected, MenuCallback cb);
+    static PictureItem* create(const std::string& normal, const std::string& selected, MenuCallback cb);
+    static PictureItem* create(const std::string& normal, const std::string& selected,
+                               const std::string& disabled, MenuCallback cb);
     bool initWithSprites(Sprite* normal, Sprite* selected, Sprite* disabled, MenuCallback cb);
     void selected() override;
     void unselected() override;
@@ -50,6 +54,9 @@ public:
     Sprite* getNormalImage() const { return normal_; }
     Sprite* getSelectedImage() const { return selectedImage_; }
     Sprite* getDisabledImage() const { return disabled_; }
+    // The normal picture's file ("" for an item made from sprites; for tests
+    // and scripted play).
+    const std::string& getNormalFile() const { return normalFile_; }
 
 protected:
     void updateImages();
@@ -57,17 +64,6 @@ protected:
     Sprite* normal_ = nullptr;
     Sprite* selectedImage_ = nullptr;
     Sprite* disabled_ = nullptr;
-};
-
-class MenuItemImage : public MenuItemSprite {
-public:
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, MenuCallback cb);
-    static MenuItemImage* create(const std::string& normal, const std::string& selected,
-                                 const std::string& disabled, MenuCallback cb);
-    // The picture files (for tests and scripted play).
-    const std::string& getNormalFile() const { return normalFile_; }
-
-private:
     std::string normalFile_;
 };
 
@@ -83,7 +79,7 @@ public:
     bool isEnabled() const { return enabled_; }
     void alignItemsVertically(float padding = 5);
     void alignItemsHorizontally(float padding = 5);
-    EventListenerTouchOneByOne* getTouchListener() const { return listener_; }
+    TouchListener* getTouchListener() const { return listener_; }
 
     // The touch handlers, public so subclasses and tests can drive them.
     virtual bool onTouchBegan(Touch* touch);
@@ -97,7 +93,7 @@ protected:
     bool enabled_ = true;
     bool tracking_ = false;
     MenuItem* selectedItem_ = nullptr;
-    EventListenerTouchOneByOne* listener_ = nullptr;
+    TouchListener* listener_ = nullptr;
 };
 
 } // namespace engine

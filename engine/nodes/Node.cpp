@@ -1,11 +1,11 @@
 #include "engine/nodes/Node.h"
 
 #include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
-#include "engine/director/Director.h"
+#include "engine/actions/ActionRunner.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/stage/Stage.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,10 +17,10 @@ namespace {
 unsigned gArrival = 0;
 
 Scheduler& scheduler() {
-    return *Director::getInstance()->getScheduler();
+    return *Stage::getInstance()->getScheduler();
 }
-ActionManager& actions() {
-    return *Director::getInstance()->getActionManager();
+ActionRunner& actions() {
+    return *Stage::getInstance()->getActionRunner();
 }
 } // namespace
 
@@ -31,15 +31,15 @@ Node::~Node() {
         child->parent_ = nullptr;
         child->release();
     }
-    if (Director::exists()) {
+    if (Stage::exists()) {
         scheduler().unscheduleAllForTarget(this);
         actions().removeAllActionsFromTarget(this);
-        Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+        Stage::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     }
 }
 
 Node* Node::create() {
-    return createAutoreleased<Node>();
+    return createPooled<Node>();
 }
 
 bool Node::init() {
@@ -64,7 +64,7 @@ void Node::addChild(Node* child, int localZOrder) {
     childrenDirty_ = true;
     if (running_) {
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        child->onEntered();
     }
 }
 
@@ -83,7 +83,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     if (child->running_) {
-        child->onExitTransitionDidStart();
+        child->onLeaving();
         child->onExit();
     }
     if (cleanup) child->cleanup();
@@ -92,7 +92,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;
-    child->autorelease();
+    child->releaseLater();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -104,18 +104,18 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildren() {
-    removeAllChildrenWithCleanup(true);
+    removeAllChildren(true);
 }
 
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
+void Node::removeAllChildren(bool cleanup) {
     while (!children_.empty()) removeChild(children_.back(), cleanup);
 }
 
 void Node::removeFromParent() {
-    removeFromParentAndCleanup(true);
+    removeFromParent(true);
 }
 
-void Node::removeFromParentAndCleanup(bool cleanup) {
+void Node::removeFromParent(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
@@ -248,12 +248,12 @@ void Node::onEnter() {
     resume();
 }
 
-void Node::onEnterTransitionDidFinish() {
-    for (Node* c : std::vector<Node*>(children_)) c->onEnterTransitionDidFinish();
+void Node::onEntered() {
+    for (Node* c : std::vector<Node*>(children_)) c->onEntered();
 }
 
-void Node::onExitTransitionDidStart() {
-    for (Node* c : std::vector<Node*>(children_)) c->onExitTransitionDidStart();
+void Node::onLeaving() {
+    for (Node* c : std::vector<Node*>(children_)) c->onLeaving();
 }
 
 void Node::onExit() {
@@ -270,14 +270,14 @@ void Node::cleanup() {
 
 // ---- Scheduling ----
 
-void Node::scheduleUpdate() {
+void Node::startUpdates() {
     updateScheduled_ = true;
-    scheduler().scheduleUpdate(this, 0, !running_, [this](float dt) { update(dt); });
+    scheduler().startUpdates(this, 0, !running_, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() {
+void Node::stopUpdates() {
     updateScheduled_ = false;
-    scheduler().unscheduleUpdate(this);
+    scheduler().stopUpdates(this);
 }
 
 void Node::update(float) {}
@@ -341,8 +341,8 @@ Action* Node::getActionByTag(int tag) const {
     return actions().getActionByTag(tag, this);
 }
 
-size_t Node::getNumberOfRunningActions() const {
-    return actions().getNumberOfRunningActionsInTarget(this);
+size_t Node::countActions() const {
+    return actions().countActions(this);
 }
 
 // ---- Drawing ----

@@ -34,9 +34,9 @@ public:
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
     virtual void removeAllChildren();
-    void removeAllChildrenWithCleanup(bool cleanup);
+    void removeAllChildren(bool cleanup);
     void removeFromParent();
-    void removeFromParentAndCleanup(bool cleanup);
+    void removeFromParent(bool cleanup);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     template <class T> T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
@@ -80,8 +80,8 @@ public:
     // Degrees, clockwise.
     void setRotation(float degrees) { rotation_ = degrees; }
     float getRotation() const { return rotation_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    void setPlacedByCorner(bool ignore) { ignoreAnchor_ = ignore; }
+    bool isPlacedByCorner() const { return ignoreAnchor_; }
     Rect getBoundingBox() const;
 
     Affine getNodeToParentTransform() const;
@@ -113,13 +113,13 @@ public:
     }
     void setCascadeOpacityEnabled(bool e) { cascadeOpacity_ = e; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    virtual void setColor(const Color3B& c) { color_ = c; }
-    const Color3B& getColor() const { return color_; }
+    virtual void setColor(const Rgb& c) { color_ = c; }
+    const Rgb& getColor() const { return color_; }
 
     // ---- Life cycle ----
     virtual void onEnter();
-    virtual void onEnterTransitionDidFinish();
-    virtual void onExitTransitionDidStart();
+    virtual void onEntered();
+    virtual void onLeaving();
     virtual void onExit();
     // Stops actions and scheduled calls of this node and its children.
     virtual void cleanup();
@@ -127,8 +127,8 @@ public:
 
     // ---- Scheduling ----
     // Calls update(dt) every frame while running.
-    void scheduleUpdate();
-    void unscheduleUpdate();
+    void startUpdates();
+    void stopUpdates();
     virtual void update(float dt);
     void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
     void schedule(std::function<void(float)> fn, float interval, const std::string& key);
@@ -146,7 +146,7 @@ public:
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
-    size_t getNumberOfRunningActions() const;
+    size_t countActions() const;
 
     // ---- Drawing ----
     // Draws this node and its children; parentToWorld is the parent's transform.
@@ -185,7 +185,7 @@ protected:
     bool visible_ = true;
     uint8_t opacity_ = 255;
     bool cascadeOpacity_ = false;
-    Color3B color_;
+    Rgb color_;
     bool running_ = false;
     bool updateScheduled_ = false;
 };

@@ -1,48 +1,48 @@
 #include "engine/nodes/Scene.h"
 
-#include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
+#include "engine/stage/Stage.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-    return createAutoreleased<Scene>();
+    return createPooled<Scene>();
 }
 
 bool Scene::init() {
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(Stage::getInstance()->getDesignSize());
     ignoreAnchor_ = true;
     anchor_ = {0.5f, 0.5f};
     return true;
 }
 
 Layer* Layer::create() {
-    return createAutoreleased<Layer>();
+    return createPooled<Layer>();
 }
 
 bool Layer::init() {
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(Stage::getInstance()->getDesignSize());
     ignoreAnchor_ = true;
     anchor_ = {0.5f, 0.5f};
     return true;
 }
 
-LayerColor* LayerColor::create(const Color4B& color) {
-    Size win = Director::getInstance()->getWinSize();
+ColorLayer* ColorLayer::create(const Rgba& color) {
+    Size win = Stage::getInstance()->getDesignSize();
     return create(color, win.width, win.height);
 }
 
-LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* l = new LayerColor();
+ColorLayer* ColorLayer::create(const Rgba& color, float width, float height) {
+    auto* l = new ColorLayer();
     if (!l->initWithColor(color, width, height)) {
         delete l;
         return nullptr;
     }
-    l->autorelease();
+    l->releaseLater();
     return l;
 }
 
-bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+bool ColorLayer::initWithColor(const Rgba& color, float width, float height) {
     Layer::init();
     setContentSize({width, height});
     color_ = {color.r, color.g, color.b};
@@ -50,8 +50,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void LayerColor::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
-    renderer.fillRect(toWorld, contentSize_.width, contentSize_.height, Color4B(color_, opacity));
+void ColorLayer::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
+    renderer.fillRect(toWorld, contentSize_.width, contentSize_.height, Rgba(color_, opacity));
 }
 
 } // namespace engine

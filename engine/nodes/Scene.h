@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The root of what the director shows; as large as the design window.
+// The root of what the stage shows; as large as the design window.
 class Scene : public Node {
 public:
     static Scene* create();
@@ -20,11 +20,11 @@ public:
 };
 
 // A layer filled with one colour.
-class LayerColor : public Layer {
+class ColorLayer : public Layer {
 public:
-    static LayerColor* create(const Color4B& color);
-    static LayerColor* create(const Color4B& color, float width, float height);
-    bool initWithColor(const Color4B& color, float width, float height);
+    static ColorLayer* create(const Rgba& color);
+    static ColorLayer* create(const Rgba& color, float width, float height);
+    bool initWithColor(const Rgba& color, float width, float height);
     void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) override;
 };
 

@@ -5,33 +5,33 @@
 namespace engine {
 
 Sprite* Sprite::create() {
-    return createAutoreleased<Sprite>();
+    return createPooled<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& file) {
     auto* s = new Sprite();
     s->initWithFile(file);
-    s->autorelease();
+    s->releaseLater();
     return s;
 }
 
-Sprite* Sprite::createWithTexture(Texture2D* texture) {
+Sprite* Sprite::createWithTexture(Texture* texture) {
     auto* s = new Sprite();
     s->initWithTexture(texture);
-    s->autorelease();
+    s->releaseLater();
     return s;
 }
 
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+Sprite* Sprite::createWithFrame(AtlasFrame* frame) {
     if (!frame) return nullptr;
     auto* s = new Sprite();
-    s->initWithSpriteFrame(frame);
-    s->autorelease();
+    s->initWithFrame(frame);
+    s->releaseLater();
     return s;
 }
 
-Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+Sprite* Sprite::createWithFrameName(const std::string& name) {
+    return createWithFrame(FrameAtlas::getInstance()->findFrame(name));
 }
 
 bool Sprite::init() {
@@ -45,15 +45,15 @@ bool Sprite::initWithFile(const std::string& file) {
     return true;
 }
 
-bool Sprite::initWithTexture(Texture2D* texture) {
+bool Sprite::initWithTexture(Texture* texture) {
     init();
     setTexture(texture);
     return true;
 }
 
-bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+bool Sprite::initWithFrame(AtlasFrame* frame) {
     init();
-    setSpriteFrame(frame);
+    setFrame(frame);
     return true;
 }
 
@@ -65,13 +65,13 @@ void Sprite::setTexture(const std::string& file) {
         setContentSize({});
         return;
     }
-    auto* cache = TextureCache::getInstance();
-    setTexture(cache->addImageOrPlaceholder(file));
+    auto* cache = Textures::getInstance();
+    setTexture(cache->loadOrPlaceholder(file));
     placeholder_ = texture_.get() == cache->placeholder();
     file_ = file;
 }
 
-void Sprite::setTexture(Texture2D* texture) {
+void Sprite::setTexture(Texture* texture) {
     texture_ = texture;
     placeholder_ = false;
     file_.clear();
@@ -80,7 +80,7 @@ void Sprite::setTexture(Texture2D* texture) {
     setContentSize(s);
 }
 
-void Sprite::setSpriteFrame(SpriteFrame* frame) {
+void Sprite::setFrame(AtlasFrame* frame) {
     if (!frame) return;
     texture_ = frame->getTexture();
     placeholder_ = false;
@@ -89,12 +89,12 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     setContentSize(rect_.size);
 }
 
-void Sprite::setSpriteFrame(const std::string& frameName) {
-    setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+void Sprite::setFrame(const std::string& frameName) {
+    setFrame(FrameAtlas::getInstance()->findFrame(frameName));
 }
 
-SpriteFrame* Sprite::getSpriteFrame() {
-    return texture_ ? SpriteFrame::create(texture_.get(), rect_) : nullptr;
+AtlasFrame* Sprite::getFrame() {
+    return texture_ ? AtlasFrame::create(texture_.get(), rect_) : nullptr;
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
@@ -111,7 +111,7 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
         t = toWorld.concat(flip);
     }
     renderer.drawImage(*texture_->getImage(), rect_, t, contentSize_.width, contentSize_.height,
-                       Color4B(color_, opacity));
+                       Rgba(color_, opacity));
 }
 
 } // namespace engine

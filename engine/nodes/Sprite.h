@@ -12,23 +12,23 @@ public:
     // picture shows the magenta placeholder and logs its name once.
     static Sprite* create(const std::string& file);
     static Sprite* create();
-    static Sprite* createWithTexture(Texture2D* texture);
-    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithTexture(Texture* texture);
+    static Sprite* createWithFrame(AtlasFrame* frame);
     // From the sprite frame cache; nullptr when the frame is unknown.
-    static Sprite* createWithSpriteFrameName(const std::string& name);
+    static Sprite* createWithFrameName(const std::string& name);
 
     bool init() override;
     bool initWithFile(const std::string& file);
-    bool initWithTexture(Texture2D* texture);
-    bool initWithSpriteFrame(SpriteFrame* frame);
+    bool initWithTexture(Texture* texture);
+    bool initWithFrame(AtlasFrame* frame);
 
     // Changes the picture; the content size follows the new picture.
     void setTexture(const std::string& file);
-    void setTexture(Texture2D* texture);
-    void setSpriteFrame(SpriteFrame* frame);
-    void setSpriteFrame(const std::string& frameName);
-    Texture2D* getTexture() const { return texture_; }
-    SpriteFrame* getSpriteFrame();
+    void setTexture(Texture* texture);
+    void setFrame(AtlasFrame* frame);
+    void setFrame(const std::string& frameName);
+    Texture* getTexture() const { return texture_; }
+    AtlasFrame* getFrame();
     const Rect& getTextureRect() const { return rect_; }
     // The picture file this sprite shows ("" for frames and empty sprites).
     const std::string& getFileName() const { return file_; }
@@ -40,7 +40,7 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) override;
 
 protected:
-    RefPtr<Texture2D> texture_;
+    RefPtr<Texture> texture_;
     Rect rect_;
     std::string file_;
     bool placeholder_ = false;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,43 +15,42 @@ namespace {
 uint64_t gUseClock = 0;
 } // namespace
 
-Texture2D* Texture2D::createWithImage(ImagePtr image) {
-    auto* t = new Texture2D();
+Texture* Texture::createWithImage(ImagePtr image) {
+    auto* t = new Texture();
     t->image_ = std::move(image);
-    t->autorelease();
+    t->releaseLater();
     return t;
 }
 
-void Texture2D::markUsed() {
+void Texture::markUsed() {
     lastUsed_ = ++gUseClock;
 }
 
-Size Texture2D::getContentSize() const {
+Size Texture::getContentSize() const {
     return image_ ? Size(float(image_->width), float(image_->height)) : Size();
 }
 
-// ---- TextureCache ----
+// ---- Textures ----
 
-TextureCache* TextureCache::getInstance() {
-    static auto* cache = new TextureCache();
+Textures* Textures::getInstance() {
+    static auto* cache = new Textures();
     return cache;
 }
 
-Texture2D* TextureCache::addImage(const std::string& name) {
+Texture* Textures::addImage(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto* t = textures_.at(name)) {
         t->markUsed();
         return t;
     }
     if (missing_.count(name)) return nullptr;
-    auto* files = FileUtils::getInstance();
-    ImagePtr image =
-        files->isFileExist(name) ? Platform::images().open(files->fullPathForFilename(name)) : nullptr;
+    auto* files = Files::getInstance();
+    ImagePtr image = files->exists(name) ? Platform::images().open(files->fullPath(name)) : nullptr;
     if (!image) {
         missing_.insert(name);
         return nullptr;
     }
-    auto* t = Texture2D::createWithImage(std::move(image));
+    auto* t = Texture::createWithImage(std::move(image));
     t->markUsed();
     textures_.insert(name, t);
     bytes_ += t->byteSize();
@@ -59,12 +58,12 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     return t;
 }
 
-void TextureCache::setBudgetBytes(size_t bytes) {
+void Textures::setBudgetBytes(size_t bytes) {
     budget_ = bytes;
     dropOverBudget();
 }
 
-void TextureCache::dropOverBudget() {
+void Textures::dropOverBudget() {
     if (bytes_ <= budget_) return;
     // Only pictures no node holds any more can go: dropping a held one would
     // free nothing and load a second copy when it is asked for again.
@@ -79,7 +78,7 @@ void TextureCache::dropOverBudget() {
     }
 }
 
-void TextureCache::prepare(Renderer& renderer) {
+void Textures::prepare(Renderer& renderer) {
     bool uploaded = false;
     for (bool held : {true, false})
         for (const auto& [name, t] : textures_)
@@ -87,43 +86,43 @@ void TextureCache::prepare(Renderer& renderer) {
                 uploaded = renderer.prepare(*t->image_, !uploaded) || uploaded;
 }
 
-Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+Texture* Textures::find(const std::string& name) const {
     return textures_.at(name);
 }
 
-Texture2D* TextureCache::placeholder() {
+Texture* Textures::placeholder() {
     if (!placeholder_) {
         auto img = Image::make(64, 64);
         for (size_t i = 0; i < img->pixels.size(); ++i) img->pixels[i] = Image::kPlaceholderRgba[i % 4];
-        placeholder_ = Texture2D::createWithImage(img);
+        placeholder_ = Texture::createWithImage(img);
     }
     return placeholder_.get();
 }
 
-Texture2D* TextureCache::addImageOrPlaceholder(const std::string& name) {
-    if (Texture2D* t = addImage(name)) return t;
+Texture* Textures::loadOrPlaceholder(const std::string& name) {
+    if (Texture* t = addImage(name)) return t;
     if (loggedMissing_.insert(name).second) logWarning("sprites", "missing picture " + name);
     return placeholder();
 }
 
-void TextureCache::removeAllTextures() {
+void Textures::clear() {
     textures_.clear();
     bytes_ = 0;
     missing_.clear();
 }
 
-// ---- SpriteFrame and SpriteFrameCache ----
+// ---- AtlasFrame and FrameAtlas ----
 
-SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
-    auto* f = new SpriteFrame();
+AtlasFrame* AtlasFrame::create(Texture* texture, const Rect& rect) {
+    auto* f = new AtlasFrame();
     f->texture_ = texture;
     f->rect_ = rect;
-    f->autorelease();
+    f->releaseLater();
     return f;
 }
 
-SpriteFrameCache* SpriteFrameCache::getInstance() {
-    static auto* cache = new SpriteFrameCache();
+FrameAtlas* FrameAtlas::getInstance() {
+    static auto* cache = new FrameAtlas();
     return cache;
 }
 
@@ -142,45 +141,45 @@ std::string directoryOf(const std::string& path) {
 }
 } // namespace
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+bool FrameAtlas::addSheet(const std::string& plist) {
     if (loadedSheets_.count(plist)) return true;
-    ValueMap sheet = FileUtils::getInstance()->getValueMapFromFile(plist);
+    Dict sheet = Files::getInstance()->readDict(plist);
     auto frames = sheet.find("frames");
     if (frames == sheet.end()) return false;
     std::string picture;
     auto meta = sheet.find("metadata");
     if (meta != sheet.end()) {
-        auto& m = meta->second.asValueMap();
+        auto& m = meta->second.asDict();
         auto name = m.find("textureFileName");
         if (name != m.end()) picture = directoryOf(plist) + name->second.asString();
     }
     if (picture.empty()) picture = plist.substr(0, plist.rfind('.')) + ".png";
-    Texture2D* texture = TextureCache::getInstance()->addImage(picture);
+    Texture* texture = Textures::getInstance()->addImage(picture);
     if (!texture) {
         logWarning("sprites", "sheet picture missing: " + picture);
         return false;
     }
-    for (const auto& [name, entry] : frames->second.asValueMap()) {
-        const auto& e = entry.asValueMap();
+    for (const auto& [name, entry] : frames->second.asDict()) {
+        const auto& e = entry.asDict();
         auto rect = e.find("frame");
         if (rect == e.end()) rect = e.find("textureRect");
         Rect r;
         if (rect == e.end() || !parseRect(rect->second.asString(), r)) continue;
-        addSpriteFrame(SpriteFrame::create(texture, r), name);
+        addFrame(AtlasFrame::create(texture, r), name);
     }
     loadedSheets_.insert(plist);
     return true;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+AtlasFrame* FrameAtlas::findFrame(const std::string& name) const {
     return frames_.at(name);
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+void FrameAtlas::addFrame(AtlasFrame* frame, const std::string& name) {
     frames_.insert(name, frame);
 }
 
-void SpriteFrameCache::removeAllSpriteFrames() {
+void FrameAtlas::clear() {
     frames_.clear();
     loadedSheets_.clear();
 }
@@ -189,12 +188,12 @@ void SpriteFrameCache::removeAllSpriteFrames() {
 
 Animation* Animation::create() {
     auto* a = new Animation();
-    a->autorelease();
+    a->releaseLater();
     return a;
 }
 
-Animation* Animation::createWithSpriteFrames(const RefVector<SpriteFrame>& frames, float delayPerUnit,
-                                             unsigned loops) {
+Animation* Animation::createWithFrames(const RefVector<AtlasFrame>& frames, float delayPerUnit,
+                                       unsigned loops) {
     auto* a = create();
     a->frames_ = frames;
     a->delay_ = delayPerUnit;
@@ -202,12 +201,12 @@ Animation* Animation::createWithSpriteFrames(const RefVector<SpriteFrame>& frame
     return a;
 }
 
-void Animation::addSpriteFrameWithFile(const std::string& name) {
-    auto* cache = TextureCache::getInstance();
-    Texture2D* t = cache->addImage(name);
+void Animation::addFrameFromFile(const std::string& name) {
+    auto* cache = Textures::getInstance();
+    Texture* t = cache->addImage(name);
     if (!t) t = cache->placeholder();
     Size s = t->getContentSize();
-    frames_.pushBack(SpriteFrame::create(t, Rect(0, 0, s.width, s.height)));
+    frames_.pushBack(AtlasFrame::create(t, Rect(0, 0, s.width, s.height)));
 }
 
 } // namespace engine

@@ -13,13 +13,13 @@ namespace engine {
 
 class Renderer;
 
-class Texture2D : public Ref {
+class Texture : public Ref {
 public:
-    static Texture2D* createWithImage(ImagePtr image);
+    static Texture* createWithImage(ImagePtr image);
     const ImagePtr& getImage() const { return image_; }
     Size getContentSize() const;
-    int getPixelsWide() const { return image_ ? image_->width : 0; }
-    int getPixelsHigh() const { return image_ ? image_->height : 0; }
+    int getPixelWidth() const { return image_ ? image_->width : 0; }
+    int getPixelHeight() const { return image_ ? image_->height : 0; }
     // Bytes of the pixels once decoded (what a renderer's upload takes).
     size_t byteSize() const { return image_ ? image_->byteSize() : 0; }
     // Stamps the picture as drawn now; the texture cache drops the pictures
@@ -27,8 +27,8 @@ public:
     void markUsed();
 
 private:
-    friend class TextureCache;
-    Texture2D() = default;
+    friend class Textures;
+    Texture() = default;
     ImagePtr image_;
     uint64_t lastUsed_ = 0;
 };
@@ -39,21 +39,21 @@ private:
 // pictures that nothing but the cache holds are dropped with their renderer
 // uploads, least recently drawn first, and a picture needed again is loaded
 // again.
-class TextureCache {
+class Textures {
 public:
     // Until the application sets its own budget.
     static constexpr size_t kDefaultBudgetBytes = size_t(64) << 20;
-    static TextureCache* getInstance();
+    static Textures* getInstance();
     // nullptr when the file is missing or is not a picture (its header is no
     // PNG's or JPEG's and it does not decode).
-    Texture2D* addImage(const std::string& name);
-    Texture2D* getTextureForKey(const std::string& name) const;
+    Texture* addImage(const std::string& name);
+    Texture* find(const std::string& name) const;
     // The 64 x 64 magenta picture shown for a missing file.
-    Texture2D* placeholder();
+    Texture* placeholder();
     // The picture, or the placeholder when it is missing (its name is logged
     // once per process).
-    Texture2D* addImageOrPlaceholder(const std::string& name);
-    void removeAllTextures();
+    Texture* loadOrPlaceholder(const std::string& name);
+    void clear();
     void setBudgetBytes(size_t bytes);
     size_t getBudgetBytes() const { return budget_; }
     // Bytes of the pixels of the cached pictures once decoded.
@@ -67,65 +67,65 @@ public:
 private:
     void dropOverBudget();
 
-    RefMap<Texture2D*> textures_;
+    RefMap<Texture*> textures_;
     size_t bytes_ = 0;
     size_t budget_ = kDefaultBudgetBytes;
     std::unordered_set<std::string> missing_;
     std::unordered_set<std::string> loggedMissing_;
-    RefPtr<Texture2D> placeholder_;
+    RefPtr<Texture> placeholder_;
 };
 
-class SpriteFrame : public Ref {
+class AtlasFrame : public Ref {
 public:
     // rect: pixels of the texture, top-left origin.
-    static SpriteFrame* create(Texture2D* texture, const Rect& rect);
-    Texture2D* getTexture() const { return texture_; }
+    static AtlasFrame* create(Texture* texture, const Rect& rect);
+    Texture* getTexture() const { return texture_; }
     const Rect& getRect() const { return rect_; }
     Size getOriginalSize() const { return rect_.size; }
 
 private:
-    SpriteFrame() = default;
-    RefPtr<Texture2D> texture_;
+    AtlasFrame() = default;
+    RefPtr<Texture> texture_;
     Rect rect_;
 };
 
 // Frames of sprite sheets: a property list with a "frames" dictionary whose
 // entries hold a "frame" rectangle "{{x,y},{w,h}}", and a "metadata"
 // dictionary naming the sheet's picture in "textureFileName".
-class SpriteFrameCache {
+class FrameAtlas {
 public:
-    static SpriteFrameCache* getInstance();
+    static FrameAtlas* getInstance();
     // Returns false (and logs) when the sheet or its picture cannot be read.
-    bool addSpriteFramesWithFile(const std::string& plist);
-    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-    void removeAllSpriteFrames();
+    bool addSheet(const std::string& plist);
+    AtlasFrame* findFrame(const std::string& name) const;
+    void addFrame(AtlasFrame* frame, const std::string& name);
+    void clear();
 
 private:
-    RefMap<SpriteFrame*> frames_;
+    RefMap<AtlasFrame*> frames_;
     std::unordered_set<std::string> loadedSheets_;
 };
 
 class Animation : public Ref {
 public:
     static Animation* create();
-    static Animation* createWithSpriteFrames(const RefVector<SpriteFrame>& frames, float delayPerUnit,
-                                             unsigned loops = 1);
-    void addSpriteFrame(SpriteFrame* frame) { frames_.pushBack(frame); }
+    static Animation* createWithFrames(const RefVector<AtlasFrame>& frames, float delayPerUnit,
+                                       unsigned loops = 1);
+    void addFrame(AtlasFrame* frame) { frames_.pushBack(frame); }
     // Adds a frame made from a whole picture file.
-    void addSpriteFrameWithFile(const std::string& name);
+    void addFrameFromFile(const std::string& name);
     void setDelayPerUnit(float d) { delay_ = d; }
     float getDelayPerUnit() const { return delay_; }
     void setLoops(unsigned loops) { loops_ = loops; }
     unsigned getLoops() const { return loops_; }
     void setRestoreOriginalFrame(bool r) { restore_ = r; }
     bool getRestoreOriginalFrame() const { return restore_; }
-    const RefVector<SpriteFrame>& getFrames() const { return frames_; }
+    const RefVector<AtlasFrame>& getFrames() const { return frames_; }
     float getDuration() const { return delay_ * float(frames_.size()) * float(loops_); }
 
 private:
     Animation() = default;
-    RefVector<SpriteFrame> frames_;
+    RefVector<AtlasFrame> frames_;
     float delay_ = 0;
     unsigned loops_ = 1;
     bool restore_ = false;

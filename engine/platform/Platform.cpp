@@ -126,8 +126,8 @@ public:
 class NullRenderer : public Renderer {
 public:
     void beginFrame() override {}
-    void drawImage(const Image&, const Rect&, const Affine&, float, float, Color4B) override {}
-    void fillRect(const Affine&, float, float, Color4B) override {}
+    void drawImage(const Image&, const Rect&, const Affine&, float, float, Rgba) override {}
+    void fillRect(const Affine&, float, float, Rgba) override {}
     void endFrame() override {}
 };
 

@@ -52,8 +52,8 @@ public:
     // Draws the part `src` (pixels, top-left origin) of the image onto the quad
     // spanned by the rectangle (0, 0, w, h) of the node space under `toWorld`.
     virtual void drawImage(const Image& image, const Rect& src, const Affine& toWorld, float w, float h,
-                           Color4B tint) = 0;
-    virtual void fillRect(const Affine& toWorld, float w, float h, Color4B color) = 0;
+                           Rgba tint) = 0;
+    virtual void fillRect(const Affine& toWorld, float w, float h, Rgba color) = 0;
     // A renderer that keeps uploads from frame to frame (a window) prepares
     // the pictures the texture cache keeps, drawn or not, so that showing one
     // does not wait on decoding it; the others (nothing drawn, offscreen

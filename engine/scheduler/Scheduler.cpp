@@ -55,8 +55,8 @@ void Scheduler::unscheduleAll() {
     }
 }
 
-void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback fn) {
-    unscheduleUpdate(target);
+void Scheduler::startUpdates(void* target, int priority, bool paused, Callback fn) {
+    stopUpdates(target);
     auto u = std::make_shared<UpdateEntry>();
     u->target = target;
     u->priority = priority;
@@ -68,7 +68,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback
     updates_.insert(pos, std::move(u));
 }
 
-void Scheduler::unscheduleUpdate(void* target) {
+void Scheduler::stopUpdates(void* target) {
     for (auto& u : updates_)
         if (u->target == target) u->cancelled = true;
     if (!updating_) std::erase_if(updates_, [](auto& u) { return u->cancelled; });

@@ -27,8 +27,8 @@ public:
     void unscheduleAll();
 
     // Per-frame update call-backs run before timers, lower priority first.
-    void scheduleUpdate(void* target, int priority, bool paused, Callback fn);
-    void unscheduleUpdate(void* target);
+    void startUpdates(void* target, int priority, bool paused, Callback fn);
+    void stopUpdates(void* target);
 
     void pauseTarget(void* target);
     void resumeTarget(void* target);

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/Sprite.h"
 
 namespace engine::ui {
@@ -13,7 +13,7 @@ constexpr float kDefaultTitleSize = 20;
 } // namespace
 
 Button* Button::create() {
-    return createAutoreleased<Button>();
+    return createPooled<Button>();
 }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
@@ -40,7 +40,7 @@ void Button::loadTextureNormal(const std::string& file) {
     loadPicture(NORMAL, file);
     auto* p = pictures_[NORMAL];
     Size own = !p        ? Size()
-               : scale9_ ? static_cast<Scale9Sprite*>(p)->getOriginalSize()
+               : scale9_ ? static_cast<NineSliceSprite*>(p)->getOriginalSize()
                          : static_cast<Sprite*>(p)->getContentSize();
     // In nine-slice mode a size given earlier stays.
     if (!scale9_ || contentSize_ == Size()) Widget::setContentSize(own);
@@ -62,12 +62,12 @@ void Button::loadPicture(Slot slot, const std::string& file) {
     if (pictures_[slot]) removeChild(pictures_[slot], true);
     pictures_[slot] = nullptr;
     if (file.empty()) return;
-    Node* p = scale9_ ? static_cast<Node*>(Scale9Sprite::create(file, capInsets_)) : Sprite::create(file);
+    Node* p = scale9_ ? static_cast<Node*>(NineSliceSprite::create(file, capInsets_)) : Sprite::create(file);
     addChild(p, kPictureZ);
     pictures_[slot] = p;
 }
 
-void Button::setScale9Enabled(bool enabled) {
+void Button::setNineSlice(bool enabled) {
     if (scale9_ == enabled) return;
     scale9_ = enabled;
     Size keep = contentSize_;
@@ -82,7 +82,7 @@ void Button::setScale9Enabled(bool enabled) {
 void Button::setCapInsets(const Rect& capInsets) {
     capInsets_ = capInsets;
     for (Node* p : pictures_)
-        if (auto* s9 = dynamic_cast<Scale9Sprite*>(p)) s9->setCapInsets(capInsets);
+        if (auto* s9 = dynamic_cast<NineSliceSprite*>(p)) s9->setCapInsets(capInsets);
 }
 
 void Button::setContentSize(const Size& size) {
@@ -138,8 +138,8 @@ void Button::setEnabled(bool enabled) {
 
 Label* Button::title() {
     if (!title_) {
-        title_ = Label::createWithSystemFont("", "", kDefaultTitleSize, Size(), TextHAlignment::CENTER,
-                                             TextVAlignment::CENTER);
+        title_ =
+            Label::create("", "", kDefaultTitleSize, Size(), TextHAlignment::CENTER, TextVAlignment::CENTER);
         title_->setPosition(contentSize_.width / 2, contentSize_.height / 2);
         addChild(title_, kTitleZ);
     }
@@ -155,14 +155,14 @@ std::string Button::getTitleText() const {
 }
 
 void Button::setTitleFontName(const std::string& font) {
-    title()->setSystemFontName(font);
+    title()->setFontName(font);
 }
 
 void Button::setTitleFontSize(float size) {
-    title()->setSystemFontSize(size);
+    title()->setFontSize(size);
 }
 
-void Button::setTitleColor(const Color3B& color) {
+void Button::setTitleColor(const Rgb& color) {
     title()->setColor(color);
 }
 
@@ -179,7 +179,7 @@ void Button::copyProperties(const Widget* model) {
     loadTextures(b->files_[NORMAL], b->files_[PRESSED], b->files_[DISABLED]);
     if (b->title_) {
         setTitleText(b->title_->getString());
-        setTitleFontSize(b->title_->getSystemFontSize());
+        setTitleFontSize(b->title_->getFontSize());
         setTitleColor(b->title_->getColor());
     }
     Widget::copyProperties(model);

@@ -35,15 +35,15 @@ public:
     // Off: the content size is the normal picture's. On: the pictures are
     // nine-slice sprites stretched to the content size (which starts as the
     // normal picture's size).
-    void setScale9Enabled(bool enabled);
-    bool isScale9Enabled() const { return scale9_; }
-    // The centre piece of the pictures in nine-slice mode (see Scale9Sprite).
+    void setNineSlice(bool enabled);
+    bool isNineSlice() const { return scale9_; }
+    // The centre piece of the pictures in nine-slice mode (see NineSliceSprite).
     void setCapInsets(const Rect& capInsets);
 
     // Zoom on press: the button grows by the zoom scale (0.1 = 10 %) while
     // a touch holds it.
-    void setPressedActionEnabled(bool enabled) { zoomOnPress_ = enabled; }
-    bool isPressedActionEnabled() const { return zoomOnPress_; }
+    void setZoomOnPress(bool enabled) { zoomOnPress_ = enabled; }
+    bool isZoomOnPress() const { return zoomOnPress_; }
     void setZoomScale(float scale) { zoomScale_ = scale; }
     float getZoomScale() const { return zoomScale_; }
 
@@ -51,7 +51,7 @@ public:
     std::string getTitleText() const;
     void setTitleFontName(const std::string& font);
     void setTitleFontSize(float size);
-    void setTitleColor(const Color3B& color);
+    void setTitleColor(const Rgb& color);
     // nullptr until a title property is set.
     Label* getTitleLabel() const { return title_; }
 

@@ -5,7 +5,7 @@
 namespace engine::ui {
 
 ListView* ListView::create() {
-    return createAutoreleased<ListView>();
+    return createPooled<ListView>();
 }
 
 bool ListView::init() {
@@ -71,13 +71,13 @@ void ListView::doLayout() {
     float total = 0;
     for (Widget* item : items_) total += item->getContentSize().height * item->getScaleY();
     if (items_.size() > 1) total += margin_ * float(items_.size() - 1);
-    setInnerContainerSize({contentSize_.width, total});
-    float width = getInnerContainerSize().width;
-    float top = getInnerContainerSize().height;
+    setScrollAreaSize({contentSize_.width, total});
+    float width = getScrollAreaSize().width;
+    float top = getScrollAreaSize().height;
     for (Widget* item : items_) {
         float w = item->getContentSize().width * item->getScaleX();
         float h = item->getContentSize().height * item->getScaleY();
-        Vec2 a = item->isIgnoreAnchorPointForPosition() ? Vec2() : item->getAnchorPoint();
+        Vec2 a = item->isPlacedByCorner() ? Vec2() : item->getAnchorPoint();
         float left = gravity_ == Gravity::LEFT ? 0 : gravity_ == Gravity::RIGHT ? width - w : (width - w) / 2;
         item->setPosition(left + a.x * w, top - h + a.y * h);
         top -= h + margin_;

@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/nodes/Menu.h"
-#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Platform.h"
 
@@ -48,7 +48,7 @@ void cancelTouchesBelow(Node* n, Touch* touch) {
 } // namespace
 
 ScrollView* ScrollView::create() {
-    return createAutoreleased<ScrollView>();
+    return createPooled<ScrollView>();
 }
 
 bool ScrollView::init() {
@@ -65,18 +65,18 @@ bool ScrollView::init() {
 
 void ScrollView::onEnter() {
     Widget::onEnter();
-    scheduleUpdate();
+    startUpdates();
 }
 
 // ---- Geometry ----
 
 void ScrollView::setContentSize(const Size& size) {
     Widget::setContentSize(size);
-    setInnerContainerSize(inner_->getContentSize());
+    setScrollAreaSize(inner_->getContentSize());
     layoutBackground();
 }
 
-void ScrollView::setInnerContainerSize(const Size& size) {
+void ScrollView::setScrollAreaSize(const Size& size) {
     Size old = inner_->getContentSize();
     Vec2 pos = inner_->getPosition();
     float top = pos.y + old.height;
@@ -85,15 +85,15 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     inner_->setPosition(clampOffset({pos.x, top - s.height}));
 }
 
-const Size& ScrollView::getInnerContainerSize() const {
+const Size& ScrollView::getScrollAreaSize() const {
     return inner_->getContentSize();
 }
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) {
+void ScrollView::setScrollOffset(const Vec2& position) {
     inner_->setPosition(clampOffset(position));
 }
 
-const Vec2& ScrollView::getInnerContainerPosition() const {
+const Vec2& ScrollView::getScrollOffset() const {
     return inner_->getPosition();
 }
 
@@ -266,20 +266,21 @@ bool ScrollView::clipsOut(const Vec2& world) const {
 
 // ---- Background ----
 
-void ScrollView::setBackGroundImage(const std::string& file) {
+void ScrollView::setBackgroundPicture(const std::string& file) {
     backgroundFile_ = file;
     if (background_) Node::removeChild(background_, true);
     background_ = nullptr;
     if (file.empty()) return;
-    background_ = backgroundScale9_ ? static_cast<Node*>(Scale9Sprite::create(file)) : Sprite::create(file);
+    background_ =
+        backgroundScale9_ ? static_cast<Node*>(NineSliceSprite::create(file)) : Sprite::create(file);
     Node::addChild(background_, -1);
     layoutBackground();
 }
 
-void ScrollView::setBackGroundImageScale9Enabled(bool enabled) {
+void ScrollView::setBackgroundNineSlice(bool enabled) {
     if (backgroundScale9_ == enabled) return;
     backgroundScale9_ = enabled;
-    setBackGroundImage(backgroundFile_);
+    setBackgroundPicture(backgroundFile_);
 }
 
 void ScrollView::layoutBackground() {
@@ -317,8 +318,8 @@ void ScrollView::removeAllChildren() {
     inner_->removeAllChildren();
 }
 
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
-    inner_->removeAllChildrenWithCleanup(cleanup);
+void ScrollView::removeAllChildren(bool cleanup) {
+    inner_->removeAllChildren(cleanup);
 }
 
 void ScrollView::removeChildByTag(int tag, bool cleanup) {

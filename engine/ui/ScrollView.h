@@ -17,7 +17,7 @@
 
 namespace engine {
 class Sprite;
-class Scale9Sprite;
+class NineSliceSprite;
 } // namespace engine
 
 namespace engine::ui {
@@ -44,13 +44,13 @@ public:
 
     void setDirection(Direction d) { direction_ = d; }
     Direction getDirection() const { return direction_; }
-    Node* getInnerContainer() const { return inner_; }
+    Node* getScrollArea() const { return inner_; }
     // Never smaller than the view; the top edge stays where it was.
-    void setInnerContainerSize(const Size& size);
-    const Size& getInnerContainerSize() const;
+    void setScrollAreaSize(const Size& size);
+    const Size& getScrollAreaSize() const;
     // Clamped to the scrollable range.
-    void setInnerContainerPosition(const Vec2& position);
-    const Vec2& getInnerContainerPosition() const;
+    void setScrollOffset(const Vec2& position);
+    const Vec2& getScrollOffset() const;
     void setContentSize(const Size& size) override;
 
     // A time of 0 jumps. Percent 0 is the top (vertical) or the left edge
@@ -75,8 +75,8 @@ public:
 
     // A picture behind the content that does not scroll: shown at its own
     // size in the centre, or stretched over the view in nine-slice mode.
-    void setBackGroundImage(const std::string& file);
-    void setBackGroundImageScale9Enabled(bool enabled);
+    void setBackgroundPicture(const std::string& file);
+    void setBackgroundNineSlice(bool enabled);
 
     // Children go into (and are looked up in) the inner container.
     void addChild(Node* child) override;
@@ -85,7 +85,7 @@ public:
     void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren() override;
-    void removeAllChildrenWithCleanup(bool cleanup);
+    void removeAllChildren(bool cleanup);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
     Node* getChildByTag(int tag) const;

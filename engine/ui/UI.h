@@ -2,7 +2,7 @@
 // The widgets: buttons, scroll and list views, the web view and the video
 // player, and the nine-slice sprite they draw with.
 
-#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/NineSliceSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"

@@ -1,8 +1,8 @@
 #include "engine/ui/VideoPlayer.h"
 
-#include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/stage/Stage.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
 
@@ -15,12 +15,12 @@ constexpr double kEps = 1e-4;
 } // namespace
 
 VideoPlayer* VideoPlayer::create() {
-    return createAutoreleased<VideoPlayer>();
+    return createPooled<VideoPlayer>();
 }
 
 void VideoPlayer::onEnter() {
     Widget::onEnter();
-    scheduleUpdate();
+    startUpdates();
 }
 
 void VideoPlayer::setFileName(const std::string& file) {
@@ -36,14 +36,14 @@ void VideoPlayer::setFileName(const std::string& file) {
 bool VideoPlayer::open() {
     if (opened_) return playable_;
     opened_ = true;
-    auto* files = FileUtils::getInstance();
-    if (file_.empty() || !files->isFileExist(file_)) return playable_ = false;
+    auto* files = Files::getInstance();
+    if (file_.empty() || !files->exists(file_)) return playable_ = false;
     decoder_ = VideoDecoder::make();
     if (!decoder_) {
         info_.duration = kDefaultDuration;
         return playable_ = true;
     }
-    auto info = decoder_->open(files->fullPathForFilename(file_));
+    auto info = decoder_->open(files->fullPath(file_));
     if (!info) {
         decoder_.reset();
         return playable_ = false;
@@ -121,10 +121,9 @@ void VideoPlayer::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacit
     Affine at = toWorld;
     Rect box(0, 0, contentSize_.width, contentSize_.height);
     if (fullScreen_) {
-        auto* director = Director::getInstance();
+        auto* stage = Stage::getInstance();
         at = Affine();
-        box = Rect(director->getVisibleOrigin().x, director->getVisibleOrigin().y,
-                   director->getVisibleSize().width, director->getVisibleSize().height);
+        box = Rect(0, 0, stage->getDesignSize().width, stage->getDesignSize().height);
     }
     float w = box.size.width, h = box.size.height;
     if (keepAspect_ && frame_->width > 0 && frame_->height > 0) {
@@ -133,10 +132,10 @@ void VideoPlayer::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacit
         h = float(frame_->height) * k;
     }
     renderer.fillRect(at.concat(Affine{1, 0, 0, 1, box.origin.x, box.origin.y}), box.size.width,
-                      box.size.height, Color4B(0, 0, 0, opacity));
+                      box.size.height, Rgba(0, 0, 0, opacity));
     Affine picture = at.concat(Affine{1, 0, 0, 1, box.getMidX() - w / 2, box.getMidY() - h / 2});
     renderer.drawImage(*frame_, Rect(0, 0, float(frame_->width), float(frame_->height)), picture, w, h,
-                       Color4B(color_, opacity));
+                       Rgba(color_, opacity));
 }
 
 } // namespace engine::ui

@@ -12,9 +12,9 @@ namespace {
 constexpr float kFrame = 4;
 constexpr float kPadding = 12;
 constexpr float kAddressSize = 22;
-constexpr Color4B kFrameColor(70, 70, 80, 255);
-constexpr Color4B kPageColor(245, 245, 240, 255);
-constexpr Color3B kAddressColor{40, 40, 50};
+constexpr Rgba kFrameColor(70, 70, 80, 255);
+constexpr Rgba kPageColor(245, 245, 240, 255);
+constexpr Rgb kAddressColor{40, 40, 50};
 const char* const kLoadKey = "webview.load";
 
 bool isWebAddress(const std::string& url) {
@@ -29,13 +29,13 @@ bool isWebAddress(const std::string& url) {
 } // namespace
 
 WebView* WebView::create() {
-    return createAutoreleased<WebView>();
+    return createPooled<WebView>();
 }
 
 bool WebView::init() {
     Widget::init();
     cascadeOpacity_ = true;
-    address_ = Label::createWithSystemFont("", "", kAddressSize);
+    address_ = Label::create("", "", kAddressSize);
     address_->setAnchorPoint({0, 1});
     address_->setColor(kAddressColor);
     addChild(address_, 1);
@@ -79,7 +79,7 @@ void WebView::layoutAddress() {
 
 void WebView::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     if (opacity == 0 || contentSize_.width <= 0 || contentSize_.height <= 0) return;
-    auto alpha = [&](Color4B c) { return Color4B(c.r, c.g, c.b, uint8_t(c.a * opacity / 255)); };
+    auto alpha = [&](Rgba c) { return Rgba(c.r, c.g, c.b, uint8_t(c.a * opacity / 255)); };
     renderer.fillRect(toWorld, contentSize_.width, contentSize_.height, alpha(kFrameColor));
     float w = std::max(0.f, contentSize_.width - 2 * kFrame),
           h = std::max(0.f, contentSize_.height - 2 * kFrame);

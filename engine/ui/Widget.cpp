@@ -1,12 +1,12 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/stage/Stage.h"
 
 namespace engine::ui {
 
 Widget* Widget::create() {
-    return createAutoreleased<Widget>();
+    return createPooled<Widget>();
 }
 
 bool Widget::init() {
@@ -21,7 +21,7 @@ void Widget::onEnter() {
 
 void Widget::onExit() {
     if (touch_) onTouchCancelled(touch_);
-    if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+    if (listener_) Stage::getInstance()->getEventDispatcher()->removeEventListener(listener_);
     listener_ = nullptr;
     Node::onExit();
 }
@@ -31,9 +31,9 @@ void Widget::setTouchEnabled(bool enabled) {
     updateListener();
 }
 
-void Widget::setSwallowTouches(bool swallow) {
+void Widget::setSwallowing(bool swallow) {
     swallow_ = swallow;
-    if (listener_) listener_->setSwallowTouches(swallow);
+    if (listener_) listener_->setSwallowing(swallow);
 }
 
 void Widget::setEnabled(bool enabled) {
@@ -43,7 +43,7 @@ void Widget::setEnabled(bool enabled) {
 
 // The listener exists while the widget is running with touch enabled.
 void Widget::updateListener() {
-    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    auto* dispatcher = Stage::getInstance()->getEventDispatcher();
     bool want = touchEnabled_ && running_;
     if (want == (listener_ != nullptr)) return;
     if (!want) {
@@ -52,13 +52,13 @@ void Widget::updateListener() {
         listener_ = nullptr;
         return;
     }
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(swallow_);
+    listener_ = TouchListener::create();
+    listener_->setSwallowing(swallow_);
     listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
     listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
     listener_->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener_, this);
+    dispatcher->listenInSceneOrder(listener_, this);
 }
 
 Widget* Widget::getParentWidget() const {
@@ -160,7 +160,7 @@ void Widget::copyProperties(const Widget* model) {
     setPosition(model->position_);
     setScale(model->scaleX_, model->scaleY_);
     setRotation(model->rotation_);
-    setIgnoreAnchorPointForPosition(model->ignoreAnchor_);
+    setPlacedByCorner(model->ignoreAnchor_);
     setVisible(model->visible_);
     setOpacity(model->opacity_);
     setCascadeOpacityEnabled(model->cascadeOpacity_);
@@ -169,7 +169,7 @@ void Widget::copyProperties(const Widget* model) {
     setName(model->name_);
     localZOrder_ = model->localZOrder_;
     setTouchEnabled(model->touchEnabled_);
-    setSwallowTouches(model->swallow_);
+    setSwallowing(model->swallow_);
     setEnabled(model->enabled_);
     propagate_ = model->propagate_;
     touchCallback_ = model->touchCallback_;

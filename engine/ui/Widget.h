@@ -12,7 +12,7 @@
 #include <functional>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 
 namespace engine::ui {
@@ -33,8 +33,8 @@ public:
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
     // On by default: a claimed touch goes no further.
-    void setSwallowTouches(bool swallow);
-    bool isSwallowTouches() const { return swallow_; }
+    void setSwallowing(bool swallow);
+    bool isSwallowing() const { return swallow_; }
     // A disabled widget ignores touches (buttons show their disabled picture).
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
@@ -88,7 +88,7 @@ protected:
 
 private:
     void updateListener();
-    EventListenerTouchOneByOne* listener_ = nullptr;
+    TouchListener* listener_ = nullptr;
 };
 
 } // namespace engine::ui

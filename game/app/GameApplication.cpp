@@ -1,10 +1,10 @@
 #include "game/app/GameApplication.h"
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/nodes/Texture.h"
-#include "engine/storage/UserDefault.h"
+#include "engine/stage/Screen.h"
+#include "engine/stage/Stage.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/app/GameHooks.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
@@ -24,7 +24,7 @@ ItemMap* GameApplication::getItemMapInstance() {
     return itemMap_;
 }
 
-bool GameApplication::applicationDidFinishLaunching() {
+bool GameApplication::onLaunch() {
     // The maps live for the whole process; a second launch in the same
     // process (tests) starts them empty again.
     if (!roomMap_) roomMap_ = new RoomMap();
@@ -44,36 +44,34 @@ bool GameApplication::applicationDidFinishLaunching() {
         SavePoint::save();
     }
     SavePoint::install();
-    int budget =
-        engine::UserDefault::getInstance()->getIntegerForKey(kTextureBudgetKey, kTextureBudgetMegabytes);
+    int budget = engine::SettingsStore::getInstance()->getInteger(kTextureBudgetKey, kTextureBudgetMegabytes);
     if (budget < 0) budget = kTextureBudgetMegabytes;
-    engine::TextureCache::getInstance()->setBudgetBytes(size_t(budget) << 20);
+    engine::Textures::getInstance()->setBudgetBytes(size_t(budget) << 20);
 
-    auto* director = engine::Director::getInstance();
-    engine::GLView* view = director->getOpenGLView();
+    auto* stage = engine::Stage::getInstance();
+    engine::Screen* view = stage->getScreen();
     if (!view) {
-        view = engine::GLView::create("My Game");
-        director->setOpenGLView(view);
+        view = engine::Screen::create("My Game");
+        stage->setScreen(view);
     }
-    view->setDesignResolutionSize(engine::GLView::kDesignSize.width, engine::GLView::kDesignSize.height,
-                                  engine::ResolutionPolicy::SHOW_ALL);
-    director->setDisplayStats(false);
-    director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(GameHooks::createFirstScene());
+    view->setDesignSize(engine::Screen::kDesignSize);
+    stage->setFrameStatsShown(false);
+    stage->setFrameInterval(1.0 / 60);
+    stage->runFirstScene(GameHooks::createFirstScene());
     return true;
 }
 
-void GameApplication::applicationDidEnterBackground() {
-    engine::Director::getInstance()->stopAnimation();
+void GameApplication::onBackground() {
+    engine::Stage::getInstance()->stopFrameLoop();
     pauseBgMusic();
     SavePoint::save(SavePoint::Mode::background);
 }
 
-void GameApplication::applicationWillEnterForeground() {
-    engine::Director::getInstance()->startAnimation();
+void GameApplication::onForeground() {
+    engine::Stage::getInstance()->startFrameLoop();
     resumeBgMusic();
 }
 
 void GameApplication::hintUnlock() {
-    engine::Director::getInstance()->performFunctionInMainThread([] { GameHooks::runShareSuccess(); });
+    engine::Stage::getInstance()->runOnMainThread([] { GameHooks::runShareSuccess(); });
 }

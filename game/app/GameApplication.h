@@ -6,7 +6,7 @@
 // (SavePoint); going to the background writes everything and forces it to disk.
 
 #include "engine/base/RefMap.h"
-#include "engine/director/Application.h"
+#include "engine/stage/Application.h"
 
 class GameMainItem;
 class GameMainRoom;
@@ -28,9 +28,9 @@ public:
     GameApplication() = default;
     ~GameApplication() override = default;
 
-    bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override;
-    void applicationWillEnterForeground() override;
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
 
     // The live game state, keyed by the decimal number ("11", "211"; "1" to
     // "44"). Valid from the launch handler on.

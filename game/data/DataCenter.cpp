@@ -1,6 +1,6 @@
 #include "game/data/DataCenter.h"
 
-#include "engine/storage/UserDefault.h"
+#include "engine/storage/SettingsStore.h"
 
 DataCenter* DataCenter::_dataCenter = nullptr;
 
@@ -9,7 +9,7 @@ DataCenter* DataCenter::getInstance() {
     return _dataCenter;
 }
 
-std::string DataCenter::join(const engine::ValueVector& values) {
+std::string DataCenter::join(const engine::List& values) {
     std::string text;
     for (size_t i = 0; i < values.size(); ++i) {
         text += values[i].asString();
@@ -18,8 +18,8 @@ std::string DataCenter::join(const engine::ValueVector& values) {
     return text;
 }
 
-engine::ValueVector DataCenter::split(const std::string& text) {
-    engine::ValueVector values;
+engine::List DataCenter::split(const std::string& text) {
+    engine::List values;
     std::string piece;
     for (char c : text) {
         if (c == '|') {
@@ -33,10 +33,10 @@ engine::ValueVector DataCenter::split(const std::string& text) {
     return values;
 }
 
-void DataCenter::setValueVectorForKey(const engine::ValueVector& values, const char* key) {
-    engine::UserDefault::getInstance()->setStringForKey(key, join(values));
+void DataCenter::setValueVectorForKey(const engine::List& values, const char* key) {
+    engine::SettingsStore::getInstance()->setString(key, join(values));
 }
 
-engine::ValueVector DataCenter::getValueVectorByKey(const char* key) {
-    return split(engine::UserDefault::getInstance()->getStringForKey(key));
+engine::List DataCenter::getValueVectorByKey(const char* key) {
+    return split(engine::SettingsStore::getInstance()->getString(key));
 }

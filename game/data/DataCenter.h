@@ -10,12 +10,12 @@ class DataCenter {
 public:
     static DataCenter* getInstance();
 
-    void setValueVectorForKey(const engine::ValueVector& values, const char* key);
-    engine::ValueVector getValueVectorByKey(const char* key);
+    void setValueVectorForKey(const engine::List& values, const char* key);
+    engine::List getValueVectorByKey(const char* key);
 
     // Joining and splitting on their own, as stored.
-    static std::string join(const engine::ValueVector& values);
-    static engine::ValueVector split(const std::string& text);
+    static std::string join(const engine::List& values);
+    static engine::List split(const std::string& text);
 
 private:
     DataCenter() = default;

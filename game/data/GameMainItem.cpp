@@ -4,7 +4,7 @@
 
 GameMainItem* GameMainItem::create() {
     auto* item = new GameMainItem();
-    item->autorelease();
+    item->releaseLater();
     return item;
 }
 

@@ -4,7 +4,7 @@
 
 GameMainRoom* GameMainRoom::create() {
     auto* room = new GameMainRoom();
-    room->autorelease();
+    room->releaseLater();
     return room;
 }
 

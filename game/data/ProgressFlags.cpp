@@ -1,6 +1,6 @@
 #include "game/data/ProgressFlags.h"
 
-#include "engine/storage/UserDefault.h"
+#include "engine/storage/SettingsStore.h"
 
 #include <cassert>
 #include <iterator>
@@ -91,22 +91,22 @@ const FlagInfo* end() {
 
 bool getBool(Flag flag) {
     assert(info(flag).type == boolean);
-    return engine::UserDefault::getInstance()->getBoolForKey(key(flag));
+    return engine::SettingsStore::getInstance()->getBool(key(flag));
 }
 
 void setBool(Flag flag, bool value) {
     assert(info(flag).type == boolean);
-    engine::UserDefault::getInstance()->setBoolForKey(key(flag), value);
+    engine::SettingsStore::getInstance()->setBool(key(flag), value);
 }
 
 int getInt(Flag flag) {
     assert(info(flag).type == integer);
-    return engine::UserDefault::getInstance()->getIntegerForKey(key(flag));
+    return engine::SettingsStore::getInstance()->getInteger(key(flag));
 }
 
 void setInt(Flag flag, int value) {
     assert(info(flag).type == integer);
-    engine::UserDefault::getInstance()->setIntegerForKey(key(flag), value);
+    engine::SettingsStore::getInstance()->setInteger(key(flag), value);
 }
 
 Flag hintTopic(int topic) {

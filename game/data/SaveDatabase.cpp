@@ -1,7 +1,7 @@
 #include "game/data/SaveDatabase.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 #include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
@@ -118,7 +118,7 @@ bool isReadableSave(sqlite3* db) {
 } // namespace
 
 std::string saveFilePath() {
-    return engine::FileUtils::getInstance()->getWritablePath() + "halvard.db";
+    return engine::Files::getInstance()->getWritableDir() + "halvard.db";
 }
 
 sqlite3* openDB() {

@@ -1,8 +1,8 @@
 #include "game/data/SavePoint.h"
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/storage/UserDefault.h"
+#include "engine/stage/Stage.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/data/SaveDatabase.h"
 #include "game/data/SaveTransaction.h"
 
@@ -22,8 +22,8 @@ uint64_t recordsSavedAt = 0;
 bool failing = false;
 uint64_t failedAt = 0;
 
-engine::UserDefault* store() {
-    return engine::UserDefault::getInstance();
+engine::SettingsStore* store() {
+    return engine::SettingsStore::getInstance();
 }
 
 uint64_t changeCount() {
@@ -111,7 +111,7 @@ void noteChange() {
 }
 
 void install() {
-    engine::Director::getInstance()->setFrameEndHandler([] { save(); });
+    engine::Stage::getInstance()->setFrameEndHandler([] { save(); });
 }
 
 bool save(Mode mode) {
@@ -156,7 +156,7 @@ bool restorePendingSettings(sqlite3* db) {
     }
     sqlite3_finalize(stmt);
     if (contents.empty()) return false;
-    using Restored = engine::UserDefault::Restored;
+    using Restored = engine::SettingsStore::Restored;
     Restored restored = store()->restore(contents);
     if (restored == Restored::unreadable)
         engine::logLine("save", "the settings copy kept with the last save is unreadable; ignored");

@@ -25,7 +25,7 @@ namespace SavePoint {
 // Called by the records' setters when a saved field changed.
 void noteChange();
 
-// Makes save() the director's frame-end handler (the launch handler).
+// Makes save() the stage's frame-end handler (the launch handler).
 void install();
 
 enum class Mode {

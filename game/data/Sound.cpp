@@ -1,11 +1,11 @@
 #include "game/data/Sound.h"
 
-#include "engine/audio/AudioEngine.h"
+#include "engine/audio/Audio.h"
 #include "game/data/ProgressFlags.h"
 
 namespace {
-engine::AudioEngine* audio() {
-    return engine::AudioEngine::getInstance();
+engine::Audio* audio() {
+    return engine::Audio::getInstance();
 }
 bool musicOff() {
     return ProgressFlags::getBool(Flag::musicOnOrOff);
@@ -17,20 +17,20 @@ bool voiceOff() {
 
 void playGameBgMusic(const std::string& path) {
     if (musicOff()) return;
-    audio()->playBackgroundMusic(path, true);
+    audio()->playMusic(path, true);
 }
 
 void pauseBgMusic() {
-    audio()->pauseBackgroundMusic();
+    audio()->pauseMusic();
 }
 
 void resumeBgMusic() {
     if (musicOff()) return;
-    audio()->resumeBackgroundMusic();
+    audio()->resumeMusic();
 }
 
 void stopBgMusic() {
-    audio()->stopBackgroundMusic();
+    audio()->stopMusic();
 }
 
 void playGameEffectMusic(const std::string& path) {

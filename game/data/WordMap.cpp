@@ -1,12 +1,12 @@
 #include "game/data/WordMap.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 #include "game/data/ProgressFlags.h"
 
 #include <unordered_set>
 
-engine::ValueMap Word_Map;
+engine::Dict Word_Map;
 
 namespace {
 // Missing keys already logged since the last load.
@@ -16,7 +16,7 @@ std::unordered_set<std::string> gReportedMissing;
 void loadWordMap() {
     const char* file =
         ProgressFlags::getBool(Flag::isAnotherLanguage) ? "wordPlistAnother.plist" : "wordPlist.plist";
-    engine::ValueMap words = engine::FileUtils::getInstance()->getValueMapFromFile(file);
+    engine::Dict words = engine::Files::getInstance()->readDict(file);
     Word_Map = std::move(words);
     gReportedMissing.clear();
 }

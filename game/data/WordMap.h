@@ -8,7 +8,7 @@
 
 #include <string>
 
-extern engine::ValueMap Word_Map;
+extern engine::Dict Word_Map;
 
 // Reads the table of the current language into Word_Map.
 void loadWordMap();

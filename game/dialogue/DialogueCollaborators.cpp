@@ -81,7 +81,7 @@ void DialogueCollaborators::reset() {
     pushStoryChapter = [](int chapter) {
         GameStoryScene* story = GameStoryScene::createStoryScene();
         if (!story) return;
-        Director::getInstance()->pushScene(story);
+        Stage::getInstance()->pushScene(story);
         story->getStoryLayer()->addDialogue(chapter);
     };
     storyOpeningStep4 = [](Node* parent) {

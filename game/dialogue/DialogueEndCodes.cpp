@@ -97,7 +97,7 @@ Step removeFromMainScene(int tag) {
 }
 Step popThenStory(int chapter) {
     return [chapter](End&) {
-        Director::getInstance()->popScene();
+        Stage::getInstance()->popScene();
         screens().pushStoryChapter(chapter);
     };
 }
@@ -121,7 +121,7 @@ void waitForOpeningLines(End& e) {
 }
 void fadeOutDarkLayer(End& e) {
     if (Node* dark = e.box.getChildByTag(SceneTags::darkLayer))
-        dark->runAction(Sequence::create({FadeOut::create(0.5f), RemoveSelf::create()}));
+        dark->runAction(Sequence::create({FadeOut::create(0.5f), RemoveFromParent::create()}));
 }
 void boardsHintWhenBothHeld(End&) {
     if (ItemState::isTaken(31) && ItemState::isTaken(24)) ProgressFlags::setInt(Flag::keyHintStatus, 7);
@@ -147,7 +147,7 @@ void openGlassTwoViewPoint(End& e) {
     if (view) screens().childFadeIn(e.box.getParent(), view);
 }
 void closeGlassTwoViewPoint(End&) {
-    if (getGlassTwoViewPoint) getGlassTwoViewPoint->removeFromParentAndCleanup(true);
+    if (getGlassTwoViewPoint) getGlassTwoViewPoint->removeFromParent(true);
     getGlassTwoViewPoint = nullptr;
 }
 void share(End&) {
@@ -156,7 +156,7 @@ void share(End&) {
 // The mini-game frame that holds the keyboard that holds this box.
 void closeMiniGameFrame(End& e) {
     Node* parent = e.box.getParent();
-    if (Node* frame = parent ? parent->getParent() : nullptr) frame->removeFromParentAndCleanup(true);
+    if (Node* frame = parent ? parent->getParent() : nullptr) frame->removeFromParent(true);
     if (Node* scene = screens().mainScene()) scene->removeChildByTag(SceneTags::dialogueShield, true);
 }
 void coinAnimation(End&) {
@@ -168,7 +168,7 @@ void itemCloseUpClosed(End&) {
     screens().clearItemCloseUpFlag();
 }
 void newGameScene(End& e) {
-    if (Scene* scene = screens().createNewGameScene()) Director::getInstance()->replaceScene(scene);
+    if (Scene* scene = screens().createNewGameScene()) Stage::getInstance()->replaceScene(scene);
     e.box.setEndCode(0);
 }
 void memoFromCode(End& e) {
@@ -267,7 +267,7 @@ void bandFinished(GameDialogueLayer& box) {
 }
 // Darkens everything behind the box.
 void darkenBehindBox(GameDialogueLayer& box) {
-    LayerColor* dark = LayerColor::create(Color4B(0, 0, 0, 255));
+    ColorLayer* dark = ColorLayer::create(Rgba(0, 0, 0, 255));
     box.addChild(dark, -2, SceneTags::darkLayer);
     dark->setOpacity(0);
     dark->runAction(FadeIn::create(0.2f));
@@ -317,7 +317,7 @@ void runEnd(GameDialogueLayer& box, int endCode, bool blocksScene) {
 
 bool unlockMemo(GameDialogueLayer& box, int index, int value) {
     const char* key = ProgressFlags::key(Flag::notelist);
-    ValueVector notes = DataCenter::getInstance()->getValueVectorByKey(key);
+    List notes = DataCenter::getInstance()->getValueVectorByKey(key);
     if (index < 0 || index >= int(notes.size()) || notes[index].asInt() != memoNotFound) return false;
     notes[index] = Value(value);
     DataCenter::getInstance()->setValueVectorForKey(notes, key);

@@ -3,7 +3,7 @@
 #include "game/data/WordMap.h"
 
 DialogueRecord* DialogueRecord::create() {
-    return engine::createAutoreleased<DialogueRecord>();
+    return engine::createPooled<DialogueRecord>();
 }
 
 DialogueRecord* DialogueRecord::createWithStr(const std::string& text) {

@@ -19,7 +19,7 @@ bool isEndCodeText(const std::string& text) {
 }
 
 bool noteLayerShown() {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Stage::getInstance()->getRunningScene();
     Node* note = scene ? scene->getChildByTag(SceneTags::noteLayer) : nullptr;
     return note && note->isVisible();
 }
@@ -27,7 +27,7 @@ bool noteLayerShown() {
 } // namespace
 
 GameDialogueLayer* GameDialogueLayer::create() {
-    return createAutoreleased<GameDialogueLayer>();
+    return createPooled<GameDialogueLayer>();
 }
 
 bool GameDialogueLayer::init() {
@@ -42,9 +42,9 @@ bool GameDialogueLayer::init() {
     addChild(box_, 0);
     Size boxSize = box_->getContentSize();
 
-    textLabel_ = Label::createWithSystemFont("", "Consolas", 28, Size(580, 140), TextHAlignment::LEFT,
-                                             TextVAlignment::CENTER);
-    textLabel_->setTextColor(Color4B(225, 225, 225, 255));
+    textLabel_ =
+        Label::create("", "Consolas", 28, Size(580, 140), TextHAlignment::LEFT, TextVAlignment::CENTER);
+    textLabel_->setTextColor(Rgba(225, 225, 225, 255));
     textLabel_->setAnchorPoint({0, 0.5f});
     textLabel_->setPosition(boxSize.width * 0.05f, boxSize.height * 0.5f);
     box_->addChild(textLabel_, 1);
@@ -175,7 +175,7 @@ void GameDialogueLayer::onTouchEnded(Touch*, Event*) {
 void GameDialogueLayer::close(int endCode, bool blocksScene) {
     setVisible(false);
     finished_ = true;
-    removeFromParentAndCleanup(true);
+    removeFromParent(true);
     if (blocksScene && endCode != 2211)
         if (Node* scene = mainScene()) scene->removeChildByTag(SceneTags::dialogueShield, true);
 }
@@ -183,7 +183,7 @@ void GameDialogueLayer::close(int endCode, bool blocksScene) {
 void GameDialogueLayer::closeAndUnshield() {
     setVisible(false);
     finished_ = true;
-    removeFromParentAndCleanup(true);
+    removeFromParent(true);
     if (Node* scene = mainScene()) scene->removeChildByTag(SceneTags::dialogueShield, true);
 }
 
@@ -204,12 +204,12 @@ void GameDialogueLayer::playASound(float) {
 // ---- Memo stamp and coin ----
 
 void GameDialogueLayer::doMemoListAction(int n) {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Stage::getInstance()->getRunningScene();
     if (!scene) return;
     Size size = scene->getContentSize();
     // Memos unlocked from a pushed story scene return to play afterwards.
     std::function<void()> after;
-    if (DialogueEndCodes::popsAfterStamp(endCode_)) after = [] { Director::getInstance()->popScene(); };
+    if (DialogueEndCodes::popsAfterStamp(endCode_)) after = [] { Stage::getInstance()->popScene(); };
     memoStamp_ = runMemoStamp(n, Vec2(size.width * 0.5f, size.height * 0.348f), std::move(after));
 }
 

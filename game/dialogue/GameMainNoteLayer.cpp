@@ -56,12 +56,12 @@ GameMainNoteLayer* GameMainNoteLayer::createNoteLayer(int index, int value) {
         delete layer;
         return nullptr;
     }
-    layer->autorelease();
+    layer->releaseLater();
     return layer;
 }
 
 void GameMainNoteLayer::openNote(int index, int value) {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Stage::getInstance()->getRunningScene();
     if (!scene) return;
     if (GameMainNoteLayer* note = createNoteLayer(index, value))
         scene->addChild(note, noteZOrder, SceneTags::noteLayer);
@@ -95,7 +95,7 @@ void GameMainNoteLayer::build() {
     auto callback = [this](Ref* s, ui::Widget::TouchEventType t) { touchEvent(s, t); };
 
     recordButton_ = ui::Button::create("GameMain/GameMemo/regNote.png", "GameMain/GameMemo/regNote.png");
-    recordButton_->setPressedActionEnabled(true);
+    recordButton_->setZoomOnPress(true);
     recordButton_->setPosition(Vec2(0.5f * p.width, recordButton_->getContentSize().height));
     recordButton_->setTag(tagRecord);
     recordButton_->addTouchEventListener(callback);
@@ -110,13 +110,13 @@ void GameMainNoteLayer::build() {
     memoStates_ = MemoFile::states();
     if (MemoFile::stateOf(memoStates_, size_t(noteIndex)) == MemoFile::notFound) {
         memoButton_->setTag(noteIndex);
-        Label* title = Label::createWithSystemFont("", "Arial", 42, Size(0.8f * m.width, 0.85f * m.height),
-                                                   TextHAlignment::CENTER, TextVAlignment::CENTER);
-        title->setTextColor(Color4B(0, 0, 0, 255));
+        Label* title = Label::create("", "Arial", 42, Size(0.8f * m.width, 0.85f * m.height),
+                                     TextHAlignment::CENTER, TextVAlignment::CENTER);
+        title->setTextColor(Rgba(0, 0, 0, 255));
         title->setPosition(0.5f * m.width, 0.7f * m.height);
-        Label* text = Label::createWithSystemFont("", "Consolas", 34, Size(0.65f * m.width, 0.85f * m.height),
-                                                  TextHAlignment::CENTER, TextVAlignment::CENTER);
-        text->setTextColor(Color4B(0, 0, 0, 255));
+        Label* text = Label::create("", "Consolas", 34, Size(0.65f * m.width, 0.85f * m.height),
+                                    TextHAlignment::CENTER, TextVAlignment::CENTER);
+        text->setTextColor(Rgba(0, 0, 0, 255));
         text->setPosition(0.5f * m.width, 0.45f * m.height);
         if (const NoteText* note = noteOf(noteIndex)) {
             title->setString(wordText(note->title) + "\n");

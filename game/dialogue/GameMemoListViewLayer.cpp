@@ -13,7 +13,7 @@ constexpr int shieldKind = 7;
 }
 
 GameMemoListViewLayer* GameMemoListViewLayer::create() {
-    return createAutoreleased<GameMemoListViewLayer>();
+    return createPooled<GameMemoListViewLayer>();
 }
 
 bool GameMemoListViewLayer::init() {
@@ -29,7 +29,7 @@ void GameMemoListViewLayer::onEnter() {
 }
 
 void GameMemoListViewLayer::build() {
-    const Size v = Director::getInstance()->getVisibleSize();
+    const Size v = Stage::getInstance()->getDesignSize();
     if (InsulatingLayer* shield = InsulatingLayer::createInsulatingLayer(shieldKind)) {
         addChild(shield, 3);
         shield_ = shield;
@@ -44,7 +44,7 @@ void GameMemoListViewLayer::build() {
     const Size b = book->getContentSize();
 
     closeButton_ = ui::Button::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png");
-    closeButton_->setPressedActionEnabled(true);
+    closeButton_->setZoomOnPress(true);
     const Size cs = closeButton_->getContentSize();
     closeButton_->setPosition(Vec2(b.width - 0.75f * cs.width, b.height - 0.75f * cs.height));
     closeButton_->addTouchEventListener([this](Ref* s, ui::Widget::TouchEventType t) { touchEvent(s, t); });
@@ -62,8 +62,8 @@ void GameMemoListViewLayer::build() {
     memoTexts_ = MemoFile::texts();
 
     list_ = ui::ListView::create();
-    list_->setBackGroundImageScale9Enabled(true);
-    list_->setBackGroundImage("GameMain/GameMemo/edit.png");
+    list_->setBackgroundNineSlice(true);
+    list_->setBackgroundPicture("GameMain/GameMemo/edit.png");
     list_->setContentSize(Size(427, 530));
     list_->setPosition(Vec2(90, 88));
     list_->addEventListener([this](Ref* s, ui::ListView::EventType t) { selectedItemEvent(s, t); });
@@ -75,7 +75,7 @@ void GameMemoListViewLayer::build() {
         auto* row = ui::Widget::create();
         row->setContentSize(rowSize);
         auto* button = ui::Button::create("GameMain/GameMemo/button.png", "GameMain/GameMemo/button.png");
-        button->setScale9Enabled(true);
+        button->setNineSlice(true);
         button->setName("Title Button");
         button->setPosition(Vec2(0.5f * rowSize.width, 0.5f * rowSize.height));
         row->addChild(button);
@@ -85,14 +85,12 @@ void GameMemoListViewLayer::build() {
         button->addChild(icon);
         Label* text;
         if (state == MemoFile::notFound) {
-            text = Label::createWithSystemFont(notFoundText, "Arial", 60,
-                                               Size(0.55f * r.width, 0.85f * r.height),
-                                               TextHAlignment::CENTER, TextVAlignment::CENTER);
+            text = Label::create(notFoundText, "Arial", 60, Size(0.55f * r.width, 0.85f * r.height),
+                                 TextHAlignment::CENTER, TextVAlignment::CENTER);
             text->setPosition(0.5f * r.width, 0.5f * r.height);
         } else {
-            text = Label::createWithSystemFont(memoTexts_[n], "Arial", 21.5f,
-                                               Size(0.68f * r.width, 0.8f * r.height), TextHAlignment::LEFT,
-                                               TextVAlignment::TOP);
+            text = Label::create(memoTexts_[n], "Arial", 21.5f, Size(0.68f * r.width, 0.8f * r.height),
+                                 TextHAlignment::LEFT, TextVAlignment::TOP);
             text->setPosition(0.55f * r.width, 0.5f * r.height);
         }
         button->addChild(text);

@@ -1,6 +1,6 @@
 #include "game/dialogue/MemoFile.h"
 
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 #include "game/data/DataCenter.h"
 #include "game/data/ProgressFlags.h"
 
@@ -12,7 +12,7 @@ const char* fileName() {
 
 std::vector<std::string> texts() {
     std::vector<std::string> out;
-    for (const engine::Value& v : engine::FileUtils::getInstance()->getValueVectorFromFile(fileName()))
+    for (const engine::Value& v : engine::Files::getInstance()->readList(fileName()))
         out.push_back(v.asString());
     return out;
 }
@@ -32,7 +32,7 @@ int stateOf(const std::vector<int>& states, size_t n) {
 
 void setState(size_t n, int value) {
     const char* key = ProgressFlags::key(Flag::notelist);
-    engine::ValueVector list = DataCenter::getInstance()->getValueVectorByKey(key);
+    engine::List list = DataCenter::getInstance()->getValueVectorByKey(key);
     if (n >= list.size()) return;
     list[n] = engine::Value(value);
     DataCenter::getInstance()->setValueVectorForKey(list, key);

@@ -69,8 +69,8 @@ bool GameMainBaseLayer::init() {
     pressActive = false;
     held = false;
     panned = false;
-    Director* director = Director::getInstance();
-    screenSize = director->getWinSize();
+    Stage* stage = Stage::getInstance();
+    screenSize = stage->getDesignSize();
 
     background = Sprite::create(backgroundFile);
     background->setCascadeOpacityEnabled(true);
@@ -85,10 +85,10 @@ bool GameMainBaseLayer::init() {
     addChild(iconBand, 0);
 
     // Icon 3 is placed over the second band once and hidden until onEnter.
-    Size design = engine::GLView::kDesignSize;
+    Size design = engine::Screen::kDesignSize;
     Size frame = design;
-    if (GLView* view = director->getOpenGLView()) {
-        design = view->getDesignResolutionSize();
+    if (Screen* view = stage->getScreen()) {
+        design = view->getDesignSize();
         frame = view->getFrameSize();
     }
     float s = frame.width / design.width;
@@ -97,11 +97,9 @@ bool GameMainBaseLayer::init() {
     NativeInterface::hideIcon(3);
 
     const float w = screenSize.width, h = screenSize.height;
-    captionLine1 = Label::createWithSystemFont("", "Arial", 36, Size(640, 60), TextHAlignment::LEFT,
-                                               TextVAlignment::TOP);
+    captionLine1 = Label::create("", "Arial", 36, Size(640, 60), TextHAlignment::LEFT, TextVAlignment::TOP);
     captionLine1->setPosition(0.55f * w, 0.887f * h);
-    captionLine2 = Label::createWithSystemFont("", "Arial", 30, Size(640, 60), TextHAlignment::LEFT,
-                                               TextVAlignment::TOP);
+    captionLine2 = Label::create("", "Arial", 30, Size(640, 60), TextHAlignment::LEFT, TextVAlignment::TOP);
     captionLine2->setPosition(0.555f * w, 0.852f * h);
     addChild(captionLine1);
     addChild(captionLine2);
@@ -121,15 +119,14 @@ void GameMainBaseLayer::onEnter() {
 
     ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
     ProgressFlags::setInt(Flag::currentRoomId, roomId);
-    scheduleUpdate();
+    startUpdates();
 
     // The caption follows roomId alone, which is fixed once the layer is
     // built, so it is written on entry rather than every frame.
     const Caption* caption = captionFor(roomId / 10);
     captionLine1->setString(caption ? wordText(caption->line1) + "\n" : "");
     captionLine2->setString(caption ? wordText(caption->line2) + "\n" : "");
-    for (Label* line : {captionLine1, captionLine2})
-        line->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
+    for (Label* line : {captionLine1, captionLine2}) line->enableShadow(Rgba(0, 0, 0, 255), Size(-2, -4), 2);
 
     GameMainScene* scene = GameMainScene::getGameMainScene();
     hud = scene ? dynamic_cast<GameMainUILayer*>(scene->getChildByTag(SceneTags::hud)) : nullptr;
@@ -145,7 +142,7 @@ void GameMainBaseLayer::onEnter() {
 
 void GameMainBaseLayer::onExit() {
     touchListener.remove();
-    unscheduleUpdate();
+    stopUpdates();
     unscheduleAllCallbacks();
     Layer::onExit();
 }
@@ -227,7 +224,7 @@ void GameMainBaseLayer::setArrows(bool up, bool down, bool left, bool right, int
 
 void GameMainBaseLayer::showArrows() {
     struct ArrowState {
-        MenuItemImage* arrow;
+        PictureItem* arrow;
         bool shown;
         int tag;
         int lockedTag;
@@ -287,7 +284,7 @@ void GameMainBaseLayer::setOnViewPointRoom() {
 
 void GameMainBaseLayer::createDirectionPad(const MenuCallback& callback) {
     auto arrow = [&](const char* picture) {
-        auto* item = MenuItemImage::create(picture, picture, callback);
+        auto* item = PictureItem::create(picture, picture, callback);
         item->setScale(1.3f, 1.2f);
         return item;
     };

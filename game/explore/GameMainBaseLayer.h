@@ -133,10 +133,10 @@ public:
     bool held = false;
     int touchState = 0;
     bool panned = false;
-    engine::MenuItemImage* arrowUp = nullptr;
-    engine::MenuItemImage* arrowDown = nullptr;
-    engine::MenuItemImage* arrowLeft = nullptr;
-    engine::MenuItemImage* arrowRight = nullptr;
+    engine::PictureItem* arrowUp = nullptr;
+    engine::PictureItem* arrowDown = nullptr;
+    engine::PictureItem* arrowLeft = nullptr;
+    engine::PictureItem* arrowRight = nullptr;
     engine::TouchListenerSlot touchListener;
     engine::Size screenSize;
     std::string backgroundFile;

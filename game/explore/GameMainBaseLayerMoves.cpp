@@ -105,7 +105,7 @@ void GameMainBaseLayer::setReUp2() {
 }
 
 void GameMainBaseLayer::rebuildArea(int area) {
-    for (MenuItemImage* arrow : {arrowUp, arrowDown}) {
+    for (PictureItem* arrow : {arrowUp, arrowDown}) {
         if (!arrow) continue;
         arrow->setTag(arrow == arrowUp ? tagArrowUp : tagArrowDown);
         arrow->setOpacity(255);

@@ -71,10 +71,10 @@ GameMainScene* GameMainScene::createGameMainScene(bool newGame) {
         delete scene;
         return nullptr;
     }
-    scene->autorelease();
+    scene->releaseLater();
     auto* hud = new GameMainUILayer();
     if (hud->init()) {
-        hud->autorelease();
+        hud->releaseLater();
         scene->addChild(hud, 1, SceneTags::hud);
     } else {
         delete hud;
@@ -146,7 +146,7 @@ void GameMainScene::startNewGame() {
 }
 
 void GameMainScene::writeNewNoteList() {
-    ValueVector states(MemoFile::texts().size(), Value(MemoFile::notFound));
+    List states(MemoFile::texts().size(), Value(MemoFile::notFound));
     DataCenter::getInstance()->setValueVectorForKey(states, ProgressFlags::key(Flag::notelist));
 }
 
@@ -238,7 +238,7 @@ bool GameMainScene::createArea(int area) {
 void GameMainScene::replaceArea(int area, Scene* scene) {
     LayerMap& map = *getLayerMapInstance();
     for (const char* key : {"left", "right", "center", "go", "back"})
-        if (GameMainBaseLayer* layer = map.at(key)) layer->removeFromParentAndCleanup(false);
+        if (GameMainBaseLayer* layer = map.at(key)) layer->removeFromParent(false);
     // The old layers go to the frame's pool when their keys are overwritten,
     // so a call-back of one of them finishes on a live object.
     createArea(area);

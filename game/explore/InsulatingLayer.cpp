@@ -77,7 +77,7 @@ const Kind* findKind(int kind) {
 
 // The note layer (on the running scene) is up and visible.
 bool noteLayerShown() {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Stage::getInstance()->getRunningScene();
     Node* note = scene ? scene->getChildByTag(SceneTags::noteLayer) : nullptr;
     return note && note->isVisible();
 }
@@ -91,7 +91,7 @@ InsulatingLayer* InsulatingLayer::createInsulatingLayer(int kind) {
         return nullptr;
     }
     layer->noTouchLayerInit(kind);
-    layer->autorelease();
+    layer->releaseLater();
     return layer;
 }
 
@@ -105,7 +105,7 @@ void InsulatingLayer::noTouchLayerInit(int kind) {
 void InsulatingLayer::addBackdrop() {
     const Kind* k = findKind(kind_);
     if (!k) return;
-    float visibleHeight = Director::getInstance()->getVisibleSize().height;
+    float visibleHeight = Stage::getInstance()->getDesignSize().height;
     for (const Backdrop& b : k->backdrop) {
         Sprite* picture = Sprite::create(b.file);
         picture->setAnchorPoint({0, 0});
@@ -119,7 +119,7 @@ void InsulatingLayer::addBackdrop() {
 bool InsulatingLayer::blocks(const Vec2& p) const {
     const Kind* k = findKind(kind_);
     if (!k) return true;
-    float top = Director::getInstance()->getWinSize().height;
+    float top = Stage::getInstance()->getDesignSize().height;
     bool inside = false;
     for (const Box& box : k->rule.boxes)
         if (box.x.contains(p.x, top) && box.y.contains(p.y, top)) inside = true;
@@ -136,7 +136,7 @@ void InsulatingLayer::onEnter() {
 }
 
 bool InsulatingLayer::onTouchBegan(Touch* touch, Event*) {
-    touchListener_.get()->setSwallowTouches(blocks(touch->getLocation()));
+    touchListener_.get()->setSwallowing(blocks(touch->getLocation()));
     return true;
 }
 

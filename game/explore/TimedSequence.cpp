@@ -15,14 +15,14 @@ constexpr int sequenceZOrder = 20000;
 int TimedSequence::running_ = 0;
 
 TimedSequence* TimedSequence::start(float seconds, std::function<void()> end) {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Stage::getInstance()->getRunningScene();
     if (!scene) {
         if (end) end();
         return nullptr;
     }
     auto* sequence = new TimedSequence();
     sequence->init();
-    sequence->autorelease();
+    sequence->releaseLater();
     sequence->end_ = std::move(end);
     ++running_;
     scene->addChild(sequence, sequenceZOrder, SceneTags::sequenceShield);

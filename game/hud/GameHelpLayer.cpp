@@ -16,17 +16,17 @@ constexpr float swipeLeft = 90, swipeRight = 555, swipeBottom = 250;
 } // namespace
 
 GameHelpLayer* GameHelpLayer::createGameHelpLayer() {
-    return createAutoreleased<GameHelpLayer>();
+    return createPooled<GameHelpLayer>();
 }
 
 bool GameHelpLayer::onTitle() {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Stage::getInstance()->getRunningScene();
     return scene && scene->getChildByName("uilayer");
 }
 
 bool GameHelpLayer::init() {
     if (!Layer::init()) return false;
-    const Size win = Director::getInstance()->getWinSize();
+    const Size win = Stage::getInstance()->getDesignSize();
     if (onTitle()) {
         NativeInterface::hideIcon(1);
         NativeInterface::hideIcon(2);
@@ -38,8 +38,8 @@ bool GameHelpLayer::init() {
     frame->setPosition(0.515f * win.width, 0.55f * win.height);
     addChild(frame, 1);
 
-    auto* close = MenuItemImage::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
-                                        [this](Ref* sender) { menuItemCallback(sender); });
+    auto* close = PictureItem::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
+                                      [this](Ref* sender) { menuItemCallback(sender); });
     close->setPosition(556, 895);
     auto* menu = Menu::create({close});
     menu->setPosition(0, 0);

@@ -62,7 +62,7 @@ std::string selectedPicture(const char* picture) {
     return file.insert(file.size() - 4, "_o");
 }
 
-void addLockBadge(MenuItemImage* item, float x) {
+void addLockBadge(PictureItem* item, float x) {
     Sprite* badge = Sprite::create(lockPicture);
     const Size& s = item->getContentSize();
     badge->setPosition(x * s.width, 0.5f * s.height);
@@ -74,12 +74,12 @@ void addLockBadge(MenuItemImage* item, float x) {
 GameMainHintLayer* GameMainHintLayer::current_ = nullptr;
 
 GameMainHintLayer* GameMainHintLayer::create() {
-    return engine::createAutoreleased<GameMainHintLayer>();
+    return engine::createPooled<GameMainHintLayer>();
 }
 
 bool GameMainHintLayer::init() {
     if (!Layer::init()) return false;
-    const Size win = Director::getInstance()->getWinSize();
+    const Size win = Stage::getInstance()->getDesignSize();
     addPanelBackdrop(this);
     current_ = this;
 
@@ -91,7 +91,7 @@ bool GameMainHintLayer::init() {
     std::vector<MenuItem*> items;
     for (const HintTopic& t : topics) {
         int status = ProgressFlags::getInt(ProgressFlags::hintTopic(t.tag));
-        MenuItemImage* item = initMenuItem(t.picture, selectedPicture(t.picture), status, t.tag);
+        PictureItem* item = initMenuItem(t.picture, selectedPicture(t.picture), status, t.tag);
         item->setAnchorPoint(Vec2(0.5f, 0));
         item->setScale(0.85f);
         item->setPosition(0.5f * win.width, t.y);
@@ -102,14 +102,14 @@ bool GameMainHintLayer::init() {
     scrollView_ = ui::ScrollView::create();
     scrollView_->setDirection(ui::ScrollView::Direction::VERTICAL);
     scrollView_->setContentSize(Size(win.width, win.height - listMargin));
-    scrollView_->setInnerContainerSize(Size(win.width, innerHeight));
+    scrollView_->setScrollAreaSize(Size(win.width, innerHeight));
     scrollView_->setAnchorPoint(Vec2(0, 0.5f));
     scrollView_->setPosition(Vec2(0, 0.5f * win.height));
     scrollView_->addChild(topicMenu_);
     addChild(scrollView_);
 
-    auto* close = MenuItemImage::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
-                                        [this](Ref* sender) { menuCloseItemCallback(sender); });
+    auto* close = PictureItem::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
+                                      [this](Ref* sender) { menuCloseItemCallback(sender); });
     close->setPosition(0.86f * win.width, 0.95f * win.height);
     closeMenu_ = Menu::create({close});
     closeMenu_->setPosition(0, 0);
@@ -120,9 +120,9 @@ bool GameMainHintLayer::init() {
     title->setPosition(0.5f * win.width, 0.89f * win.height);
     addChild(title);
 
-    auto* web = MenuItemImage::create("GameMain/GameMainHint/main_hint_web.png",
-                                      "GameMain/GameMainHint/main_hint_web_o.png",
-                                      [this](Ref* sender) { menuWebItemCallback(sender); });
+    auto* web = PictureItem::create("GameMain/GameMainHint/main_hint_web.png",
+                                    "GameMain/GameMainHint/main_hint_web_o.png",
+                                    [this](Ref* sender) { menuWebItemCallback(sender); });
     web->setScale(0.8f);
     web->setPosition(0.43f * win.width, 0.21f * win.height);
     auto* webMenu = Menu::create({web});
@@ -149,28 +149,28 @@ GameMainHintLayer* GameMainHintLayer::shareHintLayer() {
     return current_;
 }
 
-MenuItemImage* GameMainHintLayer::initMenuItem(const std::string& normal, const std::string& selected,
-                                               int status, int tag) {
+PictureItem* GameMainHintLayer::initMenuItem(const std::string& normal, const std::string& selected,
+                                             int status, int tag) {
     bool shown = status == 2 || status == 3;
-    auto* item = MenuItemImage::create(shown ? normal : hiddenPicture, shown ? selected : hiddenPicture,
-                                       [this](Ref* sender) { menuItemCallback(sender); });
+    auto* item = PictureItem::create(shown ? normal : hiddenPicture, shown ? selected : hiddenPicture,
+                                     [this](Ref* sender) { menuItemCallback(sender); });
     item->setTag(tag);
     if (status == 2) addLockBadge(item, 0.87f);
     if (!shown) item->setEnabled(false);
     return item;
 }
 
-MenuItemImage* GameMainHintLayer::topicItem(int tag) const {
-    return topicMenu_ ? dynamic_cast<MenuItemImage*>(topicMenu_->getChildByTag(tag)) : nullptr;
+PictureItem* GameMainHintLayer::topicItem(int tag) const {
+    return topicMenu_ ? dynamic_cast<PictureItem*>(topicMenu_->getChildByTag(tag)) : nullptr;
 }
 
 Node* GameMainHintLayer::chosenBadge() const {
     if (pendingBadge_) return pendingBadge_;
-    MenuItemImage* item = topicItem(ProgressFlags::chosenHintTopic());
+    PictureItem* item = topicItem(ProgressFlags::chosenHintTopic());
     return item ? item->getChildByTag(SceneTags::hintLockBadge) : nullptr;
 }
 
-void GameMainHintLayer::showTopicPictures(MenuItemImage* item, int tag) {
+void GameMainHintLayer::showTopicPictures(PictureItem* item, int tag) {
     const HintTopic* t = topicOf(tag);
     item->setNormalImage(Sprite::create(t->picture));
     item->setSelectedImage(Sprite::create(selectedPicture(t->picture)));
@@ -179,7 +179,7 @@ void GameMainHintLayer::showTopicPictures(MenuItemImage* item, int tag) {
 void GameMainHintLayer::revealChapter(int chapter) {
     for (const HintTopic& t : topics) {
         if (t.chapter != chapter || ProgressFlags::getInt(ProgressFlags::hintTopic(t.tag)) != 1) continue;
-        MenuItemImage* item = topicItem(t.tag);
+        PictureItem* item = topicItem(t.tag);
         if (!item) continue;
         showTopicPictures(item, t.tag);
         if (!item->getChildByTag(SceneTags::hintLockBadge)) addLockBadge(item, 0.9f);
@@ -188,7 +188,7 @@ void GameMainHintLayer::revealChapter(int chapter) {
 }
 
 void GameMainHintLayer::menuItemCallback(Ref* sender) {
-    auto* item = static_cast<MenuItemImage*>(sender);
+    auto* item = static_cast<PictureItem*>(sender);
     if (Node* badge = item->getChildByTag(SceneTags::hintLockBadge)) {
         pendingBadge_ = badge;
         ProgressFlags::setInt(Flag::keyUnlockMenuTag, item->getTag());
@@ -217,7 +217,7 @@ void GameMainHintLayer::menuCloseItemCallback(Ref*) {
 
 void GameMainHintLayer::closeHintLayer() {
     playGameEffectMusic("GameMusic/music_btn_tap.mp3");
-    if (auto* hud = dynamic_cast<GameMainUILayer*>(getParent())) hud->setSwallowTouches(false);
+    if (auto* hud = dynamic_cast<GameMainUILayer*>(getParent())) hud->setSwallowing(false);
     setVisible(false);
     ProgressFlags::setBool(Flag::keyHintDialogIsDisplay, false);
     showHudIcons();

@@ -24,8 +24,8 @@ public:
     static GameMainHintLayer* shareHintLayer();
 
     // One topic item for its state.
-    engine::MenuItemImage* initMenuItem(const std::string& normal, const std::string& selected, int status,
-                                        int tag);
+    engine::PictureItem* initMenuItem(const std::string& normal, const std::string& selected, int status,
+                                      int tag);
     void menuItemCallback(engine::Ref* sender);
     void menuCloseItemCallback(engine::Ref* sender);
     void closeHintLayer();
@@ -44,7 +44,7 @@ public:
     engine::Node* chosenBadge() const;
     void setPendingBadge(engine::Node* badge) { pendingBadge_ = badge; }
     // The item of topic 1..15, or nullptr.
-    engine::MenuItemImage* topicItem(int tag) const;
+    engine::PictureItem* topicItem(int tag) const;
     MyMenu* getTopicMenu() const { return topicMenu_; }
     engine::ui::ScrollView* getScrollView() const { return scrollView_; }
 
@@ -54,7 +54,7 @@ public:
     static void unlockChosenTopic();
 
 private:
-    void showTopicPictures(engine::MenuItemImage* item, int tag);
+    void showTopicPictures(engine::PictureItem* item, int tag);
 
     engine::RefPtr<engine::Node> pendingBadge_;
     MyMenu* topicMenu_ = nullptr;

@@ -23,7 +23,7 @@ struct HudButton {
     const char* normal;
     const char* selected;
     float x, y, yOffset;
-    MenuItemImage* GameMainUILayer::*field;
+    PictureItem* GameMainUILayer::*field;
 };
 
 constexpr HudButton buttons[] = {
@@ -67,12 +67,12 @@ constexpr const char* foldKeys[] = {"homeItemBack", "musicItemBack", "voiceItemB
 bool GameMainUILayer::init() {
     if (!Layer::init()) return false;
     settingsOpen = false;
-    const Size win = Director::getInstance()->getWinSize();
+    const Size win = Stage::getInstance()->getDesignSize();
     std::vector<MenuItem*> items;
     for (const HudButton& b : buttons) {
         const char* selected = b.selected ? b.selected : b.normal;
         auto* item =
-            MenuItemImage::create(b.normal, selected, [this](Ref* sender) { menuItemCallback(sender); });
+            PictureItem::create(b.normal, selected, [this](Ref* sender) { menuItemCallback(sender); });
         item->setTag(b.tag);
         item->setAnchorPoint(Vec2(0.5f, 1));
         item->setPosition(b.x * win.width, b.y * win.height + b.yOffset);
@@ -81,8 +81,8 @@ bool GameMainUILayer::init() {
     }
     auto* menu = Menu::createWithArray(items);
     menu->setPosition(0, 0);
-    auto* appPromotion = menu->getChildByTag<MenuItemImage*>(tagAppPromotion);
-    auto* web = menu->getChildByTag<MenuItemImage*>(tagWeb);
+    auto* appPromotion = menu->getChildByTag<PictureItem*>(tagAppPromotion);
+    auto* web = menu->getChildByTag<PictureItem*>(tagWeb);
     appPromotion->setVisible(false);
     if (GameMainItemView* bar = GameMainItemView::createItemView()) addChild(bar, 1);
     placeHostIcons(appPromotion, web);
@@ -94,7 +94,7 @@ bool GameMainUILayer::init() {
     seOffButton->setVisible(voiceOff);
     bgmOnButton->setVisible(!musicOff);
     bgmOffButton->setVisible(musicOff);
-    for (MenuItemImage* folded : {seOnButton, seOffButton, bgmOnButton, bgmOffButton, homeButton, helpButton})
+    for (PictureItem* folded : {seOnButton, seOffButton, bgmOnButton, bgmOffButton, homeButton, helpButton})
         folded->setScale(1, 0);
 
     addChild(menu, 2);
@@ -110,7 +110,7 @@ bool GameMainUILayer::init() {
         hintLayer->setVisible(false);
         addChild(hintLayer, 3);
     }
-    hintVeil = LayerColor::create(Color4B(144, 144, 144, 200));
+    hintVeil = ColorLayer::create(Rgba(144, 144, 144, 200));
     Sprite* ryo = Sprite::create("GameMain/GameMainHint/hinto_ryo.png");
     ryo->setPosition(0.5f * win.width, 0.6f * win.height);
     hintVeil->addChild(ryo);
@@ -121,7 +121,7 @@ bool GameMainUILayer::init() {
     return true;
 }
 
-void GameMainUILayer::placeHostIcons(MenuItemImage* appPromotion, MenuItemImage* web) {
+void GameMainUILayer::placeHostIcons(PictureItem* appPromotion, PictureItem* web) {
     IconFrame f = iconFrame();
     Vec2 a = appPromotion->getPosition(), w = web->getPosition();
     NativeInterface::showIcon(5, f.s * (a.x - 12), f.letterbox + f.s * (a.y - 102), 120 * f.s, 120 * f.s);
@@ -140,8 +140,8 @@ void GameMainUILayer::onExit() {
     Layer::onExit();
 }
 
-void GameMainUILayer::setSwallowTouches(bool swallow) {
-    if (touchListener.get()) touchListener.get()->setSwallowTouches(swallow);
+void GameMainUILayer::setSwallowing(bool swallow) {
+    if (touchListener.get()) touchListener.get()->setSwallowing(swallow);
 }
 
 bool GameMainUILayer::onTouchBegan(Touch* touch, Event*) {
@@ -177,7 +177,7 @@ void GameMainUILayer::menuItemCallback(Ref* sender) {
         break;
     case tagHome:
         stopBgMusic();
-        Director::getInstance()->replaceScene(GameHooks::createFirstScene());
+        Stage::getInstance()->replaceScene(GameHooks::createFirstScene());
         hideHudIcons();
         break;
     case tagHelp:
@@ -229,9 +229,9 @@ void GameMainUILayer::setSoundSwitch(int tag) {
         else
             resumeBgMusic();
     }
-    MenuItemImage* on = voice ? seOnButton : bgmOnButton;
-    MenuItemImage* offButton = voice ? seOffButton : bgmOffButton;
-    for (MenuItemImage* b : {on, offButton}) b->setScale(1, 1);
+    PictureItem* on = voice ? seOnButton : bgmOnButton;
+    PictureItem* offButton = voice ? seOffButton : bgmOffButton;
+    for (PictureItem* b : {on, offButton}) b->setScale(1, 1);
     on->setVisible(!off);
     offButton->setVisible(off);
 }
@@ -245,7 +245,7 @@ void GameMainUILayer::hintDisplay() {
     // be a second box, and closing it would lift the first one's shield.
     if (GameDialogueLayer::showsLines(getParent())) return;
     hintLayer->revealChapter(chapter);
-    setSwallowTouches(true);
+    setSwallowing(true);
     hintLayer->setVisible(true);
     NativeInterface::showIcon(8, 0, 0, 0, 0);
     hideHudIcons();
@@ -254,11 +254,11 @@ void GameMainUILayer::hintDisplay() {
 
 // ---- Settings animation ----
 
-MenuItemImage* GameMainUILayer::shown(MenuItemImage* a, MenuItemImage* b) {
+PictureItem* GameMainUILayer::shown(PictureItem* a, PictureItem* b) {
     return a->isVisible() ? a : b;
 }
 
-static void scaleStep(MenuItemImage* button, bool unfold) {
+static void scaleStep(PictureItem* button, bool unfold) {
     button->stopAllActions();
     button->runAction(ScaleTo::create(GameMainUILayer::settingsStep, 1, unfold ? 1 : 0));
 }

@@ -64,23 +64,23 @@ public:
     // Jumps to the area of a map point; a closed area keeps the map open.
     void goToSomeWhereFromMap(int pointTag);
     // Turns the swallowing of the HUD's touch listener on or off.
-    void setSwallowTouches(bool swallow);
+    void setSwallowing(bool swallow);
 
     engine::TouchListenerSlot touchListener;
-    engine::LayerColor* hintVeil = nullptr;
-    engine::MenuItemImage* mapButton = nullptr;
-    engine::MenuItemImage* promotionButton = nullptr;
+    engine::ColorLayer* hintVeil = nullptr;
+    engine::PictureItem* mapButton = nullptr;
+    engine::PictureItem* promotionButton = nullptr;
     GameMainHintLayer* hintLayer = nullptr;
     bool settingsOpen = false;
     engine::Sprite* mapSprite = nullptr;
     engine::Sprite* positionMarker = nullptr;
-    engine::MenuItemImage* homeButton = nullptr;
-    engine::MenuItemImage* helpButton = nullptr;
-    engine::MenuItemImage* seOnButton = nullptr;
-    engine::MenuItemImage* seOffButton = nullptr;
-    engine::MenuItemImage* bgmOnButton = nullptr;
-    engine::MenuItemImage* bgmOffButton = nullptr;
-    engine::MenuItemImage* settingsButton = nullptr;
+    engine::PictureItem* homeButton = nullptr;
+    engine::PictureItem* helpButton = nullptr;
+    engine::PictureItem* seOnButton = nullptr;
+    engine::PictureItem* seOffButton = nullptr;
+    engine::PictureItem* bgmOnButton = nullptr;
+    engine::PictureItem* bgmOffButton = nullptr;
+    engine::PictureItem* settingsButton = nullptr;
     bool mapOpen = false;
     int mapFloor = 0;
     engine::Layer* mapShield = nullptr;
@@ -89,9 +89,9 @@ private:
     void buildMap();
     void tapMap(engine::Touch* touch);
     // The showing one of a pair of switch buttons.
-    static engine::MenuItemImage* shown(engine::MenuItemImage* a, engine::MenuItemImage* b);
+    static engine::PictureItem* shown(engine::PictureItem* a, engine::PictureItem* b);
     void runSettings(bool unfold);
-    void placeHostIcons(engine::MenuItemImage* appPromotion, engine::MenuItemImage* web);
+    void placeHostIcons(engine::PictureItem* appPromotion, engine::PictureItem* web);
     void setSoundSwitch(int tag);
 
     // The promotion pictures 11..15, normal and selected.

@@ -80,7 +80,7 @@ Vec2 inMap(const Sprite* map, Vec2 fraction) {
 } // namespace
 
 void GameMainUILayer::buildMap() {
-    const Size win = Director::getInstance()->getWinSize();
+    const Size win = Stage::getInstance()->getDesignSize();
     mapSprite = Sprite::create("GameMain/GameMainMap/map_01.png");
     mapSprite->setPosition(0.5f * win.width, 0.5f * win.height);
     mapSprite->setVisible(false);
@@ -92,8 +92,8 @@ void GameMainUILayer::buildMap() {
         point->setPosition(inMap(mapSprite, p.at));
         mapSprite->addChild(point, 0, p.tag);
     }
-    auto* close = MenuItemImage::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
-                                        [this](Ref* sender) { menuItemCallback(sender); });
+    auto* close = PictureItem::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
+                                      [this](Ref* sender) { menuItemCallback(sender); });
     close->setTag(tagMapClose);
     close->setAnchorPoint(Vec2(1, 1));
     close->setPosition(inMap(mapSprite, {0.906f, 0.971f}));
@@ -142,7 +142,7 @@ void GameMainUILayer::openMap() {
 }
 
 void GameMainUILayer::tapMap(Touch* touch) {
-    setSwallowTouches(true);
+    setSwallowing(true);
     Vec2 at = mapSprite->convertTouchToNodeSpace(touch);
     Rect marker = positionMarker->getBoundingBox();
     bool special = ProgressFlags::getInt(Flag::specialFocusViewId) == 1 && mapFloor == 2;
@@ -177,5 +177,5 @@ void GameMainUILayer::closeMap() {
     NativeInterface::showIcon(3, 0, 0, 0, 0);
     if (mapShield) mapShield->removeFromParent();
     mapShield = nullptr;
-    setSwallowTouches(false);
+    setSwallowing(false);
 }

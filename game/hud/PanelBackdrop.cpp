@@ -6,7 +6,7 @@
 using namespace engine;
 
 void addPanelBackdrop(Node* panel) {
-    Size visible = Director::getInstance()->getVisibleSize();
+    Size visible = Stage::getInstance()->getDesignSize();
     const struct {
         const char* file;
         float y;
@@ -35,10 +35,10 @@ void showHudIcons() {
 }
 
 IconFrame iconFrame() {
-    Size design = GLView::kDesignSize;
+    Size design = Screen::kDesignSize;
     Size frame = design;
-    if (GLView* view = Director::getInstance()->getOpenGLView()) {
-        design = view->getDesignResolutionSize();
+    if (Screen* view = Stage::getInstance()->getScreen()) {
+        design = view->getDesignSize();
         frame = view->getFrameSize();
     }
     float s = frame.width / design.width;

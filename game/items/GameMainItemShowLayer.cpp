@@ -44,7 +44,7 @@ const char* shakeSound(GameMainItemShowLayer::ShakeMode mode) {
 } // namespace
 
 GameMainItemShowLayer* GameMainItemShowLayer::createItemShowLayer(int key) {
-    return createAutoreleased<GameMainItemShowLayer>(key);
+    return createPooled<GameMainItemShowLayer>(key);
 }
 
 GameMainItemView* GameMainItemShowLayer::bar() {
@@ -76,12 +76,12 @@ bool GameMainItemShowLayer::init(int key) {
     shakeCountPlus = shakeCountMinus = 0;
     isShakeDone = false;
 
-    const Size win = Director::getInstance()->getWinSize();
+    const Size win = Stage::getInstance()->getDesignSize();
     itemPicture = Sprite::create(picture);
     itemPicture->setPosition(0.5f * win.width, 0.5f * win.height);
     addChild(itemPicture, pictureZOrder);
 
-    auto* close = MenuItemImage::create(closePicture, closePicture, [this](Ref* s) { menuCallClick(s); });
+    auto* close = PictureItem::create(closePicture, closePicture, [this](Ref* s) { menuCallClick(s); });
     close->setPosition(0.83f * win.width, 0.68f * win.height);
     Menu* menu = Menu::create({close});
     menu->setPosition(0, 0);
@@ -172,15 +172,13 @@ void GameMainItemShowLayer::startShake(ShakeMode mode) {
     shakeMode = mode;
     // One listener however often the shake is asked for, so a sample counts once.
     if (accelerationListener) return;
-    accelerationListener =
-        EventListenerAcceleration::create([this](Acceleration* a, Event*) { onShake(a->x); });
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        accelerationListener, this);
+    accelerationListener = AccelerationListener::create([this](Acceleration* a, Event*) { onShake(a->x); });
+    Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(accelerationListener, this);
 }
 
 void GameMainItemShowLayer::stopShake() {
     if (!accelerationListener) return;
-    Director::getInstance()->getEventDispatcher()->removeEventListener(accelerationListener);
+    Stage::getInstance()->getEventDispatcher()->removeEventListener(accelerationListener);
     accelerationListener = nullptr;
 }
 

@@ -49,7 +49,7 @@ public:
     int shakeCountPlus = 0;
     int shakeCountMinus = 0;
     bool isShakeDone = false;
-    engine::EventListenerAcceleration* accelerationListener = nullptr;
+    engine::AccelerationListener* accelerationListener = nullptr;
     int openedByItemID = 0;
     bool isBackShown = false;
     bool canAskBattery = true;

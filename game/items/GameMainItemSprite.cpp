@@ -23,7 +23,7 @@ GameMainItemSprite* GameMainItemSprite::createItemSprite(const char* picture) {
         delete slot;
         return nullptr;
     }
-    slot->autorelease();
+    slot->releaseLater();
     slot->initItem();
     return slot;
 }

@@ -42,7 +42,7 @@ GameMainItemView* GameMainItemView::sharedItemView() {
 }
 
 GameMainItemView* GameMainItemView::createItemView() {
-    return createAutoreleased<GameMainItemView>();
+    return createPooled<GameMainItemView>();
 }
 
 GameMainItemView::~GameMainItemView() {
@@ -63,7 +63,7 @@ bool GameMainItemView::init() {
     addChild(bar, 0);
     slotSize = bar->getBoundingBox().size.height;
 
-    const float width = float(scrollViewWidth * Director::getInstance()->getWinSize().width);
+    const float width = float(scrollViewWidth * Stage::getInstance()->getDesignSize().width);
     itemScrollView = ui::ScrollView::create();
     itemScrollView->setDirection(ui::ScrollView::Direction::HORIZONTAL);
     itemScrollView->setContentSize(Size(width, slotSize));
@@ -86,7 +86,7 @@ void GameMainItemView::setScrollViewItem() {
         slots_[i]->setPosition(slotSize * float(i) + 0.5f * slotSize, 0.5f * slotSize);
         itemScrollView->addChild(slots_[i], 1, i);
     }
-    itemScrollView->setInnerContainerSize(Size(0, 0));
+    itemScrollView->setScrollAreaSize(Size(0, 0));
 
     // Records in slot order; a record whose slot is taken by another (or lies
     // past the last slot) moves to the first free slot once the others are in.
@@ -147,8 +147,8 @@ void GameMainItemView::widenToHeldSlots() {
     for (int i = 0; i < slotCount; ++i)
         if (!slots_[i]->isFree()) last = i;
     float width = slotSize * float(last + 1);
-    if (width > itemScrollView->getInnerContainerSize().width)
-        itemScrollView->setInnerContainerSize(Size(width, slotSize));
+    if (width > itemScrollView->getScrollAreaSize().width)
+        itemScrollView->setScrollAreaSize(Size(width, slotSize));
 }
 
 void GameMainItemView::showItemAt(int i, int itemID) {
@@ -217,7 +217,7 @@ void GameMainItemView::ChangeItemImageScale(int key) {
     }
     GameMainItemShowLayer* layer = GameMainItemShowLayer::createItemShowLayer(key);
     if (!layer) return;
-    if (current) current->removeFromParentAndCleanup(true);
+    if (current) current->removeFromParent(true);
     addChild(layer, closeUpZOrder, SceneTags::itemShowLayer);
     isShowingItem = true;
 }
@@ -243,13 +243,13 @@ bool GameMainItemView::flyItemIn(int itemID, const std::string& picture) {
     Sprite* flying = Sprite::create(picture);
     flying->setName(flyingItemName);
     flying->setTag(itemID);
-    const Size win = Director::getInstance()->getWinSize();
+    const Size win = Stage::getInstance()->getDesignSize();
     const Vec2 from(win.width / 2, win.height / 2);
     flying->setPosition(from);
     addChild(flying, flyingItemZOrder);
     flying->runAction(Sequence::create({
         MoveTo::create(0.2f, from + Vec2(100, 100)),
-        Spawn::create({MoveTo::create(0.4f, from + Vec2(100, -450)), ScaleTo::create(0.4f, 0)}),
+        Together::create({MoveTo::create(0.4f, from + Vec2(100, -450)), ScaleTo::create(0.4f, 0)}),
     }));
     // The landing belongs to the bar holding this very picture, whatever
     // started the flight and whatever else is flying.
@@ -263,18 +263,18 @@ bool GameMainItemView::flyItemIn(int itemID, const std::string& picture) {
 
 void GameMainItemView::getItemActionCallFunc(Node* flying) {
     const int itemID = flying->getTag();
-    flying->removeFromParentAndCleanup(true);
+    flying->removeFromParent(true);
     changeItemImage(itemID);
 }
 
 void GameMainItemView::scrollToSlot(int i) {
     if (!slot(i)) return;
     const float viewWidth = itemScrollView->getContentSize().width;
-    float x = itemScrollView->getInnerContainerPosition().x;
+    float x = itemScrollView->getScrollOffset().x;
     const float left = slotSize * float(i), right = left + slotSize;
     if (left + x < 0) x = -left;
     if (right + x > viewWidth) x = viewWidth - right;
-    itemScrollView->setInnerContainerPosition(Vec2(x, 0));
+    itemScrollView->setScrollOffset(Vec2(x, 0));
 }
 
 void GameMainItemView::onEnter() {
@@ -296,8 +296,7 @@ bool GameMainItemView::onTouchBegan(Touch* touch, Event*) {
     if (ProgressFlags::getBool(Flag::keyHintDialogIsDisplay)) return false;
     const Vec2 world = touch->getLocation();
     if (!itemScrollView->getBoundingBox().containsPoint(convertToNodeSpace(world))) return true;
-    const float x =
-        itemScrollView->convertToNodeSpace(world).x - itemScrollView->getInnerContainerPosition().x;
+    const float x = itemScrollView->convertToNodeSpace(world).x - itemScrollView->getScrollOffset().x;
     for (int i = 0; i < slotCount; ++i) {
         if (!slots_[i]->isOccupied) continue;
         if (!(x > float(i) * slotSize && x < float(i + 1) * slotSize)) continue;

@@ -11,7 +11,7 @@ LongTapMenu* LongTapMenu::createLongTapMenu(const std::string& normal, const std
         delete item;
         return nullptr;
     }
-    item->autorelease();
+    item->releaseLater();
     return item;
 }
 
@@ -26,7 +26,7 @@ bool LongTapMenu::init(const std::string& normal, const std::string&, MenuCallba
 }
 
 void LongTapMenu::onEnter() {
-    MenuItemImage::onEnter();
+    PictureItem::onEnter();
     touchListener.add(this, {.began = std::bind_front(&LongTapMenu::onTouchBegan, this),
                              .moved = std::bind_front(&LongTapMenu::onTouchMoved, this),
                              .ended = std::bind_front(&LongTapMenu::onTouchEnded, this),
@@ -35,7 +35,7 @@ void LongTapMenu::onEnter() {
 
 void LongTapMenu::onExit() {
     touchListener.remove();
-    MenuItemImage::onExit();
+    PictureItem::onExit();
 }
 
 bool LongTapMenu::isInside(Touch* touch) const {

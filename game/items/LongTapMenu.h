@@ -10,7 +10,7 @@
 
 class GameMainBaseLayer;
 
-class LongTapMenu : public engine::MenuItemImage {
+class LongTapMenu : public engine::PictureItem {
 public:
     // normal may be empty (no picture); no selected picture is set.
     static LongTapMenu* createLongTapMenu(const std::string& normal, const std::string& selected,
@@ -30,7 +30,7 @@ public:
     engine::TouchListenerSlot touchListener;
 
 private:
-    using engine::MenuItemImage::init;
+    using engine::PictureItem::init;
     // The touch lies on this item, measured in the owner's photograph.
     bool isInside(engine::Touch* touch) const;
     // The current touch began on this item.

@@ -22,7 +22,7 @@ MyMenu* MyMenu::createWithArray(const std::vector<MenuItem*>& items) {
         delete menu;
         return nullptr;
     }
-    menu->autorelease();
+    menu->releaseLater();
     return menu;
 }
 

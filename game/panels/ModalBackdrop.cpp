@@ -2,12 +2,11 @@
 
 #include "engine/Engine.h"
 
-engine::EventListenerTouchOneByOne* addModalBackdrop(engine::Node* panel, int zOrder) {
-    panel->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 155)), zOrder);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
+engine::TouchListener* addModalBackdrop(engine::Node* panel, int zOrder) {
+    panel->addChild(engine::ColorLayer::create(engine::Rgba(0, 0, 0, 155)), zOrder);
+    auto* listener = engine::TouchListener::create();
+    listener->setSwallowing(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  panel);
+    engine::Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(listener, panel);
     return listener;
 }

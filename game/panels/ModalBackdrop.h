@@ -6,8 +6,8 @@
 // still receive their touches.
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 class Node;
 } // namespace engine
 
-engine::EventListenerTouchOneByOne* addModalBackdrop(engine::Node* panel, int zOrder);
+engine::TouchListener* addModalBackdrop(engine::Node* panel, int zOrder);

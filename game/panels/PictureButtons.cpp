@@ -3,8 +3,8 @@
 void addPictureButtons(engine::Menu* menu, std::span<const PictureButton> buttons, engine::Size area,
                        const engine::MenuCallback& callback) {
     for (const PictureButton& b : buttons) {
-        auto* item = engine::MenuItemImage::create(
-            b.picture, b.selectedPicture ? b.selectedPicture : b.picture, callback);
+        auto* item = engine::PictureItem::create(b.picture, b.selectedPicture ? b.selectedPicture : b.picture,
+                                                 callback);
         item->setTag(b.tag);
         item->setPosition(area.width * b.position.x, area.height * b.position.y);
         menu->addChild(item);

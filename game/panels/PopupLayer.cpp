@@ -1,14 +1,14 @@
 #include "game/panels/PopupLayer.h"
 
-#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/NineSliceSprite.h"
 
 using namespace engine;
 
 PopupLayer* PopupLayer::create(const std::string& backgroundPicture) {
-    auto* popup = createAutoreleased<PopupLayer>();
+    auto* popup = createPooled<PopupLayer>();
     if (!popup) return nullptr;
     popup->setSpriteBackGround(Sprite::create(backgroundPicture));
-    popup->setSprite9BackGround(Scale9Sprite::create(backgroundPicture));
+    popup->setSprite9BackGround(NineSliceSprite::create(backgroundPicture));
     return popup;
 }
 
@@ -18,15 +18,14 @@ bool PopupLayer::init() {
     auto* menu = Menu::create();
     menu->setPosition(0, 0);
     setMenuButton(menu);
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
+    touchListener_ = TouchListener::create();
+    touchListener_->setSwallowing(true);
     touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
-                                                                                          this);
+    Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(touchListener_, this);
     return true;
 }
 
-// Here, where Scale9Sprite is complete, so its holder can release it.
+// Here, where NineSliceSprite is complete, so its holder can release it.
 PopupLayer::~PopupLayer() = default;
 
 void PopupLayer::setMenuButton(Menu* menu) {
@@ -35,7 +34,7 @@ void PopupLayer::setMenuButton(Menu* menu) {
 void PopupLayer::setSpriteBackGround(Sprite* sprite) {
     spriteBackGround_ = sprite;
 }
-void PopupLayer::setSprite9BackGround(Scale9Sprite* sprite) {
+void PopupLayer::setSprite9BackGround(NineSliceSprite* sprite) {
     sprite9BackGround_ = sprite;
 }
 void PopupLayer::setLabelTitle(Label* label) {
@@ -51,28 +50,27 @@ bool PopupLayer::onTouchBegan(Touch*, Event*) {
 }
 
 void PopupLayer::setTitle(const std::string& text, float fontSize) {
-    setLabelTitle(
-        Label::createWithSystemFont(text, "", fontSize, Size(), TextHAlignment::CENTER, TextVAlignment::TOP));
+    setLabelTitle(Label::create(text, "", fontSize, Size(), TextHAlignment::CENTER, TextVAlignment::TOP));
 }
 
 void PopupLayer::setContentText(const std::string& text, float fontSize, int margin, int topMargin) {
     setLabelContentText(
-        Label::createWithSystemFont(text, "", fontSize, Size(), TextHAlignment::CENTER, TextVAlignment::TOP));
+        Label::create(text, "", fontSize, Size(), TextHAlignment::CENTER, TextVAlignment::TOP));
     contentMargin_ = margin;
     contentTopMargin_ = topMargin;
 }
 
 bool PopupLayer::addButton(const std::string& normalPicture, const std::string& selectedPicture,
                            const std::string& title, int tag) {
-    Size win = Director::getInstance()->getWinSize();
-    auto* item = MenuItemImage::create(normalPicture, selectedPicture,
-                                       [this](Ref* sender) { buttonCallback(sender); });
+    Size win = Stage::getInstance()->getDesignSize();
+    auto* item =
+        PictureItem::create(normalPicture, selectedPicture, [this](Ref* sender) { buttonCallback(sender); });
     if (!item) return false;
     item->setTag(tag);
     item->setPosition(win.width / 2, win.height / 2);
     Size itemSize = item->getContentSize();
-    auto* label = Label::createWithSystemFont(title, "", 20);
-    label->setTextColor(Color4B(0, 0, 0, 255));
+    auto* label = Label::create(title, "", 20);
+    label->setTextColor(Rgba(0, 0, 0, 255));
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     label->setPosition(itemSize.width / 2, itemSize.height / 2);
     item->addChild(label);
@@ -96,7 +94,7 @@ void PopupLayer::onEnter() {
 }
 
 void PopupLayer::layOut() {
-    Size win = Director::getInstance()->getWinSize();
+    Size win = Stage::getInstance()->getDesignSize();
     Vec2 centre(win.width / 2, win.height / 2);
     Size size;
     if (getContentSize() == Size()) {

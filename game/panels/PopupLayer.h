@@ -12,7 +12,7 @@
 #include <string>
 
 namespace engine {
-class Scale9Sprite;
+class NineSliceSprite;
 }
 
 class PopupLayer : public engine::Layer {
@@ -26,8 +26,8 @@ public:
     virtual void setMenuButton(engine::Menu* menu);
     virtual engine::Sprite* getSpriteBackGround() const { return spriteBackGround_; }
     virtual void setSpriteBackGround(engine::Sprite* sprite);
-    virtual engine::Scale9Sprite* getSprite9BackGround() const { return sprite9BackGround_; }
-    virtual void setSprite9BackGround(engine::Scale9Sprite* sprite);
+    virtual engine::NineSliceSprite* getSprite9BackGround() const { return sprite9BackGround_; }
+    virtual void setSprite9BackGround(engine::NineSliceSprite* sprite);
     virtual engine::Label* getLabelTitle() const { return labelTitle_; }
     virtual void setLabelTitle(engine::Label* label);
     virtual engine::Label* getLabelContentText() const { return labelContentText_; }
@@ -55,12 +55,12 @@ private:
 
     engine::RefPtr<engine::Menu> menuButton_;
     engine::RefPtr<engine::Sprite> spriteBackGround_;
-    engine::RefPtr<engine::Scale9Sprite> sprite9BackGround_;
+    engine::RefPtr<engine::NineSliceSprite> sprite9BackGround_;
     engine::RefPtr<engine::Label> labelTitle_;
     engine::RefPtr<engine::Label> labelContentText_;
     int contentMargin_ = 0;
     int contentTopMargin_ = 0;
     std::function<void(engine::Node*)> callback_;
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListener* touchListener_ = nullptr;
     bool laidOut_ = false;
 };

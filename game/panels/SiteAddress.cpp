@@ -1,6 +1,6 @@
 #include "game/panels/SiteAddress.h"
 
-#include "engine/storage/UserDefault.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const char* defaultValue(SiteAddress address) {
 }
 
 std::string get(SiteAddress address) {
-    std::string stored = engine::UserDefault::getInstance()->getStringForKey(key(address));
+    std::string stored = engine::SettingsStore::getInstance()->getString(key(address));
     return stored.empty() ? defaultValue(address) : stored;
 }
 

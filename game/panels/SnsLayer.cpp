@@ -33,13 +33,13 @@ const char* SnsLayer::hintLabel(int topic) {
 }
 
 SnsLayer* SnsLayer::createSNSLayer(const std::string& text) {
-    return engine::createAutoreleased<SnsLayer>(text);
+    return engine::createPooled<SnsLayer>(text);
 }
 
 bool SnsLayer::init(const std::string& text) {
     if (!Layer::init()) return false;
     text_ = text;
-    engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Size win = engine::Stage::getInstance()->getDesignSize();
     touchListener_ = addModalBackdrop(this, 1);
 
     auto* bg = engine::Sprite::create("GameMain/SNS/SNS_bg.png");

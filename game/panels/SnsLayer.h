@@ -8,7 +8,7 @@
 #include <string>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 
 class SnsLayer : public engine::Layer {
@@ -26,5 +26,5 @@ public:
 
 private:
     std::string text_;
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListener* touchListener_ = nullptr;
 };

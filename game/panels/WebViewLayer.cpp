@@ -13,21 +13,20 @@ void runWebViewLayer() {
     auto* layer = WebViewLayer::create();
     if (!scene || !layer) return;
     scene->addChild(layer);
-    Director::getInstance()->pushScene(scene);
+    Stage::getInstance()->pushScene(scene);
 }
 
 WebViewLayer* WebViewLayer::create() {
-    return createAutoreleased<WebViewLayer>();
+    return createPooled<WebViewLayer>();
 }
 
 bool WebViewLayer::init() {
     if (!Layer::init()) return false;
-    auto* director = Director::getInstance();
-    Size visible = director->getVisibleSize();
-    Vec2 origin = director->getVisibleOrigin();
+    auto* stage = Stage::getInstance();
+    Size visible = stage->getDesignSize();
 
     auto* bg = Sprite::create("GameMain/WebView/WebViewBground.png");
-    bg->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    bg->setPosition(visible.width / 2, visible.height / 2);
     bg->setScale(visible.width / 640, visible.height / 960);
     Size b = bg->getContentSize();
 
@@ -38,7 +37,7 @@ bool WebViewLayer::init() {
 
     closeButton_ = ui::Button::create("GameMain/WebView/WebViewBtn.png", "GameMain/WebView/WebViewBtn.png");
     closeButton_->setPosition(Vec2(b.width / 2, closeButton_->getContentSize().height * 0.7f));
-    closeButton_->setPressedActionEnabled(true);
+    closeButton_->setZoomOnPress(true);
     closeButton_->addTouchEventListener(
         [this](Ref* sender, ui::Widget::TouchEventType type) { touchEvent(sender, type); });
     bg->addChild(closeButton_);
@@ -74,7 +73,7 @@ void WebViewLayer::onExit() {
 void WebViewLayer::touchEvent(Ref*, ui::Widget::TouchEventType type) {
     if (type != ui::Widget::TouchEventType::ENDED) return;
     playGameEffectMusic("GameMusic/music_btn_tap.mp3");
-    Director::getInstance()->popScene();
+    Stage::getInstance()->popScene();
 }
 
 bool WebViewLayer::onWebViewShouldStartLoading(ui::WebView*, const std::string&) {

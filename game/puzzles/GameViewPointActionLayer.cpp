@@ -39,7 +39,7 @@ GameViewPointActionLayer::createGameViewPointActionLayer(int viewPointId, int ho
         delete layer;
         return nullptr;
     }
-    layer->autorelease();
+    layer->releaseLater();
     layer->initGameViewPointActionLayer(viewPointId, hotspotId);
     return layer;
 }
@@ -49,7 +49,7 @@ void GameViewPointActionLayer::initGameViewPointActionLayer(int v, int h) {
     hotspotId = h;
     if (h == 0) {
         runAction(Sequence::create(
-            {DelayTime::create(wordsDelay), CallFunc::create([this] { scheduleShowWord(viewPointId); })}));
+            {Wait::create(wordsDelay), Call::create([this] { scheduleShowWord(viewPointId); })}));
     } else {
         addHotspot(h);
         addHotspotExtras(h);

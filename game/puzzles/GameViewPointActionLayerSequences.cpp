@@ -57,7 +57,7 @@ constexpr int endingChapter = 10;
 void startEndingStory() {
     GameStoryScene* story = GameStoryScene::createStoryScene();
     if (!story) return;
-    Director::getInstance()->replaceScene(TransitionFlipX::create(flipSeconds, story));
+    Stage::getInstance()->replaceScene(Transition::flip(flipSeconds, story));
     story->getStoryLayer()->addDialogue(endingChapter);
 }
 
@@ -129,10 +129,10 @@ void GameViewPointActionLayer::startFallingBoard() {
     dropSprite->setPosition(0.5f * size.width, 0.5f * size.height);
     background->addChild(dropSprite);
     dropFrame = 2;
-    auto* step = Sequence::create({DelayTime::create(0.5f), FadeOut::create(0.25f),
-                                   CallFunc::create([this] { changePicCall(); }), FadeIn::create(0.25f)});
-    dropSprite->runAction(Sequence::create(
-        {Repeat::create(step, boardFrames), DelayTime::create(0.5f), FadeOut::create(0.25f)}));
+    auto* step = Sequence::create({Wait::create(0.5f), FadeOut::create(0.25f),
+                                   Call::create([this] { changePicCall(); }), FadeIn::create(0.25f)});
+    dropSprite->runAction(
+        Sequence::create({Repeat::create(step, boardFrames), Wait::create(0.5f), FadeOut::create(0.25f)}));
 }
 
 void GameViewPointActionLayer::changePicCall() {
@@ -157,7 +157,7 @@ void GameViewPointActionLayer::startTelescopeSweep() {
         MoveBy::create(sweepStepSeconds, Vec2(0, -sweepShift)),
         MoveBy::create(sweepStepSeconds, Vec2(0, sweepShift)),
         MoveBy::create(sweepStepSeconds, Vec2(0, -sweepShift)),
-        CallFunc::create([curtain, target] {
+        Call::create([curtain, target] {
             playGameEffectMusic("GameMusic/SE-useRentalscope.mp3");
             curtain->runAction(MoveTo::create(curtainSeconds, target));
         }),
@@ -182,12 +182,12 @@ void GameViewPointActionLayer::noTouchRemoveAndSayWords() {
 
 void GameViewPointActionLayer::bandmPlayMusic() {
     playGameEffectMusic("GameMusic/SE-bandmPlay.mp3");
-    auto* dark = LayerColor::create(Color4B(0, 0, 0, 255));
+    auto* dark = ColorLayer::create(Rgba(0, 0, 0, 255));
     dark->setOpacity(0);
     addChild(dark, 3, SceneTags::darkLayer);
     dark->runAction(
-        Sequence::create({FadeIn::create(bandFadeSeconds), CallFunc::create([this] { showBandms(1); }),
-                          FadeOut::create(bandFadeSeconds), RemoveSelf::create()}));
+        Sequence::create({FadeIn::create(bandFadeSeconds), Call::create([this] { showBandms(1); }),
+                          FadeOut::create(bandFadeSeconds), RemoveFromParent::create()}));
     RefPtr<GameViewPointActionLayer> self(this);
     touchShield = TimedSequence::start(bandSeconds, [self] { self->showBandms(bandLastStep); });
 }

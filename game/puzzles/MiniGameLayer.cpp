@@ -33,7 +33,7 @@ MiniGameLayer* MiniGameLayer::createMiniGame(const char* name) {
         delete frame;
         return nullptr;
     }
-    frame->autorelease();
+    frame->releaseLater();
     return frame;
 }
 
@@ -84,7 +84,7 @@ GameDialogueLayer* MiniGameLayer::sayOn(Node* parent, const std::vector<std::str
 
 void MiniGameLayer::close() {
     RefPtr<MiniGameLayer> self(this);
-    removeFromParentAndCleanup(true);
-    if (keptShield_ && keptShield_->getParent()) keptShield_->removeFromParentAndCleanup(true);
+    removeFromParent(true);
+    if (keptShield_ && keptShield_->getParent()) keptShield_->removeFromParent(true);
     keptShield_ = nullptr;
 }

@@ -78,7 +78,7 @@ void progressEvent(const char* action) {
 } // namespace
 
 MiniGameLayer13* MiniGameLayer13::createMiniGameLayer(const char* name) {
-    return createAutoreleased<MiniGameLayer13>(name ? name : "");
+    return createPooled<MiniGameLayer13>(name ? name : "");
 }
 
 bool MiniGameLayer13::init(const char* name) {
@@ -121,7 +121,7 @@ void MiniGameLayer13::createKeyboard() {
             }
             std::string name = keyNames[k];
             auto* key =
-                MenuItemImage::create(normal, selected, [this, name](Ref*) { touchKeyboardCallBack(name); });
+                PictureItem::create(normal, selected, [this, name](Ref*) { touchKeyboardCallBack(name); });
             key->setName(name);
             key->setPosition(atWindow(keyRows[row].firstX + keyStep * i, keyRows[row].y));
             keys.push_back(key);

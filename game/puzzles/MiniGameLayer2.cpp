@@ -21,7 +21,7 @@ constexpr int hintKeyFound = 2;
 Sprite* tileSprite(int version, int number) {
     char frame[32];
     std::snprintf(frame, sizeof frame, "Halvard%d_%d.jpg", version, number);
-    if (Sprite* tile = Sprite::createWithSpriteFrameName(frame)) return tile;
+    if (Sprite* tile = Sprite::createWithFrameName(frame)) return tile;
     Sprite* missing = Sprite::create(std::string("GameMini/tower/") + frame);
     missing->setContentSize(Size(MiniGameLayer2::tileSize, MiniGameLayer2::tileSize));
     return missing;
@@ -30,7 +30,7 @@ Sprite* tileSprite(int version, int number) {
 } // namespace
 
 MiniGameLayer2* MiniGameLayer2::createMiniGameLayer(const char* name) {
-    return createAutoreleased<MiniGameLayer2>(name ? name : "");
+    return createPooled<MiniGameLayer2>(name ? name : "");
 }
 
 bool MiniGameLayer2::init(const char*) {
@@ -39,7 +39,7 @@ bool MiniGameLayer2::init(const char*) {
     for (int version = 1; version <= versionCount; ++version) {
         char sheet[64];
         std::snprintf(sheet, sizeof sheet, "GameMini/tower/Halvard%d_default.plist", version);
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        FrameAtlas::getInstance()->addSheet(sheet);
     }
     for (int& version : tileVersions) version = RandomSource::uniform(1, versionCount);
     createHalvardPicture();
@@ -61,7 +61,7 @@ void MiniGameLayer2::placeTile(int index) {
 }
 
 void MiniGameLayer2::createHalvardPicture() {
-    Size win = Director::getInstance()->getWinSize();
+    Size win = Stage::getInstance()->getDesignSize();
     gridOrigin = Vec2(0.5f * win.width - tileSize, 0.5f * win.height + tileSize + 100);
     for (int i = 0; i < tileCount; ++i) placeTile(i);
 }

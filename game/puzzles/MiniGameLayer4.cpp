@@ -38,7 +38,7 @@ GameMainItemView* bar() {
 } // namespace
 
 MiniGameLayer4* MiniGameLayer4::createMiniGameLayer(const char* name) {
-    return createAutoreleased<MiniGameLayer4>(name ? name : "");
+    return createPooled<MiniGameLayer4>(name ? name : "");
 }
 
 bool MiniGameLayer4::init(const char*) {
@@ -55,7 +55,7 @@ void MiniGameLayer4::createTelephoneKeyLayer() {
     std::vector<MenuItem*> keys;
     for (const PadKey& k : padKeys) {
         std::string picture = std::string("GameMini/telephone") + k.name + ".png";
-        auto* key = MenuItemImage::create(picture, picture, nullptr);
+        auto* key = PictureItem::create(picture, picture, nullptr);
         key->setCallback([this, key](Ref*) { menuItemCallback(key); });
         key->setName(k.name);
         key->setTag(k.tag);
@@ -115,6 +115,6 @@ void MiniGameLayer4::playAnotherSound(float) {
     if (bar()) bar()->changeItemImage(batteryItem);
     GameStoryScene* story = GameStoryScene::createStoryScene();
     if (!story) return;
-    Director::getInstance()->pushScene(story);
+    Stage::getInstance()->pushScene(story);
     story->getStoryLayer()->addDialogue(rewardChapter);
 }

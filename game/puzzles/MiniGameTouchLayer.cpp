@@ -24,7 +24,7 @@ void MiniGameTouchLayer::onTouchMoved(Touch*, Event*) {}
 void MiniGameTouchLayer::onTouchEnded(Touch*, Event*) {}
 
 Vec2 MiniGameTouchLayer::atWindow(double x, double y) {
-    Size win = Director::getInstance()->getWinSize();
+    Size win = Stage::getInstance()->getDesignSize();
     return Vec2(float(x * win.width), float(y * win.height));
 }
 
@@ -36,7 +36,7 @@ void MiniGameTouchLayer::addBackground(const char* picture) {
 
 void MiniGameTouchLayer::addButton(const char* picture, const char* name, double x, double y,
                                    MenuCallback callback) {
-    auto* button = MenuItemImage::create(picture, picture, std::move(callback));
+    auto* button = PictureItem::create(picture, picture, std::move(callback));
     button->setName(name);
     Menu* menu = Menu::create({button});
     menu->setPosition(atWindow(x, y));
@@ -44,8 +44,8 @@ void MiniGameTouchLayer::addButton(const char* picture, const char* name, double
 }
 
 Label* MiniGameTouchLayer::blackText(float fontSize) {
-    Label* text = Label::createWithTTF("", "GameMini/tahoma.ttf", fontSize, Size(), TextHAlignment::CENTER,
-                                       TextVAlignment::CENTER);
-    text->setTextColor(Color4B(0, 0, 0, 255));
+    Label* text = Label::create("", "GameMini/tahoma.ttf", fontSize, Size(), TextHAlignment::CENTER,
+                                TextVAlignment::CENTER);
+    text->setTextColor(Rgba(0, 0, 0, 255));
     return text;
 }

@@ -5,16 +5,15 @@
 
 GameMainVideoPlayer* GameMainVideoPlayer::createGameMainVideoPlayer(const std::string& path, int width,
                                                                     int height) {
-    return engine::createAutoreleased<GameMainVideoPlayer>(path, width, height);
+    return engine::createPooled<GameMainVideoPlayer>(path, width, height);
 }
 
 bool GameMainVideoPlayer::init(const std::string& path, int width, int height) {
     if (!Layer::init()) return false;
-    auto* director = engine::Director::getInstance();
-    engine::Vec2 origin = director->getVisibleOrigin();
-    engine::Size visible = director->getVisibleSize();
+    auto* stage = engine::Stage::getInstance();
+    engine::Size visible = stage->getDesignSize();
     frame_ = engine::Sprite::create("GameMain/GameVideoPlay/vpbg.png");
-    frame_->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    frame_->setPosition(visible.width / 2, visible.height / 2);
     addChild(frame_);
     width_ = 2 * width;
     height_ = 2 * height;

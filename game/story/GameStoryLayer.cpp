@@ -32,13 +32,13 @@ bool musicOn() {
 }
 
 Size winSize() {
-    return Director::getInstance()->getWinSize();
+    return Stage::getInstance()->getDesignSize();
 }
 
 } // namespace
 
 GameStoryLayer* GameStoryLayer::create() {
-    return createAutoreleased<GameStoryLayer>();
+    return createPooled<GameStoryLayer>();
 }
 
 bool GameStoryLayer::init() {
@@ -56,8 +56,8 @@ bool GameStoryLayer::init() {
 
     buildEnding();
 
-    continueButton_ = MenuItemImage::create("GameMain/whitePoint.png", "GameMain/whitePoint.png",
-                                            [this](Ref* sender) { menuItemCallback(sender); });
+    continueButton_ = PictureItem::create("GameMain/whitePoint.png", "GameMain/whitePoint.png",
+                                          [this](Ref* sender) { menuItemCallback(sender); });
     continueButton_->setScale(300, 80);
     continueButton_->setPosition(win.width * 0.5f, win.height * 0.115f);
     continueButton_->setVisible(false);
@@ -69,11 +69,11 @@ bool GameStoryLayer::init() {
 
 void GameStoryLayer::onEnter() {
     Layer::onEnter();
-    scheduleUpdate();
+    startUpdates();
 }
 
 void GameStoryLayer::onExit() {
-    unscheduleUpdate();
+    stopUpdates();
     currentDialogue_.reset();
     // A popped chapter takes its video with it: nothing of it plays on.
     if (videoPlayer_ && videoPlayer_->getVideo()) videoPlayer_->getVideo()->stop();
@@ -138,7 +138,7 @@ void GameStoryLayer::runStep(const StoryStep& row) {
         playVideo(row);
         break;
     case StoryAction::popScene:
-        Director::getInstance()->popScene();
+        Stage::getInstance()->popScene();
         break;
     }
 }
@@ -190,15 +190,15 @@ void GameStoryLayer::update(float dt) {
 }
 
 void GameStoryLayer::bgMusicVolume() {
-    if (musicOn()) AudioEngine::getInstance()->setBackgroundMusicVolume(musicLevel_ / fullMusicLevel);
+    if (musicOn()) Audio::getInstance()->setMusicVolume(musicLevel_ / fullMusicLevel);
 }
 
 void GameStoryLayer::hopPicture() {
     addChild(InsulatingLayer::createInsulatingLayer(kShieldKind), kShieldZOrder, SceneTags::dialogueShield);
     auto* hop = Sequence::create({MoveBy::create(0.25f, Vec2(0, 20)), MoveBy::create(0.05f, Vec2(0, -20))});
     background_->runAction(
-        Sequence::create({Spawn::create({ScaleTo::create(0.9f, 1.7f), Repeat::create(hop, 2)}),
-                          CallFunc::create([this] { callForAWord(); })}));
+        Sequence::create({Together::create({ScaleTo::create(0.9f, 1.7f), Repeat::create(hop, 2)}),
+                          Call::create([this] { callForAWord(); })}));
 }
 
 void GameStoryLayer::callForAWord() {
@@ -223,7 +223,7 @@ void GameStoryLayer::fadeOutHeroine() {
     if (heroine_) heroine_->runAction(FadeOut::create(kHeroineFade));
     if (blackCover_)
         blackCover_->runAction(
-            Sequence::create({FadeIn::create(kHeroineFade), CallFunc::create([this] { removeMiKa(); })}));
+            Sequence::create({FadeIn::create(kHeroineFade), Call::create([this] { removeMiKa(); })}));
     if (musicOn()) {
         musicLevel_ = fullMusicLevel;
         fadeState_ = fadeOut;
@@ -243,7 +243,7 @@ void GameStoryLayer::removeMiKa() {
 
 void GameStoryLayer::liftBlackCover() {
     if (!blackCover_) return;
-    blackCover_->runAction(Sequence::create({FadeOut::create(kHeroineFade), CallFunc::create([this] {
+    blackCover_->runAction(Sequence::create({FadeOut::create(kHeroineFade), Call::create([this] {
                                                  blackCover_->removeFromParent();
                                                  blackCover_ = nullptr;
                                              })}));

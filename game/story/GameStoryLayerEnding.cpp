@@ -10,15 +10,15 @@
 using namespace engine;
 
 void GameStoryLayer::buildEnding() {
-    Size win = Director::getInstance()->getWinSize();
+    Size win = Stage::getInstance()->getDesignSize();
     // One window width right of the centre until the final sequence slides it in.
     finalPicture_ = Sprite::create("GameStory/story_bg_20.jpg");
     finalPicture_->setVisible(false);
     finalPicture_->setPosition(win.width * 1.5f, win.height * 0.5f);
     addChild(finalPicture_);
 
-    titleArea_ = MenuItemImage::create("GameMain/whitePoint.png", "GameMain/whitePoint.png",
-                                       [this](Ref* sender) { menuItemCallback(sender); });
+    titleArea_ = PictureItem::create("GameMain/whitePoint.png", "GameMain/whitePoint.png",
+                                     [this](Ref* sender) { menuItemCallback(sender); });
     titleArea_->setTag(tagTitleArea);
     titleArea_->setPosition(win.width * 0.5f, win.height * 0.3f);
     titleArea_->setScale(600, 700);
@@ -40,24 +40,24 @@ void GameStoryLayer::startEndingMusic() {
 }
 
 void GameStoryLayer::runFinalSequence() {
-    float width = Director::getInstance()->getWinSize().width;
+    float width = Stage::getInstance()->getDesignSize().width;
     background_->runAction(MoveBy::create(3.0f, Vec2(-width, 0)));
     auto* thankYou = Animation::create();
-    thankYou->addSpriteFrameWithFile("GameStory/thankyou.jpg");
+    thankYou->addFrameFromFile("GameStory/thankyou.jpg");
     thankYou->setDelayPerUnit(1.0f);
     finalPicture_->runAction(Sequence::create({
         MoveBy::create(3.0f, Vec2(-width, 0)),
         FadeIn::create(0.25f),
-        DelayTime::create(0.5f),
+        Wait::create(0.5f),
         FadeOut::create(0.5f),
         Animate::create(thankYou),
         FadeIn::create(0.5f),
-        CallFunc::create([this] { titleArea_->setVisible(true); }),
+        Call::create([this] { titleArea_->setVisible(true); }),
     }));
 }
 
 void GameStoryLayer::backToTitle() {
     playGameEffectMusic("GameMusic/music_btn_tap.mp3");
     stopBgMusic();
-    Director::getInstance()->replaceScene(GameHomeScene::createHomeScene());
+    Stage::getInstance()->replaceScene(GameHomeScene::createHomeScene());
 }

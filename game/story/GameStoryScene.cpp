@@ -5,7 +5,7 @@
 #include "game/story/GameStoryLayer.h"
 
 GameStoryScene* GameStoryScene::createStoryScene() {
-    return engine::createAutoreleased<GameStoryScene>();
+    return engine::createPooled<GameStoryScene>();
 }
 
 bool GameStoryScene::init() {

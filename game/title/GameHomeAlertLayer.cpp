@@ -26,12 +26,12 @@ const PictureButton kButtons[] = {
 } // namespace
 
 GameHomeAlertLayer* GameHomeAlertLayer::create() {
-    return engine::createAutoreleased<GameHomeAlertLayer>();
+    return engine::createPooled<GameHomeAlertLayer>();
 }
 
 bool GameHomeAlertLayer::init() {
     if (!Layer::init()) return false;
-    engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Size win = engine::Stage::getInstance()->getDesignSize();
     touchListener_ = addModalBackdrop(this, 1);
 
     auto* bg = engine::Sprite::create("GameHome/home_Alert_Bg.png");

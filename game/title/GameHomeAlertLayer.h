@@ -5,7 +5,7 @@
 #include "engine/nodes/Scene.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 
 class GameHomeAlertLayer : public engine::Layer {
@@ -18,6 +18,6 @@ public:
     void initialGameData(float dt);
 
 private:
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListener* touchListener_ = nullptr;
     bool acted_ = false;
 };

@@ -10,7 +10,7 @@
 GameHomeScene* GameHomeScene::current_ = nullptr;
 
 engine::Scene* GameHomeScene::createHomeScene() {
-    auto* scene = engine::createAutoreleased<GameHomeScene>();
+    auto* scene = engine::createPooled<GameHomeScene>();
     if (scene) current_ = scene;
     return scene;
 }
@@ -38,6 +38,6 @@ void GameHomeScene::InitialData() {
 
     auto* story = GameStoryScene::createStoryScene();
     if (!story) return;
-    engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(1.0f, story));
+    engine::Stage::getInstance()->replaceScene(engine::Transition::crossFade(1.0f, story));
     if (GameStoryLayer* layer = story->getStoryLayer()) layer->addDialogue(1);
 }

@@ -27,12 +27,12 @@ const PictureButton kButtons[] = {
 } // namespace
 
 GameHomeStartAlertLayer* GameHomeStartAlertLayer::create() {
-    return engine::createAutoreleased<GameHomeStartAlertLayer>();
+    return engine::createPooled<GameHomeStartAlertLayer>();
 }
 
 bool GameHomeStartAlertLayer::init() {
     if (!Layer::init()) return false;
-    engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Size win = engine::Stage::getInstance()->getDesignSize();
     touchListener_ = addModalBackdrop(this, 1);
 
     auto* panel = engine::Sprite::create("GameHome/home_Alert_Start_Bg.png");
@@ -41,9 +41,8 @@ bool GameHomeStartAlertLayer::init() {
     engine::Size size = panel->getContentSize();
 
     auto callback = [this](engine::Ref* sender) { menuItemCallback(sender); };
-    auto* newGame =
-        engine::MenuItemSprite::create(StartItemSprite::create("GameHome/home_Play.png"),
-                                       engine::Sprite::create("GameHome/home_Play_o.png"), callback);
+    auto* newGame = engine::PictureItem::create(StartItemSprite::create("GameHome/home_Play.png"),
+                                                engine::Sprite::create("GameHome/home_Play_o.png"), callback);
     newGame->setTag(tagNewGame);
     newGame->setPosition(size.width * 0.5f, size.height * 0.7f);
 
@@ -61,7 +60,7 @@ void GameHomeStartAlertLayer::menuItemCallback(engine::Ref* sender) {
         // After the 30 s hold on this button the confirmation is already up.
         if (!ProgressFlags::getBool(Flag::isAnotherLanguage)) {
             if (auto* confirm = GameHomeAlertLayer::create()) {
-                engine::Director::getInstance()->getRunningScene()->addChild(confirm, 3);
+                engine::Stage::getInstance()->getRunningScene()->addChild(confirm, 3);
                 removeFromParent();
             }
         }
@@ -73,7 +72,7 @@ void GameHomeStartAlertLayer::menuItemCallback(engine::Ref* sender) {
         playGameEffectMusic("GameMusic/music_btn_tap.mp3");
         loadWordMap();
         if (auto* play = GameMainScene::createGameMainScene(false))
-            engine::Director::getInstance()->replaceScene(play);
+            engine::Stage::getInstance()->replaceScene(play);
         stopEffectMusic();
         playGameBgMusic("GameMusic/music_storyOP.mp3");
         break;

@@ -5,7 +5,7 @@
 #include "engine/nodes/Scene.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 
 class GameHomeStartAlertLayer : public engine::Layer {
@@ -17,7 +17,7 @@ public:
     void menuItemCallback(engine::Ref* sender);
 
 private:
-    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    engine::TouchListener* touchListener_ = nullptr;
     // Set by the first resume or cancel; both act once.
     bool acted_ = false;
 };

@@ -27,12 +27,12 @@ const PictureButton kSideButtons[] = {
 } // namespace
 
 GameHomeUILayer* GameHomeUILayer::create() {
-    return engine::createAutoreleased<GameHomeUILayer>();
+    return engine::createPooled<GameHomeUILayer>();
 }
 
 bool GameHomeUILayer::init() {
     if (!Layer::init()) return false;
-    engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Size win = engine::Stage::getInstance()->getDesignSize();
     addChild(createPictureMenu(kSideButtons, win, [this](engine::Ref* sender) { menuItemCallback(sender); }),
              1);
     languageSwitched_ = false;

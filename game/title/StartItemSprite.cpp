@@ -16,7 +16,7 @@ StartItemSprite* StartItemSprite::create(const std::string& file) {
         delete sprite;
         return nullptr;
     }
-    sprite->autorelease();
+    sprite->releaseLater();
     return sprite;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "engine/base/Log.h"
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/stage/Application.h"
+#include "engine/stage/Screen.h"
+#include "engine/stage/Stage.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextRasterizer.h"
@@ -18,14 +18,14 @@ namespace {
 using Phase = engine::EventDispatcher::TouchPhase;
 
 void useDesignView() {
-    auto* director = engine::Director::getInstance();
-    if (director->getOpenGLView()) return;
+    auto* stage = engine::Stage::getInstance();
+    if (stage->getScreen()) return;
     // The frame is the design area itself: nothing is letterboxed.
-    director->setOpenGLView(engine::GLView::createWithFrameSize("halvard", engine::GLView::kDesignSize));
+    stage->setScreen(engine::Screen::createWithFrameSize("halvard", engine::Screen::kDesignSize));
 }
 
 void touch(Phase phase, float x, float y) {
-    engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
+    engine::Stage::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
 }
 } // namespace
 
@@ -62,7 +62,7 @@ bool HeadlessPlatform::launch() {
         engine::logError("headless", "no application to launch");
         return false;
     }
-    return app->applicationDidFinishLaunching();
+    return app->onLaunch();
 }
 
 void HeadlessPlatform::background() {
@@ -74,8 +74,8 @@ void HeadlessPlatform::foreground() {
 }
 
 void HeadlessPlatform::step(int frames) {
-    auto* director = engine::Director::getInstance();
-    for (int i = 0; i < frames; ++i) director->mainLoop(float(kFrameSeconds));
+    auto* stage = engine::Stage::getInstance();
+    for (int i = 0; i < frames; ++i) stage->playFrame(float(kFrameSeconds));
 }
 
 void HeadlessPlatform::advance(double seconds) {
@@ -100,16 +100,16 @@ void HeadlessPlatform::tap(float x, float y) {
 }
 
 void HeadlessPlatform::accelerate(double x, double y, double z) {
-    auto* director = engine::Director::getInstance();
-    director->getEventDispatcher()->dispatchAcceleration({x, y, z, director->getTotalTime()});
+    auto* stage = engine::Stage::getInstance();
+    stage->getEventDispatcher()->dispatchAcceleration({x, y, z, stage->getTotalTime()});
 }
 
 bool HeadlessPlatform::shot(const std::string& pngPath) {
     if (!impl_->shotRenderer)
-        impl_->shotRenderer = std::make_unique<SdlRenderer>(int(engine::GLView::kDesignSize.width),
-                                                            int(engine::GLView::kDesignSize.height));
+        impl_->shotRenderer = std::make_unique<SdlRenderer>(int(engine::Screen::kDesignSize.width),
+                                                            int(engine::Screen::kDesignSize.height));
     if (!impl_->shotRenderer->isValid()) return false;
-    engine::Director::getInstance()->drawScene(*impl_->shotRenderer);
+    engine::Stage::getInstance()->drawScene(*impl_->shotRenderer);
     return impl_->shotRenderer->savePng(pngPath);
 }
 

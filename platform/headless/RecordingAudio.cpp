@@ -1,13 +1,13 @@
 #include "platform/headless/RecordingAudio.h"
 
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 
 namespace platform {
 
 namespace {
 // The asset root always ends in '/'.
 std::string assetName(const std::string& fullPath) {
-    const std::string& root = engine::FileUtils::getInstance()->getAssetRoot();
+    const std::string& root = engine::Files::getInstance()->getAssetRoot();
     if (!root.empty() && fullPath.compare(0, root.size(), root) == 0) return fullPath.substr(root.size());
     return fullPath;
 }

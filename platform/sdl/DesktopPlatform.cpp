@@ -1,10 +1,10 @@
 #include "platform/sdl/DesktopPlatform.h"
 
 #include "engine/base/Log.h"
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/stage/Application.h"
+#include "engine/stage/Screen.h"
+#include "engine/stage/Stage.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -51,15 +51,15 @@ struct DesktopPlatform::Impl {
     bool mouseDown = false;
     bool minimized = false;
 
-    engine::GLView* view() const {
-        auto* director = engine::Director::getInstance();
-        if (!director->getOpenGLView()) {
-            auto* v = engine::GLView::createWithFrameSize("halvard", {kStartWidth, kStartHeight});
-            const engine::Size design = engine::GLView::kDesignSize;
-            v->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
-            director->setOpenGLView(v);
+    engine::Screen* view() const {
+        auto* stage = engine::Stage::getInstance();
+        if (!stage->getScreen()) {
+            auto* v = engine::Screen::createWithFrameSize("halvard", {kStartWidth, kStartHeight});
+            const engine::Size design = engine::Screen::kDesignSize;
+            v->setDesignSize(design);
+            stage->setScreen(v);
         }
-        return director->getOpenGLView();
+        return stage->getScreen();
     }
     void syncFrameSize() const {
         int w = 0, h = 0;
@@ -68,7 +68,7 @@ struct DesktopPlatform::Impl {
     }
     void touch(Phase phase, int x, int y) const {
         engine::Vec2 p = view()->convertFrameToDesign({float(x), float(y)});
-        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, p);
+        engine::Stage::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, p);
     }
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
@@ -83,7 +83,7 @@ void DesktopPlatform::Impl::handleWindow(const SDL_WindowEvent& e) {
         if (minimized) break;
         minimized = true;
         mouseDown = false;
-        engine::Director::getInstance()->getEventDispatcher()->cancelAllTouches();
+        engine::Stage::getInstance()->getEventDispatcher()->cancelAllTouches();
         engine::Application::enterBackground();
         break;
     case SDL_WINDOWEVENT_RESTORED:
@@ -189,7 +189,7 @@ bool DesktopPlatform::launch() {
         engine::logError("desktop", isValid() ? "no application to launch" : "no window");
         return false;
     }
-    bool ok = app->applicationDidFinishLaunching();
+    bool ok = app->onLaunch();
     // The application may have made its own view; it shows the window.
     impl_->syncFrameSize();
     return ok;
@@ -206,14 +206,14 @@ bool DesktopPlatform::runFrame() {
     SDL_Event e;
     while (!impl_->quit && SDL_PollEvent(&e)) impl_->handle(e);
     if (impl_->quit) return false;
-    auto* director = engine::Director::getInstance();
-    double interval = director->getAnimationInterval();
+    auto* stage = engine::Stage::getInstance();
+    double interval = stage->getFrameInterval();
     Uint64 now = SDL_GetPerformanceCounter();
     double freq = double(SDL_GetPerformanceFrequency());
     double dt = impl_->lastFrame ? double(now - impl_->lastFrame) / freq : interval;
     impl_->lastFrame = now;
-    director->mainLoop(float(std::min(dt, kMaxFrameSeconds)));
-    if (!director->isAnimating()) {
+    stage->playFrame(float(std::min(dt, kMaxFrameSeconds)));
+    if (!stage->isFrameLoopRunning()) {
         // In the background: wait for the window to come back.
         SDL_WaitEventTimeout(nullptr, 100);
         return !impl_->quit;

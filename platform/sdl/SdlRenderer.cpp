@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
+#include "engine/stage/Stage.h"
 #include "platform/sdl/SdlImageLoader.h"
 
 #include <png.h>
@@ -19,13 +19,13 @@ namespace {
 constexpr uint64_t kWindowIdleFrames = 600;
 constexpr uint64_t kOffscreenIdleFrames = 1;
 
-SDL_Color vertexColor(engine::Color4B c, float globalAlpha) {
+SDL_Color vertexColor(engine::Rgba c, float globalAlpha) {
     return SDL_Color{c.r, c.g, c.b, Uint8(std::lround(c.a * std::clamp(globalAlpha, 0.f, 1.f)))};
 }
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window)
-    : view_(engine::GLView::createWithFrameSize("renderer", engine::GLView::kDesignSize)),
+    : view_(engine::Screen::createWithFrameSize("renderer", engine::Screen::kDesignSize)),
       idleFrames_(kWindowIdleFrames) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -36,7 +36,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window)
 }
 
 SdlRenderer::SdlRenderer(int width, int height)
-    : view_(engine::GLView::createWithFrameSize("offscreen", {float(width), float(height)})),
+    : view_(engine::Screen::createWithFrameSize("offscreen", {float(width), float(height)})),
       idleFrames_(kOffscreenIdleFrames) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -67,9 +67,9 @@ engine::Size SdlRenderer::outputSize() const {
 
 void SdlRenderer::beginFrame() {
     if (!renderer_) return;
-    engine::Size design = engine::Director::getInstance()->getWinSize();
+    engine::Size design = engine::Stage::getInstance()->getDesignSize();
     view_->setFrameSize(outputSize());
-    view_->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
+    view_->setDesignSize(design);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -139,7 +139,7 @@ bool SdlRenderer::prepare(const engine::Image& image, bool upload) {
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
-                           const engine::Affine& toWorld, float w, float h, engine::Color4B color) {
+                           const engine::Affine& toWorld, float w, float h, engine::Rgba color) {
     SDL_Color c = vertexColor(color, globalAlpha_);
     if (c.a == 0 || w == 0 || h == 0) return;
     const engine::Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
@@ -182,7 +182,7 @@ void SdlRenderer::drawUpright(SDL_Texture* texture, const SDL_Rect* src, const S
 }
 
 void SdlRenderer::drawImage(const engine::Image& image, const engine::Rect& src,
-                            const engine::Affine& toWorld, float w, float h, engine::Color4B tint) {
+                            const engine::Affine& toWorld, float w, float h, engine::Rgba tint) {
     if (!renderer_) return;
     SDL_Texture* texture = textureFor(image);
     if (!texture) return;
@@ -195,7 +195,7 @@ void SdlRenderer::drawImage(const engine::Image& image, const engine::Rect& src,
     drawQuad(texture, &rect, uv, toWorld, w, h, tint);
 }
 
-void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engine::Color4B color) {
+void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engine::Rgba color) {
     if (!renderer_) return;
     const SDL_FPoint uv[4] = {};
     drawQuad(nullptr, nullptr, uv, toWorld, w, h, color);

@@ -8,8 +8,8 @@
 // of their first draw, one a frame, and keeps them while they are cached.
 
 #include "engine/base/Ref.h"
-#include "engine/director/GLView.h"
 #include "engine/platform/Platform.h"
+#include "engine/stage/Screen.h"
 
 #include <SDL.h>
 
@@ -30,8 +30,8 @@ public:
 
     void beginFrame() override;
     void drawImage(const engine::Image& image, const engine::Rect& src, const engine::Affine& toWorld,
-                   float w, float h, engine::Color4B tint) override;
-    void fillRect(const engine::Affine& toWorld, float w, float h, engine::Color4B color) override;
+                   float w, float h, engine::Rgba tint) override;
+    void fillRect(const engine::Affine& toWorld, float w, float h, engine::Rgba color) override;
     void endFrame() override;
     // On a window only: a shot draws its frame alone.
     bool preparesPictures() const override { return renderer_ && !surface_; }
@@ -56,7 +56,7 @@ private:
     SDL_Texture* textureFor(const engine::Image& image);
     // The quad (0, 0, w, h) of node space; a null texture fills it.
     void drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
-                  const engine::Affine& toWorld, float w, float h, engine::Color4B color);
+                  const engine::Affine& toWorld, float w, float h, engine::Rgba color);
     // A quad upright on the screen (maybe mirrored): a plain copy or fill.
     void drawUpright(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint p[4], SDL_Color c);
     // Destroys the uploads drop(upload) picks.
@@ -65,7 +65,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     // Holds the frame size and design size for the show-all mapping.
-    engine::RefPtr<engine::GLView> view_;
+    engine::RefPtr<engine::Screen> view_;
     struct Upload {
         SDL_Texture* texture;
         uint64_t lastFrame;

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 #include "platform/sdl/SdlImageLoader.h"
 
 #include <algorithm>
@@ -76,8 +76,8 @@ const std::string& SdlTextRasterizer::fallbackFontFile() {
 
 std::string SdlTextRasterizer::fontFileFor(const std::string& font) {
     if (isFontFileName(font)) {
-        auto* files = engine::FileUtils::getInstance();
-        if (files->isFileExist(font)) return files->fullPathForFilename(font);
+        auto* files = engine::Files::getInstance();
+        if (files->exists(font)) return files->fullPath(font);
         static std::set<std::string> logged;
         if (logged.insert(font).second)
             engine::logWarning("text", "missing font " + font + ", using the default");

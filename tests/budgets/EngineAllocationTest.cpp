@@ -19,7 +19,7 @@ TEST_F(EngineAllocationTest, ThePoolKeepsItsStorageAcrossDrains) {
     auto deferAll = [&] {
         for (auto& n : held) {
             n->retain();
-            n->autorelease();
+            n->releaseLater();
         }
     };
     scene->schedule([&](float) { deferAll(); }, 0, "defer");

@@ -55,7 +55,7 @@ public:
     }
     void storyStep(int step) {
         auto* scene = GameStoryScene::createStoryScene();
-        engine::Director::getInstance()->replaceScene(scene);
+        engine::Stage::getInstance()->replaceScene(scene);
         frames(1);
         scene->getStoryLayer()->addDialogue(step);
     }

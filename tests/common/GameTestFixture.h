@@ -33,25 +33,25 @@ namespace gametest {
 class GameTestFixture : public ::testing::Test {
 protected:
     // Points the writable path at an empty directory named after the test and
-    // starts the settings store and the director anew.
+    // starts the settings store and the stage anew.
     void useFreshDirectory(const std::string& prefix) {
         dir_ = std::filesystem::temp_directory_path() /
                (prefix + "-" + std::to_string(getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
-        engine::UserDefault::destroyInstance();
-        engine::Director::getInstance()->reset();
+        engine::Files::getInstance()->setWritableDir(dir_.string());
+        engine::SettingsStore::destroyInstance();
+        engine::Stage::getInstance()->reset();
     }
     void removeDirectory() { std::filesystem::remove_all(dir_); }
 
     static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
+        for (int i = 0; i < n; ++i) engine::Stage::getInstance()->playFrame(1.f / 60);
     }
     static void seconds(float s) { frames(int(s * 60 + 0.5f)); }
     static void touch(engine::EventDispatcher::TouchPhase phase, float x, float y) {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
+        engine::Stage::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
     }
 
 private:
@@ -67,7 +67,7 @@ protected:
         useFreshDirectory(prefix);
         platform_ = std::make_unique<platform::HeadlessPlatform>();
         NativeInterface::setHostBridge(&host);
-        app_.applicationDidFinishLaunching();
+        app_.onLaunch();
         loadWordMap();
         GameMainBaseLayer::isUsingDrum = false;
     }
@@ -76,10 +76,10 @@ protected:
         GameHooks::setFirstSceneFactory(nullptr);
         GameHooks::setShareSuccessHandler(nullptr);
         GameMainRoomLayer::noteOpener = nullptr;
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
         NativeInterface::setHostBridge(nullptr);
         platform_.reset();
-        engine::UserDefault::destroyInstance();
+        engine::SettingsStore::destroyInstance();
         removeDirectory();
     }
 
@@ -104,7 +104,7 @@ protected:
     static GameMainBaseLayer* continueAt(int roomId) {
         ProgressFlags::setBool(Flag::isOnHelpStory, false);
         ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
-        engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
+        engine::Stage::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
         frames(1);
         return shownRoom();
     }
@@ -127,7 +127,7 @@ protected:
     }
     // The chapter shown by a story scene pushed over play, 0 when none is.
     static int storyStep() {
-        auto* story = dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene());
+        auto* story = dynamic_cast<GameStoryScene*>(engine::Stage::getInstance()->getRunningScene());
         return story ? story->getStoryLayer()->getCurrentStep() : 0;
     }
     static std::vector<std::string> linesOf(const GameDialogueLayer* box) {

@@ -35,7 +35,7 @@ struct TimedSequenceCase {
 // row (0.33 W, just under the top edge).
 inline std::vector<SequenceTap> tapsInTheMiddle(GameMainBaseLayer* room) {
     std::vector<SequenceTap> taps;
-    for (engine::MenuItemImage* arrow : {room->arrowUp, room->arrowDown, room->arrowLeft, room->arrowRight}) {
+    for (engine::PictureItem* arrow : {room->arrowUp, room->arrowDown, room->arrowLeft, room->arrowRight}) {
         if (!arrow || !arrow->isVisibleInTree()) continue;
         engine::Rect box = arrow->getBoundingBox();
         taps.push_back({"arrow", arrow->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()})});
@@ -65,7 +65,7 @@ struct PlaySnapshot {
             if (engine::Node* hud = scene->getChildByTag(SceneTags::hud))
                 s.hudChildren = hud->getChildren().size();
         }
-        s.runningChildren = engine::Director::getInstance()->getRunningScene()->getChildren().size();
+        s.runningChildren = engine::Stage::getInstance()->getRunningScene()->getChildren().size();
         return s;
     }
 };

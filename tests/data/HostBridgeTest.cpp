@@ -14,7 +14,7 @@
 
 namespace {
 
-using Call = hosts::RecordingHostBridge::Call;
+using HostCall = hosts::RecordingHostBridge::Call;
 
 class HostBridgeTest : public SaveFixture {
 protected:
@@ -27,7 +27,7 @@ protected:
         NativeInterface::setHostBridge(nullptr);
         SaveFixture::TearDown();
     }
-    void frame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
+    void frame() { engine::Stage::getInstance()->playFrame(1.0f / 60); }
 
     // Every bridge call once, with texts that must cross unchanged.
     static void callEverything() {
@@ -51,7 +51,7 @@ TEST_F(HostBridgeTest, RecordingHostReceivesEveryCallWithItsArguments) {
     hosts::RecordingHostBridge host;
     NativeInterface::setHostBridge(&host);
     callEverything();
-    EXPECT_EQ(host.calls(), (std::vector<Call>{
+    EXPECT_EQ(host.calls(), (std::vector<HostCall>{
                                 {"startGAEvent", {"ゲーム進捗", "ending", "○回目クリア"}},
                                 {"showIcon", {"3", "12.5", "1040", "96", "0.25"}},
                                 {"hideIcon", {"31"}},

@@ -12,8 +12,8 @@
 
 namespace {
 
-engine::UserDefault& store() {
-    return *engine::UserDefault::getInstance();
+engine::SettingsStore& store() {
+    return *engine::SettingsStore::getInstance();
 }
 
 using ProgressFlagsTest = SaveFixture;
@@ -78,21 +78,21 @@ TEST_P(NewGameResetTest, SetsItsFlagsAndKeepsTheRest) {
     // A game in progress: every flag holds a value no reset writes.
     for (auto* f = ProgressFlags::begin(); f != ProgressFlags::end(); ++f)
         if (f->type == FlagType::integer)
-            store().setIntegerForKey(f->key, 3);
+            store().setInteger(f->key, 3);
         else if (f->type == FlagType::boolean)
-            store().setBoolForKey(f->key, true);
+            store().setBool(f->key, true);
 
-    const engine::ValueMap before = store().values();
+    const engine::Dict before = store().values();
 
     resetSavedGame(GetParam().caller);
-    engine::UserDefault::destroyInstance(); // read back from the file
-    const engine::ValueMap& after = store().values();
+    engine::SettingsStore::destroyInstance(); // read back from the file
+    const engine::Dict& after = store().values();
 
-    for (auto& [key, value] : everyReset) EXPECT_EQ(store().getIntegerForKey(key), value) << key;
-    EXPECT_EQ(store().getBoolForKey("gameDataIsSave"), GetParam().gameDataIsSave);
+    for (auto& [key, value] : everyReset) EXPECT_EQ(store().getInteger(key), value) << key;
+    EXPECT_EQ(store().getBool("gameDataIsSave"), GetParam().gameDataIsSave);
     for (auto& [key, value] : hintAndScene)
         if (GetParam().resetsHints)
-            EXPECT_EQ(store().getIntegerForKey(key), value) << key;
+            EXPECT_EQ(store().getInteger(key), value) << key;
         else
             EXPECT_TRUE(after.at(key) == before.at(key)) << key;
     for (const char* key : kept) EXPECT_TRUE(after.at(key) == before.at(key)) << key;
@@ -118,8 +118,8 @@ TEST_F(DataCenterTest, JoinsWithBarsAndSplitsAtEveryBar) {
         {"4|", {"4", ""}}, {"|", {"", ""}}, {"||7", {"", "", "7"}},
     };
     for (const SplitCase& c : cases) {
-        store().setStringForKey("notelist", c.stored);
-        engine::ValueVector values = DataCenter::getInstance()->getValueVectorByKey("notelist");
+        store().setString("notelist", c.stored);
+        engine::List values = DataCenter::getInstance()->getValueVectorByKey("notelist");
         std::vector<std::string> texts;
         for (auto& v : values) texts.push_back(v.asString());
         EXPECT_EQ(texts, c.read) << '"' << c.stored << '"';
@@ -132,22 +132,22 @@ TEST_F(DataCenterTest, StoresIntegersAsTextThatReadsBackAsIntegers) {
     EXPECT_EQ(center, DataCenter::getInstance());
 
     center->setValueVectorForKey({engine::Value(4), engine::Value(2), engine::Value(4)}, key);
-    EXPECT_EQ(store().getStringForKey(key), "4|2|4");
+    EXPECT_EQ(store().getString(key), "4|2|4");
     center->setValueVectorForKey({engine::Value(3)}, key);
-    EXPECT_EQ(store().getStringForKey(key), "3");
+    EXPECT_EQ(store().getString(key), "3");
     center->setValueVectorForKey({}, key);
-    EXPECT_EQ(store().getStringForKey(key), "");
+    EXPECT_EQ(store().getString(key), "");
 
     center->setValueVectorForKey({engine::Value(1), engine::Value(4)}, key);
     store().save();
-    engine::UserDefault::destroyInstance();
-    engine::ValueVector read = center->getValueVectorByKey(key);
+    engine::SettingsStore::destroyInstance();
+    engine::List read = center->getValueVectorByKey(key);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].asInt(), 1);
     EXPECT_EQ(read[1].asInt(), 4);
 
     // A key never written: one empty value, reading as 0.
-    engine::ValueVector never = center->getValueVectorByKey("neverWritten");
+    engine::List never = center->getValueVectorByKey("neverWritten");
     ASSERT_EQ(never.size(), 1u);
     EXPECT_EQ(never[0].asInt(), 0);
 }

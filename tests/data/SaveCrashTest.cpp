@@ -117,14 +117,14 @@ TEST_F(SaveCrashTest, KilledFirstStartLeavesNoPartlySeededTable) {
     int64_t operations = 0;
     {
         removeSave();
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
             KillingVfs::install(KillingVfs::kNever);
-            app_.applicationDidFinishLaunching();
+            app_.onLaunch();
             int64_t counted = KillingVfs::operations();
             (void)!write(fds[1], &counted, sizeof counted);
             _exit(0);
@@ -138,11 +138,11 @@ TEST_F(SaveCrashTest, KilledFirstStartLeavesNoPartlySeededTable) {
     }
     for (int64_t at = 0; at < operations; ++at) {
         removeSave();
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
         pid_t pid = fork();
         if (pid == 0) {
             KillingVfs::install(at);
-            app_.applicationDidFinishLaunching();
+            app_.onLaunch();
             _exit(0);
         }
         int status = 0;
@@ -171,7 +171,7 @@ TEST_F(SaveCrashTest, KilledBackgroundSaveLeavesOneWholeSave) {
         const int base = (round + 1) * 100000;
         runAndKill(
             [&](int ready) {
-                app_.applicationDidFinishLaunching();
+                app_.onLaunch();
                 signalReady(ready);
                 for (int g = base + 1;; ++g) {
                     for (auto& [key, room] : rooms()) room->setStatus(g);
@@ -180,7 +180,7 @@ TEST_F(SaveCrashTest, KilledBackgroundSaveLeavesOneWholeSave) {
                         item->setIsEnable(g % 2);
                         item->setScrollIndex(g);
                     }
-                    app_.applicationDidEnterBackground();
+                    app_.onBackground();
                 }
             },
             oneSave * 8);
@@ -397,8 +397,8 @@ TEST_P(SaveConsistencyTest, AKillKeepsAllOfTheStepOrNoneAndAfterTheFrameAll) {
         const bool afterTheFrame = round % 5 == 4;
         runAndKill(
             [&](int ready) {
-                engine::UserDefault::destroyInstance();
-                app_.applicationDidFinishLaunching();
+                engine::SettingsStore::destroyInstance();
+                app_.onLaunch();
                 if (!afterTheFrame) signalReady(ready);
                 GetParam().play();
                 SavePoint::save();

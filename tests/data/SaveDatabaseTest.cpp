@@ -107,12 +107,12 @@ TEST_F(SaveDatabaseTest, BackgroundWritesExactlyTheChangedFields) {
     Table itemsBefore = itemTable();
 
     // Nothing changed on the title screen: the write-back changes nothing.
-    app_.applicationDidEnterBackground();
-    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    app_.onBackground();
+    EXPECT_FALSE(engine::Stage::getInstance()->isFrameLoopRunning());
     EXPECT_EQ(roomTable(), roomsBefore);
     EXPECT_EQ(itemTable(), itemsBefore);
-    app_.applicationWillEnterForeground();
-    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    app_.onForeground();
+    EXPECT_TRUE(engine::Stage::getInstance()->isFrameLoopRunning());
 
     rooms().at("11")->setStatus(2);
     GameMainItem* paper = items().at("35");
@@ -122,7 +122,7 @@ TEST_F(SaveDatabaseTest, BackgroundWritesExactlyTheChangedFields) {
     // Links and pictures are never written back.
     paper->setRelationItemID(99);
     paper->setImgName("elsewhere.png");
-    app_.applicationDidEnterBackground();
+    app_.onBackground();
 
     Table roomsAfter = roomTable();
     Table itemsAfter = itemTable();

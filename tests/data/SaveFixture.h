@@ -22,14 +22,14 @@ protected:
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
-        engine::UserDefault::destroyInstance();
-        engine::Director::getInstance()->reset();
+        engine::Files::getInstance()->setWritableDir(dir_.string());
+        engine::SettingsStore::destroyInstance();
+        engine::Stage::getInstance()->reset();
     }
 
     void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::UserDefault::destroyInstance();
+        engine::Stage::getInstance()->reset();
+        engine::SettingsStore::destroyInstance();
         engine::setLogSink(nullptr);
         std::filesystem::remove_all(dir_);
     }
@@ -38,13 +38,13 @@ protected:
 
     // A start of the application: launch handler on the current files.
     void launch() {
-        engine::Director::getInstance()->reset();
-        ASSERT_TRUE(app_.applicationDidFinishLaunching());
+        engine::Stage::getInstance()->reset();
+        ASSERT_TRUE(app_.onLaunch());
     }
 
     // The process ends and starts again: settings are read from the file anew.
     void restart() {
-        engine::UserDefault::destroyInstance();
+        engine::SettingsStore::destroyInstance();
         launch();
     }
 

@@ -18,10 +18,10 @@ using Table = std::vector<std::vector<std::string>>;
 
 class SavePointTest : public SaveFixture {
 protected:
-    static void frame() { engine::Director::getInstance()->mainLoop(1.f / 60); }
-    static engine::UserDefault& store() { return *engine::UserDefault::getInstance(); }
+    static void frame() { engine::Stage::getInstance()->playFrame(1.f / 60); }
+    static engine::SettingsStore& store() { return *engine::SettingsStore::getInstance(); }
 
-    std::string settingsPath() const { return (dir_ / "UserDefault.plist").string(); }
+    std::string settingsPath() const { return (dir_ / "settings.plist").string(); }
     std::string fileBytes(const std::string& path) const {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -111,7 +111,7 @@ TEST_F(SavePointTest, ASettingsCopyLeftByAKillIsAppliedBeforeAnythingReadsTheSet
     EXPECT_EQ(items().at("8")->getIsUsed(), 1);
     EXPECT_EQ(saveLog.size(), 1u) << ::testing::PrintToString(saveLog);
     EXPECT_EQ(query("select count(*) from pending_settings"), (Table{{"0"}}));
-    engine::UserDefault::destroyInstance();
+    engine::SettingsStore::destroyInstance();
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5) << "the file itself was not completed";
 
     // An ordinary start finds the copy equal to the file and says nothing.
@@ -137,7 +137,7 @@ TEST_F(SavePointTest, AFailedWriteIsLoggedOnceKeepsMemoryAndIsWrittenAtTheNextSa
     EXPECT_EQ(saveLog.size(), 1u);
     // Neither store went ahead of the other, and memory kept both changes.
     EXPECT_EQ(query("select status from room where roomID in (252, 253)"), (Table{{"0"}, {"0"}}));
-    engine::UserDefault::destroyInstance();
+    engine::SettingsStore::destroyInstance();
     EXPECT_FALSE(ProgressFlags::getBool(Flag::isTvPoserLineOn));
     ProgressFlags::setBool(Flag::isTvPoserLineOn, true);
 
@@ -162,7 +162,7 @@ TEST_F(SavePointTest, ASaveDatabaseCreatedAnewEndsTheSavedGameWithOneLogLine) {
     restart();
     EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave));
     EXPECT_EQ(saveLog.size(), 1u);
-    engine::UserDefault::destroyInstance();
+    engine::SettingsStore::destroyInstance();
     EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave)) << "not saved at once";
 
     // A later start on that save changes nothing.

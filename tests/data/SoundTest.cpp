@@ -15,7 +15,7 @@ class SoundTest : public SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        auto* files = engine::FileUtils::getInstance();
+        auto* files = engine::Files::getInstance();
         oldAssetRoot_ = files->getAssetRoot();
         // The backend records names only; the files just have to exist.
         std::filesystem::create_directories(dir_ / "assets/GameMusic");
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         engine::Platform::setAudioBackend(nullptr);
-        engine::FileUtils::getInstance()->setAssetRoot(oldAssetRoot_);
+        engine::Files::getInstance()->setAssetRoot(oldAssetRoot_);
         SaveFixture::TearDown();
     }
 
@@ -97,8 +97,8 @@ TEST_F(SoundTest, MusicSwitchedOffAndOnAgainResumesThePausedPiece) {
     EXPECT_FALSE(audio_.isMusicPlaying());
 
     // Going to the background and back while music is off keeps it paused.
-    app_.applicationDidEnterBackground();
-    app_.applicationWillEnterForeground();
+    app_.onBackground();
+    app_.onForeground();
     EXPECT_FALSE(audio_.isMusicPlaying());
 
     ProgressFlags::setBool(Flag::musicOnOrOff, false);

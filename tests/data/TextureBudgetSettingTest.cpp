@@ -22,22 +22,21 @@ TEST_F(TextureBudgetSettingTest, LaunchTakesTheBudgetFromTheSettingsStore) {
         {"0: only the pictures nodes hold stay", 0, 0},
         {"negative", -3, 64 * kMB},
     };
-    auto* cache = engine::TextureCache::getInstance();
+    auto* cache = engine::Textures::getInstance();
     for (const auto& c : cases) {
         engine::setLogQuiet(true);
         useFreshDirectory("halvard-texture-budget");
         cache->setBudgetBytes(1);
         platform::HeadlessPlatform headless;
-        if (c.stored)
-            engine::UserDefault::getInstance()->setIntegerForKey("textureBudgetMegabytes", *c.stored);
+        if (c.stored) engine::SettingsStore::getInstance()->setInteger("textureBudgetMegabytes", *c.stored);
         GameApplication app;
-        ASSERT_TRUE(app.applicationDidFinishLaunching()) << c.what;
+        ASSERT_TRUE(app.onLaunch()) << c.what;
         EXPECT_EQ(cache->getBudgetBytes(), c.bytes) << c.what;
-        engine::Director::getInstance()->reset();
-        engine::UserDefault::destroyInstance();
+        engine::Stage::getInstance()->reset();
+        engine::SettingsStore::destroyInstance();
         removeDirectory();
     }
-    cache->setBudgetBytes(engine::TextureCache::kDefaultBudgetBytes);
+    cache->setBudgetBytes(engine::Textures::kDefaultBudgetBytes);
 }
 
 } // namespace

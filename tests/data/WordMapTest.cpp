@@ -12,22 +12,21 @@ class WordMapTest : public SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        auto* files = engine::FileUtils::getInstance();
+        auto* files = engine::Files::getInstance();
         oldAssetRoot_ = files->getAssetRoot();
         std::string root = (dir_ / "assets").string();
         std::filesystem::create_directories(root);
-        files->writeValueMapToFile(
-            {{"story101", engine::Value("塔の上で")}, {"onlyStandard", engine::Value("a")}},
-            root + "/wordPlist.plist", false);
-        files->writeValueMapToFile({{"story101", engine::Value("On the tower")}},
-                                   root + "/wordPlistAnother.plist", false);
+        files->writeDict({{"story101", engine::Value("塔の上で")}, {"onlyStandard", engine::Value("a")}},
+                         root + "/wordPlist.plist", false);
+        files->writeDict({{"story101", engine::Value("On the tower")}}, root + "/wordPlistAnother.plist",
+                         false);
         files->setAssetRoot(root);
         engine::setLogSink([this](const std::string& tag, const std::string& line) {
             if (tag == "words") wordLog_.push_back(line);
         });
     }
     void TearDown() override {
-        engine::FileUtils::getInstance()->setAssetRoot(oldAssetRoot_);
+        engine::Files::getInstance()->setAssetRoot(oldAssetRoot_);
         Word_Map.clear();
         SaveFixture::TearDown();
     }

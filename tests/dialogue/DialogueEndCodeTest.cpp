@@ -177,15 +177,14 @@ TEST_F(DialogueEndCodeTest, MemoCodesRecordTheMemoShowItsStampAndSomeReturnToPla
         log.clear();
         freshNotes();
         std::vector<int> want = notes();
-        ValueVector values =
-            DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
+        List values = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
         values[c.index] = Value(c.before);
         DataCenter::getInstance()->setValueVectorForKey(values, ProgressFlags::key(Flag::notelist));
         want[c.index] = c.after;
 
         // Memo lines are often read over a story scene pushed over play.
         Scene* story = Scene::create();
-        Director::getInstance()->pushScene(story);
+        Stage::getInstance()->pushScene(story);
         frames(1);
         Layer* storyLayer = Layer::create();
         story->addChild(storyLayer);
@@ -207,14 +206,14 @@ TEST_F(DialogueEndCodeTest, MemoCodesRecordTheMemoShowItsStampAndSomeReturnToPla
             EXPECT_EQ(stamp->getPosition(), Vec2(320, 1136 * 0.348f));
         }
         frames(150); // 2.5 s: the stamp is still fading out
-        EXPECT_EQ(Director::getInstance()->getRunningScene(), story);
+        EXPECT_EQ(Stage::getInstance()->getRunningScene(), story);
         frames(20);
-        EXPECT_EQ(Director::getInstance()->getRunningScene(), c.pops ? play : story);
+        EXPECT_EQ(Stage::getInstance()->getRunningScene(), c.pops ? play : story);
         if (!c.pops) {
-            Director::getInstance()->popScene();
+            Stage::getInstance()->popScene();
             frames(1);
         }
-        ASSERT_EQ(Director::getInstance()->getRunningScene(), play);
+        ASSERT_EQ(Stage::getInstance()->getRunningScene(), play);
     }
 }
 
@@ -255,13 +254,13 @@ TEST_F(DialogueEndCodeTest, NewGameReplacesTheStoryByThePlaySceneAndLeavesTheBox
     EXPECT_EQ(box->getParent(), room);
     EXPECT_EQ(box->getEndCode(), 0);
     frames(1);
-    EXPECT_NE(Director::getInstance()->getRunningScene(), play);
+    EXPECT_NE(Stage::getInstance()->getRunningScene(), play);
 }
 
 TEST_F(DialogueEndCodeTest, PoppingCodesReturnToPlayAndPushTheirChapter) {
     for (int code : {30600, 30700}) {
         Scene* story = Scene::create();
-        Director::getInstance()->pushScene(story);
+        Stage::getInstance()->pushScene(story);
         frames(1);
         log.clear();
         GameDialogueLayer* box = GameDialogueLayer::create();
@@ -270,7 +269,7 @@ TEST_F(DialogueEndCodeTest, PoppingCodesReturnToPlayAndPushTheirChapter) {
         tap();
         EXPECT_EQ(log, std::vector<std::string>{"story " + std::to_string(code - 30000)});
         frames(1);
-        EXPECT_EQ(Director::getInstance()->getRunningScene(), play);
+        EXPECT_EQ(Stage::getInstance()->getRunningScene(), play);
     }
 }
 
@@ -300,7 +299,7 @@ TEST_F(DialogueEndCodeTest, BandDialogueDarkensThenShowsTheApplauseAndChains) {
     tap();
     EXPECT_EQ(box->getChildByTag(SceneTags::darkLayer), nullptr);
     tap();
-    auto* dark = box->getChildByTag<LayerColor*>(SceneTags::darkLayer);
+    auto* dark = box->getChildByTag<ColorLayer*>(SceneTags::darkLayer);
     ASSERT_NE(dark, nullptr);
     EXPECT_EQ(dark->getLocalZOrder(), -2);
     EXPECT_EQ(dark->getOpacity(), 0);

@@ -35,24 +35,24 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
-        assetRoot_ = engine::FileUtils::getInstance()->getAssetRoot();
+        engine::Files::getInstance()->setWritableDir(dir_.string());
+        assetRoot_ = engine::Files::getInstance()->getAssetRoot();
         // The sounds the tests listen for; a missing file would play nothing.
-        engine::FileUtils::getInstance()->setAssetRoot((dir_ / "assets").string());
+        engine::Files::getInstance()->setAssetRoot((dir_ / "assets").string());
         for (const char* sound : {"GameMusic/SE-common-tap.mp3", "GameMusic/SE-useRentalscope.mp3",
                                   "GameMusic/others/coindrop.mp3", "GameMusic/music_tap_nothing.mp3"}) {
             std::filesystem::path file = dir_ / "assets" / sound;
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << "";
         }
-        engine::UserDefault::destroyInstance();
-        engine::Director::getInstance()->reset();
+        engine::SettingsStore::destroyInstance();
+        engine::Stage::getInstance()->reset();
         engine::Platform::setAudioBackend(&audio);
         NativeInterface::setHostBridge(&host);
-        app_.applicationDidFinishLaunching();
+        app_.onLaunch();
 
         play = engine::Scene::create();
-        engine::Director::getInstance()->replaceScene(play);
+        engine::Stage::getInstance()->replaceScene(play);
         room = engine::Layer::create();
         play->addChild(room, 0);
         bar = engine::Layer::create();
@@ -65,11 +65,11 @@ protected:
 
     void TearDown() override {
         dialogueCollaborators().reset();
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
         NativeInterface::setHostBridge(nullptr);
         engine::Platform::setAudioBackend(nullptr);
-        engine::UserDefault::destroyInstance();
-        engine::FileUtils::getInstance()->setAssetRoot(assetRoot_);
+        engine::SettingsStore::destroyInstance();
+        engine::Files::getInstance()->setAssetRoot(assetRoot_);
         std::filesystem::remove_all(dir_);
     }
 
@@ -122,10 +122,10 @@ protected:
     }
 
     static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
+        for (int i = 0; i < n; ++i) engine::Stage::getInstance()->playFrame(1.f / 60);
     }
     static void touch(Phase phase, float x = 320, float y = 600) {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
+        engine::Stage::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
     }
     static void tap(float x = 320, float y = 600) {
         touch(Phase::BEGAN, x, y);
@@ -161,7 +161,7 @@ protected:
     }
     // A memo list of n entries, every one not yet found.
     static void freshNotes(int n = 44) {
-        engine::ValueVector values(size_t(n), engine::Value(4));
+        engine::List values(size_t(n), engine::Value(4));
         DataCenter::getInstance()->setValueVectorForKey(values, ProgressFlags::key(Flag::notelist));
     }
     std::vector<std::string> gaActions() const {

@@ -173,9 +173,9 @@ TEST_F(DialogueLayerTest, ABoxNeverStartedClaimsOneTouchAndClosesQuietly) {
     Layer* groundShield = Layer::create();
     play->addChild(groundShield, 8, SceneTags::dialogueShield);
     int roomTouches = 0;
-    auto* below = EventListenerTouchOneByOne::create();
+    auto* below = TouchListener::create();
     below->onTouchBegan = [&](Touch*, Event*) { return ++roomTouches, true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 1, room);
+    Stage::getInstance()->getEventDispatcher()->listenAtPriority(below, 1, room);
 
     GameDialogueLayer* box = GameDialogueLayer::create();
     room->addChild(box, 100);
@@ -196,7 +196,7 @@ TEST_F(DialogueLayerTest, ABoxNeverStartedClaimsOneTouchAndClosesQuietly) {
 TEST_F(DialogueLayerTest, AnEndedTouchWithoutItsBeganDoesNothing) {
     GameDialogueLayer* box = openBox({"A"}, false, 0);
     // A touch that began elsewhere and ends over the box.
-    Director::getInstance()->getEventDispatcher()->dispatchTouch(Phase::ENDED, 3, {320, 600});
+    Stage::getInstance()->getEventDispatcher()->dispatchTouch(Phase::ENDED, 3, {320, 600});
     EXPECT_EQ(box->getParent(), room);
     EXPECT_FALSE(box->isFinished());
 }

@@ -25,7 +25,7 @@ protected:
         // first tap takes away.
         ProgressFlags::setBool(Flag::isFirstGame, true);
         scene = GameMainScene::createGameMainScene(true);
-        Director::getInstance()->replaceScene(scene);
+        Stage::getInstance()->replaceScene(scene);
         frames(1);
         tap();
         frames(1);
@@ -41,7 +41,7 @@ protected:
         return view;
     }
     static std::string runningStoryStep() {
-        auto* story = dynamic_cast<GameStoryScene*>(Director::getInstance()->getRunningScene());
+        auto* story = dynamic_cast<GameStoryScene*>(Stage::getInstance()->getRunningScene());
         return story ? std::to_string(story->getStoryLayer()->getCurrentStep()) : "no story";
     }
 
@@ -110,12 +110,12 @@ TEST_F(DialogueWiringTest, StoryChaptersArePushedOverPlay) {
     tap();
     frames(1);
     EXPECT_EQ(runningStoryStep(), "201");
-    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 2u);
+    EXPECT_EQ(Stage::getInstance()->getSceneStackSize(), 2u);
 }
 
 TEST_F(DialogueWiringTest, TheOpeningsEndCodeReplacesTheStoryByANewGame) {
     GameStoryScene* story = GameStoryScene::createStoryScene();
-    Director::getInstance()->replaceScene(story);
+    Stage::getInstance()->replaceScene(story);
     frames(1);
     // Held here: the box goes with the replaced story scene.
     RefPtr<GameDialogueLayer> box = GameDialogueLayer::create();
@@ -123,7 +123,7 @@ TEST_F(DialogueWiringTest, TheOpeningsEndCodeReplacesTheStoryByANewGame) {
     story->getStoryLayer()->addChild(box, 100);
     tap();
     frames(1);
-    auto* next = dynamic_cast<GameMainScene*>(Director::getInstance()->getRunningScene());
+    auto* next = dynamic_cast<GameMainScene*>(Stage::getInstance()->getRunningScene());
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(GameMainScene::getGameMainScene(), next);
     EXPECT_EQ(box->getEndCode(), 0);
@@ -131,7 +131,7 @@ TEST_F(DialogueWiringTest, TheOpeningsEndCodeReplacesTheStoryByANewGame) {
 
 TEST_F(DialogueWiringTest, TheOpeningsFirstEndCodeMovesTheStoryToStepFour) {
     GameStoryScene* story = GameStoryScene::createStoryScene();
-    Director::getInstance()->replaceScene(story);
+    Stage::getInstance()->replaceScene(story);
     frames(1);
     GameStoryLayer* layer = story->getStoryLayer();
     layer->getBackground()->setScale(1.7f);

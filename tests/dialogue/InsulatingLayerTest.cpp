@@ -74,9 +74,9 @@ TEST_F(InsulatingLayerTest, EachKindBlocksItsRectangles) {
 TEST_F(InsulatingLayerTest, APassedTouchReachesTheLayersBelowABlockedOneDoesNot) {
     play->addChild(InsulatingLayer::createInsulatingLayer(2), 8, SceneTags::dialogueShield);
     int roomTouches = 0;
-    auto* roomListener = EventListenerTouchOneByOne::create();
+    auto* roomListener = TouchListener::create();
     roomListener->onTouchBegan = [&](Touch*, Event*) { return ++roomTouches, true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(roomListener, 1, room);
+    Stage::getInstance()->getEventDispatcher()->listenAtPriority(roomListener, 1, room);
     GameDialogueLayer* box = openBox({"A", "B"}, false, 0);
 
     tap(320, 100);
@@ -142,15 +142,15 @@ TEST_F(InsulatingLayerTest, TheDialogueShieldIsClearUnderAVisibleNoteLayer) {
 TEST_F(InsulatingLayerTest, LeavingTheSceneUnregistersAndDropsTheBackdrop) {
     InsulatingLayer* shield = InsulatingLayer::createInsulatingLayer(4);
     play->addChild(shield, 8, SceneTags::dialogueShield);
-    size_t listeners = Director::getInstance()->getEventDispatcher()->listenerCount();
+    size_t listeners = Stage::getInstance()->getEventDispatcher()->listenerCount();
     RefPtr<InsulatingLayer> hold(shield);
     play->removeChild(shield);
-    EXPECT_EQ(Director::getInstance()->getEventDispatcher()->listenerCount(), listeners - 1);
+    EXPECT_EQ(Stage::getInstance()->getEventDispatcher()->listenerCount(), listeners - 1);
     EXPECT_EQ(shield->getChildByTag(InsulatingLayer::backdropTag), nullptr);
     int roomTouches = 0;
-    auto* roomListener = EventListenerTouchOneByOne::create();
+    auto* roomListener = TouchListener::create();
     roomListener->onTouchBegan = [&](Touch*, Event*) { return ++roomTouches, true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(roomListener, 1, room);
+    Stage::getInstance()->getEventDispatcher()->listenAtPriority(roomListener, 1, room);
     tap(20, 600);
     EXPECT_EQ(roomTouches, 1);
 }

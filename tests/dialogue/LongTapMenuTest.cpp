@@ -19,7 +19,7 @@ public:
         room->setNoDirection();
         room->init();
         room->background->setContentSize(Size(1400, 900));
-        room->autorelease();
+        room->releaseLater();
         return room;
     }
 };

@@ -20,11 +20,10 @@ TEST_F(MyMenuTest, TheButtonFiresAndTheLayerBelowAlsoGetsTheTouch) {
         Layer* below = Layer::create();
         room->addChild(below, 1);
         int belowBegan = 0, belowEnded = 0, fired = 0;
-        auto* listener = EventListenerTouchOneByOne::create();
+        auto* listener = TouchListener::create();
         listener->onTouchBegan = [&](Touch*, Event*) { return ++belowBegan, true; };
         listener->onTouchEnded = [&](Touch*, Event*) { ++belowEnded; };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                              below);
+        Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(listener, below);
 
         MenuItem* button = MenuItem::create([&](Ref*) { ++fired; });
         button->setContentSize(Size(100, 100));

@@ -72,7 +72,7 @@ TEST_F(BadFilesTest, PropertyListReadersNeverAbort) {
         else
             fs::create_directory(path);
         lines.clear();
-        ValueMap map = FileUtils::getInstance()->getValueMapFromFile(path.string());
+        Dict map = Files::getInstance()->readDict(path.string());
         ASSERT_EQ(lines.size(), 1u) << joinedLines();
         if (c.readable) {
             EXPECT_EQ(map["t"].asString(), "a") << "the text ends at its NUL";
@@ -81,10 +81,10 @@ TEST_F(BadFilesTest, PropertyListReadersNeverAbort) {
             EXPECT_NE(lines[0].find(c.name), std::string::npos) << lines[0];
         }
         lines.clear();
-        EXPECT_TRUE(FileUtils::getInstance()->getValueVectorFromFile(path.string()).empty());
+        EXPECT_TRUE(Files::getInstance()->readList(path.string()).empty());
         EXPECT_EQ(lines.size(), 1u) << joinedLines();
         lines.clear();
-        EXPECT_EQ(FileUtils::getInstance()->getDataFromFile(path.string()).empty(), !c.bytes);
+        EXPECT_EQ(Files::getInstance()->readBytes(path.string()).empty(), !c.bytes);
         EXPECT_EQ(lines.size(), c.bytes ? 0u : 1u) << joinedLines();
     }
 }
@@ -101,51 +101,51 @@ TEST_F(BadFilesTest, UnusableSettingsFileIsSetAsideWithOneLine) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        fs::path settings = dir / "UserDefault.plist";
+        fs::path settings = dir / "settings.plist";
         if (c.bytes)
             writeFile(settings, *c.bytes);
         else
             fs::create_directory(settings);
-        UserDefault::destroyInstance();
+        SettingsStore::destroyInstance();
         lines.clear();
-        UserDefault* store = UserDefault::getInstance();
-        EXPECT_EQ(store->getIntegerForKey("room"), 0);
+        SettingsStore* store = SettingsStore::getInstance();
+        EXPECT_EQ(store->getInteger("room"), 0);
         ASSERT_EQ(lines.size(), 1u) << joinedLines();
         EXPECT_NE(lines[0].find("settings: unreadable settings file"), std::string::npos) << lines[0];
-        store->setIntegerForKey("room", 183);
+        store->setInteger("room", 183);
         EXPECT_TRUE(store->save());
-        UserDefault::destroyInstance();
-        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("room"), 183);
+        SettingsStore::destroyInstance();
+        EXPECT_EQ(SettingsStore::getInstance()->getInteger("room"), 183);
         EXPECT_EQ(lines.size(), 1u) << joinedLines();
     }
 }
 
 // A stored text with a NUL inside is read up to it, with one line.
 TEST_F(BadFilesTest, SettingsTextWithANulIsRead) {
-    writeFile(dir / "UserDefault.plist", kNulInDict);
-    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("t"), "a");
+    writeFile(dir / "settings.plist", kNulInDict);
+    EXPECT_EQ(SettingsStore::getInstance()->getString("t"), "a");
     EXPECT_EQ(lines.size(), 1u) << joinedLines();
 }
 
 // Numbers read as integers: out of range clamps, NaN and no number read 0.
 TEST_F(BadFilesTest, NumbersAnIntegerCannotHoldBecomeDefinedValues) {
-    writeFile(dir / "UserDefault.plist", "<plist><dict>"
-                                         "<key>nan</key><real>nan</real>"
-                                         "<key>huge</key><real>1e300</real>"
-                                         "<key>tiny</key><real>-1e300</real>"
-                                         "<key>inf</key><real>inf</real>"
-                                         "<key>wide</key><integer>-4294967296000</integer>"
-                                         "<key>text</key><string>99999999999999999999</string>"
-                                         "<key>word</key><string>many</string>"
-                                         "</dict></plist>");
+    writeFile(dir / "settings.plist", "<plist><dict>"
+                                      "<key>nan</key><real>nan</real>"
+                                      "<key>huge</key><real>1e300</real>"
+                                      "<key>tiny</key><real>-1e300</real>"
+                                      "<key>inf</key><real>inf</real>"
+                                      "<key>wide</key><integer>-4294967296000</integer>"
+                                      "<key>text</key><string>99999999999999999999</string>"
+                                      "<key>word</key><string>many</string>"
+                                      "</dict></plist>");
     struct Case {
         const char* key;
         int value;
     } cases[] = {{"nan", 0},        {"huge", INT_MAX}, {"tiny", INT_MIN}, {"inf", INT_MAX},
                  {"wide", INT_MIN}, {"text", INT_MAX}, {"word", 0}};
-    UserDefault* store = UserDefault::getInstance();
-    for (const Case& c : cases) EXPECT_EQ(store->getIntegerForKey(c.key), c.value) << c.key;
-    EXPECT_TRUE(store->getBoolForKey("text"));
+    SettingsStore* store = SettingsStore::getInstance();
+    for (const Case& c : cases) EXPECT_EQ(store->getInteger(c.key), c.value) << c.key;
+    EXPECT_TRUE(store->getBool("text"));
     EXPECT_EQ(Value(1e300).asFloat(), std::numeric_limits<float>::max());
     EXPECT_EQ(Value(std::nan("")).asFloat(), 0.f);
 }

@@ -22,15 +22,14 @@ class DrawLog : public Renderer {
 public:
     struct Draw {
         float x, y, w, h;
-        Color4B tint;
+        Rgba tint;
         const Image* image;
     };
     void beginFrame() override {}
-    void drawImage(const Image& image, const Rect&, const Affine& t, float w, float h,
-                   Color4B tint) override {
+    void drawImage(const Image& image, const Rect&, const Affine& t, float w, float h, Rgba tint) override {
         draws.push_back({t.tx, t.ty, w, h, tint, &image});
     }
-    void fillRect(const Affine&, float, float, Color4B) override {}
+    void fillRect(const Affine&, float, float, Rgba) override {}
     void endFrame() override {}
     std::vector<Draw> draws;
 };
@@ -59,9 +58,9 @@ TEST_F(LabelShadowTest, AShadowIsOnePictureAtTheOffsetSpreadOverTheBlurRadius) {
         float size; // of the shadow's picture
     } cases[] = {{0, 10}, {2, 14}};
     for (auto& c : cases) {
-        auto* label = Label::createWithSystemFont("x", "Arial", 20);
+        auto* label = Label::create("x", "Arial", 20);
         label->setAnchorPoint({0, 0});
-        label->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), c.blur);
+        label->enableShadow(Rgba(0, 0, 0, 255), Size(-2, -4), c.blur);
         DrawLog log;
         label->visit(log, Affine(), 255);
         ASSERT_EQ(log.draws.size(), 2u) << "blur " << c.blur;
@@ -75,8 +74,8 @@ TEST_F(LabelShadowTest, AShadowIsOnePictureAtTheOffsetSpreadOverTheBlurRadius) {
 }
 
 TEST_F(LabelShadowTest, TheBlurIsSolidInsideAndFadesTowardsTheRim) {
-    auto* label = Label::createWithSystemFont("x", "Arial", 20);
-    label->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 2);
+    auto* label = Label::create("x", "Arial", 20);
+    label->enableShadow(Rgba(0, 0, 0, 255), Size(2, -2), 2);
     DrawLog log;
     label->visit(log, Affine(), 255);
     const Image& shadow = *log.draws[0].image;
@@ -91,8 +90,8 @@ TEST_F(LabelShadowTest, TheBlurIsSolidInsideAndFadesTowardsTheRim) {
 }
 
 TEST_F(LabelShadowTest, TheBlurredPictureIsMadeAgainOnlyWhenTheTextOrShadowChanges) {
-    auto* label = Label::createWithSystemFont("x", "Arial", 20);
-    label->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
+    auto* label = Label::create("x", "Arial", 20);
+    label->enableShadow(Rgba(0, 0, 0, 255), Size(-2, -4), 2);
     auto shadowId = [&] {
         DrawLog log;
         label->visit(log, Affine(), 255);
@@ -100,12 +99,12 @@ TEST_F(LabelShadowTest, TheBlurredPictureIsMadeAgainOnlyWhenTheTextOrShadowChang
     };
     uint64_t first = shadowId();
     EXPECT_EQ(shadowId(), first) << "another frame";
-    label->enableShadow(Color4B(0, 0, 0, 255), Size(-2, -4), 2);
+    label->enableShadow(Rgba(0, 0, 0, 255), Size(-2, -4), 2);
     EXPECT_EQ(shadowId(), first) << "the same shadow set again on entry";
     label->setString("y");
     uint64_t second = shadowId();
     EXPECT_NE(second, first) << "new text";
-    label->enableShadow(Color4B(0, 0, 0, 128), Size(-2, -4), 2);
+    label->enableShadow(Rgba(0, 0, 0, 128), Size(-2, -4), 2);
     EXPECT_NE(shadowId(), second) << "a fainter shadow";
 }
 

@@ -10,7 +10,7 @@ namespace {
 class Counted : public Layer {
 public:
     static int alive;
-    static Counted* create() { return createAutoreleased<Counted>(); }
+    static Counted* create() { return createPooled<Counted>(); }
     Counted() { ++alive; }
     ~Counted() override { --alive; }
     int value = 7;
@@ -69,7 +69,7 @@ TEST_F(LifetimeTest, RemoveSelfActionFreesTheNodeAfterTheFrame) {
     Scene* scene = runScene();
     auto* layer = Counted::create();
     scene->addChild(layer);
-    layer->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create()}));
+    layer->runAction(Sequence::create({Wait::create(0.1f), RemoveFromParent::create()}));
     frames(5);
     EXPECT_EQ(Counted::alive, 1);
     EXPECT_EQ(layer->getParent(), scene);
@@ -92,7 +92,7 @@ TEST_F(LifetimeTest, ChildrenDrawInZOrderThenInsertionOrder) {
     EXPECT_EQ(kids[0], b);
     EXPECT_EQ(kids[1], a);
     EXPECT_EQ(kids[2], c);
-    AutoreleasePool::current().clear();
+    FramePool::current().clear();
 }
 
 } // namespace

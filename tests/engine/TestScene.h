@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for engine tests: a fresh director per test and frame stepping.
+// Helpers for engine tests: a fresh stage per test and frame stepping.
 
 #include "engine/Engine.h"
 
@@ -11,20 +11,20 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setLogQuiet(true);
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
     }
-    void TearDown() override { engine::Director::getInstance()->reset(); }
+    void TearDown() override { engine::Stage::getInstance()->reset(); }
     static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
+        for (int i = 0; i < n; ++i) engine::Stage::getInstance()->playFrame(1.f / 60);
     }
     static engine::Scene* runScene() {
         auto* scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
+        engine::Stage::getInstance()->runFirstScene(scene);
         frames(1);
         return scene;
     }
     static void touch(engine::EventDispatcher::TouchPhase phase, float x, float y) {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
+        engine::Stage::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
     }
     static void tap(float x, float y) {
         touch(engine::EventDispatcher::TouchPhase::BEGAN, x, y);

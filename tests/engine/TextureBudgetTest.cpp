@@ -51,22 +51,22 @@ protected:
         std::filesystem::create_directories(root_);
         for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
             std::ofstream(root_ / name, std::ios::binary) << pngHeader();
-        oldRoot_ = FileUtils::getInstance()->getAssetRoot();
-        FileUtils::getInstance()->setAssetRoot(root_.string());
+        oldRoot_ = Files::getInstance()->getAssetRoot();
+        Files::getInstance()->setAssetRoot(root_.string());
         Platform::setImageLoader(&loader);
-        cache()->removeAllTextures();
+        cache()->clear();
         cache()->setBudgetBytes(2 * kPicture);
     }
     void TearDown() override {
-        cache()->removeAllTextures();
-        cache()->setBudgetBytes(TextureCache::kDefaultBudgetBytes);
+        cache()->clear();
+        cache()->setBudgetBytes(Textures::kDefaultBudgetBytes);
         Platform::setImageLoader(nullptr);
-        FileUtils::getInstance()->setAssetRoot(oldRoot_);
+        Files::getInstance()->setAssetRoot(oldRoot_);
         std::filesystem::remove_all(root_);
         EngineTest::TearDown();
     }
-    static TextureCache* cache() { return TextureCache::getInstance(); }
-    static bool cached(const char* name) { return cache()->getTextureForKey(name) != nullptr; }
+    static Textures* cache() { return Textures::getInstance(); }
+    static bool cached(const char* name) { return cache()->find(name) != nullptr; }
 
     CountingLoader loader;
 

@@ -43,9 +43,10 @@ TEST_F(TimingTest, SequenceOfMoveThenSpawnThenCallbackEndsAtSixTenths) {
     auto* n = Node::create();
     scene->addChild(n);
     int calledAt = -1, frame = 0;
-    n->runAction(Sequence::create({MoveTo::create(0.2f, {100, 0}),
-                                   Spawn::create({MoveBy::create(0.4f, {0, 200}), ScaleTo::create(0.4f, 2)}),
-                                   CallFunc::create([&] { calledAt = frame; })}));
+    n->runAction(
+        Sequence::create({MoveTo::create(0.2f, {100, 0}),
+                          Together::create({MoveBy::create(0.4f, {0, 200}), ScaleTo::create(0.4f, 2)}),
+                          Call::create([&] { calledAt = frame; })}));
     struct Check {
         int frame;
         Vec2 pos;
@@ -61,7 +62,7 @@ TEST_F(TimingTest, SequenceOfMoveThenSpawnThenCallbackEndsAtSixTenths) {
         EXPECT_NEAR(n->getScale(), c.scale, 1e-3) << "frame " << c.frame;
     }
     EXPECT_EQ(calledAt, 36);
-    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(n->countActions(), 0u);
 }
 
 TEST_F(TimingTest, FadeAndFrameAnimationStep) {
@@ -71,9 +72,9 @@ TEST_F(TimingTest, FadeAndFrameAnimationStep) {
     s->setOpacity(0);
     s->runAction(FadeIn::create(1.0f));
     // Give the frames distinct rectangles so the shown frame can be told apart.
-    auto* tex = TextureCache::getInstance()->placeholder();
+    auto* tex = Textures::getInstance()->placeholder();
     auto* frames3 = Animation::create();
-    for (int i = 0; i < 3; ++i) frames3->addSpriteFrame(SpriteFrame::create(tex, Rect(float(i), 0, 10, 10)));
+    for (int i = 0; i < 3; ++i) frames3->addFrame(AtlasFrame::create(tex, Rect(float(i), 0, 10, 10)));
     frames3->setDelayPerUnit(0.5f);
     s->runAction(Animate::create(frames3));
     frames(30);
@@ -84,7 +85,7 @@ TEST_F(TimingTest, FadeAndFrameAnimationStep) {
     EXPECT_EQ(s->getTextureRect().origin.x, 2);
     frames(30);
     EXPECT_EQ(s->getTextureRect().origin.x, 2);
-    EXPECT_EQ(s->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(s->countActions(), 0u);
 }
 
 TEST_F(TimingTest, PausedNodeKeepsItsTimersUntilResumed) {

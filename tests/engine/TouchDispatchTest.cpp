@@ -15,9 +15,9 @@ struct Recorder {
     std::vector<std::string> log;
 };
 
-EventListenerTouchOneByOne* listen(Recorder& rec, const std::string& name, bool claim, bool swallow) {
-    auto* l = EventListenerTouchOneByOne::create();
-    l->setSwallowTouches(swallow);
+TouchListener* listen(Recorder& rec, const std::string& name, bool claim, bool swallow) {
+    auto* l = TouchListener::create();
+    l->setSwallowing(swallow);
     l->onTouchBegan = [&rec, name, claim](Touch*, Event*) {
         rec.log.push_back(name + ":began");
         return claim;
@@ -35,12 +35,12 @@ TEST_F(TouchDispatchTest, OrderIsFixedBelowZeroThenFrontToBackThenFixedAbove) {
     auto* front = Node::create();
     scene->addChild(back, 1);
     scene->addChild(front, 2);
-    auto* d = Director::getInstance()->getEventDispatcher();
-    d->addEventListenerWithFixedPriority(listen(rec, "room", true, false), 1);
-    d->addEventListenerWithSceneGraphPriority(listen(rec, "back", true, false), back);
-    d->addEventListenerWithSceneGraphPriority(listen(rec, "front", true, false), front);
-    d->addEventListenerWithFixedPriority(listen(rec, "bar", true, false), -130);
-    d->addEventListenerWithFixedPriority(listen(rec, "shield", true, false), -131);
+    auto* d = Stage::getInstance()->getEventDispatcher();
+    d->listenAtPriority(listen(rec, "room", true, false), 1);
+    d->listenInSceneOrder(listen(rec, "back", true, false), back);
+    d->listenInSceneOrder(listen(rec, "front", true, false), front);
+    d->listenAtPriority(listen(rec, "bar", true, false), -130);
+    d->listenAtPriority(listen(rec, "shield", true, false), -131);
     tap(10, 10);
     std::vector<std::string> want = {"shield:began", "bar:began", "front:began", "back:began", "room:began",
                                      "shield:ended", "bar:ended", "front:ended", "back:ended", "room:ended"};
@@ -62,10 +62,10 @@ TEST_F(TouchDispatchTest, SceneGraphListenersGoFrontToBackThroughTheWholeTree) {
     a->addChild(g, 0);
     p->addChild(b, 1);
     scene->addChild(c, 0);
-    auto* d = Director::getInstance()->getEventDispatcher();
+    auto* d = Stage::getInstance()->getEventDispatcher();
     for (auto [node, name] : {std::pair<Node*, const char*>{a, "a"}, {c, "c"}, {g, "g"}, {b, "b"}, {p, "p"}})
-        d->addEventListenerWithSceneGraphPriority(listen(rec, name, false, false), node);
-    d->addEventListenerWithSceneGraphPriority(listen(rec, "p2", false, false), p);
+        d->listenInSceneOrder(listen(rec, name, false, false), node);
+    d->listenInSceneOrder(listen(rec, "p2", false, false), p);
     tap(10, 10);
     std::vector<std::string> want = {"c:began", "b:began", "p2:began", "p:began", "g:began", "a:began"};
     EXPECT_EQ(rec.log, want) << "a later listener of the same node goes first";
@@ -80,16 +80,16 @@ TEST_F(TouchDispatchTest, SceneGraphListenersGoFrontToBackThroughTheWholeTree) {
 TEST_F(TouchDispatchTest, SwallowingChangedInsideBeganAppliesToThatTouch) {
     Scene* scene = runScene();
     Recorder rec;
-    auto* shield = EventListenerTouchOneByOne::create();
+    auto* shield = TouchListener::create();
     Rect blocked(0, 0, 640, 200);
     shield->onTouchBegan = [&, shield](Touch* t, Event*) {
-        shield->setSwallowTouches(blocked.containsPoint(t->getLocation()));
+        shield->setSwallowing(blocked.containsPoint(t->getLocation()));
         rec.log.push_back("shield");
         return true;
     };
-    auto* d = Director::getInstance()->getEventDispatcher();
-    d->addEventListenerWithFixedPriority(shield, -131, scene);
-    d->addEventListenerWithFixedPriority(listen(rec, "room", true, false), 1);
+    auto* d = Stage::getInstance()->getEventDispatcher();
+    d->listenAtPriority(shield, -131, scene);
+    d->listenAtPriority(listen(rec, "room", true, false), 1);
 
     struct Case {
         Vec2 at;
@@ -109,10 +109,10 @@ TEST_F(TouchDispatchTest, SwallowingChangedInsideBeganAppliesToThatTouch) {
 TEST_F(TouchDispatchTest, OnlyClaimantsGetEndedAndUnclaimedTouchesGoOn) {
     runScene();
     Recorder rec;
-    auto* d = Director::getInstance()->getEventDispatcher();
-    d->addEventListenerWithFixedPriority(listen(rec, "a", false, true), -10);
-    d->addEventListenerWithFixedPriority(listen(rec, "b", true, true), 5);
-    d->addEventListenerWithFixedPriority(listen(rec, "c", true, false), 6);
+    auto* d = Stage::getInstance()->getEventDispatcher();
+    d->listenAtPriority(listen(rec, "a", false, true), -10);
+    d->listenAtPriority(listen(rec, "b", true, true), 5);
+    d->listenAtPriority(listen(rec, "c", true, false), 6);
     tap(1, 1);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"a:began", "b:began", "b:ended"}));
 }
@@ -120,14 +120,14 @@ TEST_F(TouchDispatchTest, OnlyClaimantsGetEndedAndUnclaimedTouchesGoOn) {
 TEST_F(TouchDispatchTest, ListenerAddedDuringDispatchMissesTheCurrentTouch) {
     runScene();
     Recorder rec;
-    auto* d = Director::getInstance()->getEventDispatcher();
-    auto* first = EventListenerTouchOneByOne::create();
+    auto* d = Stage::getInstance()->getEventDispatcher();
+    auto* first = TouchListener::create();
     first->onTouchBegan = [&](Touch*, Event*) {
         rec.log.push_back("first");
-        d->addEventListenerWithFixedPriority(listen(rec, "late", true, false), 2);
+        d->listenAtPriority(listen(rec, "late", true, false), 2);
         return false;
     };
-    d->addEventListenerWithFixedPriority(first, 1);
+    d->listenAtPriority(first, 1);
     tap(1, 1);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"first"}));
     rec.log.clear();
@@ -139,15 +139,15 @@ TEST_F(TouchDispatchTest, ListenerAddedDuringDispatchMissesTheCurrentTouch) {
 TEST_F(TouchDispatchTest, ListenerRemovedByAnEarlierOneIsSkipped) {
     runScene();
     Recorder rec;
-    auto* d = Director::getInstance()->getEventDispatcher();
+    auto* d = Stage::getInstance()->getEventDispatcher();
     auto* victim = listen(rec, "victim", true, false);
-    auto* killer = EventListenerTouchOneByOne::create();
+    auto* killer = TouchListener::create();
     killer->onTouchBegan = [&](Touch*, Event*) {
         d->removeEventListener(victim);
         return false;
     };
-    d->addEventListenerWithFixedPriority(killer, 1);
-    d->addEventListenerWithFixedPriority(victim, 2);
+    d->listenAtPriority(killer, 1);
+    d->listenAtPriority(victim, 2);
     tap(1, 1);
     EXPECT_TRUE(rec.log.empty());
 }
@@ -159,9 +159,9 @@ TEST_F(TouchDispatchTest, NodesNotRunningGetNothingButHiddenNodesDo) {
     hidden->setVisible(false);
     scene->addChild(hidden);
     auto* detached = Node::create();
-    auto* d = Director::getInstance()->getEventDispatcher();
-    d->addEventListenerWithSceneGraphPriority(listen(rec, "hidden", true, false), hidden);
-    d->addEventListenerWithSceneGraphPriority(listen(rec, "detached", true, false), detached);
+    auto* d = Stage::getInstance()->getEventDispatcher();
+    d->listenInSceneOrder(listen(rec, "hidden", true, false), hidden);
+    d->listenInSceneOrder(listen(rec, "detached", true, false), detached);
     tap(1, 1);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"hidden:began", "hidden:ended"}));
 }
@@ -195,8 +195,7 @@ TEST_P(MenuClaimTest, ClaimsOnlyVisibleEnabledItemsAndFiresOnReleaseInside) {
     parent->addChild(menu);
     scene->addChild(parent);
     Recorder rec;
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
-        listen(rec, "below", true, false), 1);
+    Stage::getInstance()->getEventDispatcher()->listenAtPriority(listen(rec, "below", true, false), 1);
     touch(Phase::BEGAN, 320, 568);
     touch(Phase::ENDED, c.releaseInside ? 330.f : 500.f, 568);
     EXPECT_EQ(fired, c.fires ? 1 : 0);

@@ -16,7 +16,7 @@ public:
     static ListeningNode* create(std::vector<std::string>& log, std::string name, bool swallow,
                                  int fixedPriority = 0) {
         auto* n = new ListeningNode(log, std::move(name), swallow, fixedPriority);
-        n->autorelease();
+        n->releaseLater();
         return n;
     }
     void onEnter() override {
@@ -47,7 +47,7 @@ private:
 
 class TouchListenerSlotTest : public enginetest::EngineTest {
 protected:
-    EventDispatcher* dispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+    EventDispatcher* dispatcher() const { return Stage::getInstance()->getEventDispatcher(); }
     std::vector<std::string> log;
 };
 

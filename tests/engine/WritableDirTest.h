@@ -19,11 +19,11 @@ protected:
                                                         "-" + std::to_string(getpid()) + "-" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        engine::FileUtils::getInstance()->setWritablePath(dir.string());
-        engine::UserDefault::destroyInstance();
+        engine::Files::getInstance()->setWritableDir(dir.string());
+        engine::SettingsStore::destroyInstance();
     }
     void TearDown() override {
-        engine::UserDefault::destroyInstance();
+        engine::SettingsStore::destroyInstance();
         std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;

@@ -48,7 +48,7 @@ TEST_F(ButtonTest, FiresEndedOnlyWhenReleasedInside) {
         {"pressed outside", {{200, 500}, {320, 500}}, {}},
     };
     for (const auto& c : cases) {
-        Director::getInstance()->reset();
+        Stage::getInstance()->reset();
         makeButton(runScene());
         events.clear();
         down(c.path.front());
@@ -85,7 +85,7 @@ TEST_F(ButtonTest, IgnoresTouchesWhenDisabledHiddenOrTouchDisabled) {
 TEST_F(ButtonTest, ZoomsAndShowsPressedPictureWhileHeld) {
     Scene* scene = runScene();
     ui::Button* b = makeButton(scene);
-    b->setPressedActionEnabled(true);
+    b->setZoomOnPress(true);
     b->setScale(2);
     auto drawnBox = [&] {
         const auto& images = draw().images;
@@ -127,7 +127,7 @@ TEST_F(ButtonTest, PressedAndDisabledPicturesFallBackToNormal) {
 TEST_F(ButtonTest, Scale9StretchesToContentSizeAndCloneKeepsIt) {
     Scene* scene = runScene();
     auto* b = ui::Button::create(asset("frame_90x30.png"));
-    b->setScale9Enabled(true);
+    b->setNineSlice(true);
     EXPECT_EQ(b->getContentSize(), Size(90, 30));
     b->setContentSize({300, 60});
     b->setTitleText("OK");

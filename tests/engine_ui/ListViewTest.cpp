@@ -45,7 +45,7 @@ TEST_F(ListViewTest, StacksItemsFromTheTopWithTheMargin) {
         list->pushBackCustomItem(row(100, 50));
         list->pushBackCustomItem(row(200, 80));
         list->pushBackCustomItem(row(100, 50));
-        EXPECT_EQ(list->getInnerContainerSize(), Size(300, c.innerHeight)) << c.what;
+        EXPECT_EQ(list->getScrollAreaSize(), Size(300, c.innerHeight)) << c.what;
         ASSERT_EQ(list->getItems().size(), 3u);
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(list->getItem(i)->getPosition(), c.want[i]) << c.what << " item " << i;
@@ -57,11 +57,11 @@ TEST_F(ListViewTest, DefaultItemsAreClonesOfTheModelWithTheirNamedButton) {
     Scene* scene = runScene();
     auto* list = ui::ListView::create();
     list->setContentSize({427, 530});
-    list->setBackGroundImageScale9Enabled(true);
-    list->setBackGroundImage(asset("edit_60x60.png"));
+    list->setBackgroundNineSlice(true);
+    list->setBackgroundPicture(asset("edit_60x60.png"));
     auto* model = row(400, 100);
     auto* button = ui::Button::create(asset("button_380x90.png"), asset("button_380x90.png"));
-    button->setScale9Enabled(true);
+    button->setNineSlice(true);
     button->setName("Title Button");
     button->setPosition(200, 50);
     model->addChild(button);
@@ -71,7 +71,7 @@ TEST_F(ListViewTest, DefaultItemsAreClonesOfTheModelWithTheirNamedButton) {
     scene->addChild(list);
 
     ASSERT_EQ(list->getItems().size(), 8u);
-    EXPECT_EQ(list->getInnerContainerSize(), Size(427, 807));
+    EXPECT_EQ(list->getScrollAreaSize(), Size(427, 807));
     EXPECT_NE(list->getItem(0), list->getItem(1));
     auto* title = list->getItem(7)->getChildByName<ui::Button*>("Title Button");
     ASSERT_NE(title, nullptr);
@@ -82,7 +82,7 @@ TEST_F(ListViewTest, DefaultItemsAreClonesOfTheModelWithTheirNamedButton) {
     list->removeAllItems();
     EXPECT_TRUE(list->getItems().empty());
     EXPECT_EQ(list->getChildrenCount(), 0u);
-    EXPECT_EQ(list->getInnerContainerSize(), Size(427, 530));
+    EXPECT_EQ(list->getScrollAreaSize(), Size(427, 530));
 }
 
 TEST_F(ListViewTest, TapSelectsAnItemAndADragDoesNot) {
@@ -103,7 +103,7 @@ TEST_F(ListViewTest, TapSelectsAnItemAndADragDoesNot) {
     seen.clear();
     drag({200, 150}, {200, 260});
     EXPECT_EQ(seen, (std::vector<ui::ListView::EventType>{ui::ListView::EventType::ON_SELECTED_ITEM_START}));
-    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, -190));
+    EXPECT_EQ(list->getScrollOffset(), Vec2(0, -190));
 }
 
 } // namespace

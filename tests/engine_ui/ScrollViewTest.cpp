@@ -19,7 +19,7 @@ protected:
         auto* v = ui::ScrollView::create();
         v->setDirection(direction);
         v->setContentSize({200, 300});
-        v->setInnerContainerSize({600, 1000});
+        v->setScrollAreaSize({600, 1000});
         v->setPosition(100, 100);
         scene->addChild(v);
         return v;
@@ -27,11 +27,11 @@ protected:
     // A menu over the whole inner container with one 180 x 80 item at the
     // given place; each activation counts up `fired`.
     Menu* addMenu(ui::ScrollView* v, Vec2 itemAt, int& fired) {
-        auto* item = MenuItemImage::create(asset("topic_180x80.png"), "", [&fired](Ref*) { ++fired; });
+        auto* item = PictureItem::create(asset("topic_180x80.png"), "", [&fired](Ref*) { ++fired; });
         item->setPosition(itemAt);
         auto* menu = Menu::create({item});
         menu->setPosition(0, 0);
-        menu->setIgnoreAnchorPointForPosition(true);
+        menu->setPlacedByCorner(true);
         v->addChild(menu);
         return menu;
     }
@@ -40,13 +40,13 @@ protected:
 TEST_F(ScrollViewTest, StartsAtTheTopLeftAndNeverGetsSmallerThanTheView) {
     Scene* scene = runScene();
     ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -700));
-    v->setInnerContainerSize({50, 1200}); // the top edge stays in place
-    EXPECT_EQ(v->getInnerContainerSize(), Size(200, 1200));
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -900));
-    v->setInnerContainerSize({0, 0});
-    EXPECT_EQ(v->getInnerContainerSize(), Size(200, 300));
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, 0));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -700));
+    v->setScrollAreaSize({50, 1200}); // the top edge stays in place
+    EXPECT_EQ(v->getScrollAreaSize(), Size(200, 1200));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -900));
+    v->setScrollAreaSize({0, 0});
+    EXPECT_EQ(v->getScrollAreaSize(), Size(200, 300));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, 0));
 }
 
 TEST_F(ScrollViewTest, DragMovesTheInnerContainerAlongItsDirectionAndClamps) {
@@ -67,10 +67,10 @@ TEST_F(ScrollViewTest, DragMovesTheInnerContainerAlongItsDirectionAndClamps) {
         {"below the threshold", Dir::BOTH, {6, 6}, {0, -700}},
     };
     for (const auto& c : cases) {
-        Director::getInstance()->reset();
+        Stage::getInstance()->reset();
         ui::ScrollView* v = makeView(runScene(), c.direction);
         drag({200, 250}, Vec2(200, 250) + c.travel);
-        EXPECT_EQ(v->getInnerContainerPosition(), c.want) << c.what;
+        EXPECT_EQ(v->getScrollOffset(), c.want) << c.what;
     }
 }
 
@@ -82,17 +82,17 @@ TEST_F(ScrollViewTest, DragOverAButtonCancelsItAndATapStillFiresIt) {
     std::vector<Type> events;
     b->addTouchEventListener([&](Ref*, Type t) { events.push_back(t); });
     v->addChild(b);
-    ASSERT_EQ(b->getParent(), v->getInnerContainer());
+    ASSERT_EQ(b->getParent(), v->getScrollArea());
 
     drag({200, 250}, {200, 350});
     EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::MOVED, Type::CANCELED}));
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -600));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -600));
 
     events.clear();
     drag({200, 350}, {204, 353}); // a shaky tap
     EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::MOVED, Type::MOVED, Type::MOVED, Type::MOVED,
                                          Type::ENDED}));
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -600));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -600));
 }
 
 TEST_F(ScrollViewTest, DragOverAPassThroughMenuDoesNotActivateItsItem) {
@@ -101,11 +101,11 @@ TEST_F(ScrollViewTest, DragOverAPassThroughMenuDoesNotActivateItsItem) {
     int fired = 0;
     Menu* menu = addMenu(v, {100, 850}, fired);
     // A menu that lets touches through, so the view gets them too.
-    menu->getTouchListener()->setSwallowTouches(false);
+    menu->getTouchListener()->setSwallowing(false);
 
     drag({200, 250}, {200, 350});
     EXPECT_EQ(fired, 0);
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -600));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -600));
     drag({200, 350}, {200, 350});
     EXPECT_EQ(fired, 1);
 }
@@ -156,21 +156,21 @@ TEST_F(ScrollViewTest, ScrollToPercentAnimatesAndReportsTheEdge) {
         if (t != ui::ScrollView::EventType::SCROLLING) seen.push_back(t);
     });
     v->scrollToPercentVertical(50, 0);
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -350));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -350));
 
     v->scrollToBottom(0.5f);
     frames(15);
-    float halfway = v->getInnerContainerPosition().y;
+    float halfway = v->getScrollOffset().y;
     EXPECT_GT(halfway, -350);
     EXPECT_LT(halfway, 0);
     EXPECT_TRUE(v->isScrolling());
     frames(15);
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, 0));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, 0));
     EXPECT_FALSE(v->isScrolling());
     EXPECT_EQ(seen, (std::vector<ui::ScrollView::EventType>{ui::ScrollView::EventType::SCROLL_TO_BOTTOM,
                                                             ui::ScrollView::EventType::SCROLLING_ENDED}));
     v->scrollToPercentHorizontal(100, 0);
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(-400, 0));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(-400, 0));
 }
 
 TEST_F(ScrollViewTest, BouncePullsPastTheEdgeAndSpringsBack) {
@@ -179,12 +179,12 @@ TEST_F(ScrollViewTest, BouncePullsPastTheEdgeAndSpringsBack) {
     v->setBounceEnabled(true);
     down({200, 250});
     move({200, 200}); // 50 past the top edge: half of it shows
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -725));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -725));
     move({200, -500}); // at most a fifth of the view
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -760));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -760));
     up({200, -500});
     frames(20);
-    EXPECT_EQ(v->getInnerContainerPosition(), Vec2(0, -700));
+    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -700));
 }
 
 TEST_F(ScrollViewTest, ChildrenAreFoundAndRemovedThroughTheView) {
@@ -192,12 +192,12 @@ TEST_F(ScrollViewTest, ChildrenAreFoundAndRemovedThroughTheView) {
     ui::ScrollView* v = makeView(scene, Dir::HORIZONTAL);
     for (int i = 0; i < 3; ++i) v->addChild(Sprite::create(asset("slot_50x50.png")), 1, i);
     EXPECT_EQ(v->getChildrenCount(), 3u);
-    EXPECT_EQ(v->getChildByTag(2)->getParent(), v->getInnerContainer());
+    EXPECT_EQ(v->getChildByTag(2)->getParent(), v->getScrollArea());
     v->removeChildByTag(1);
     EXPECT_EQ(v->getChildByTag(1), nullptr);
     v->removeAllChildren();
     EXPECT_EQ(v->getChildrenCount(), 0u);
-    EXPECT_EQ(v->getInnerContainer()->getParent(), v);
+    EXPECT_EQ(v->getScrollArea()->getParent(), v);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for widget tests: a fresh director, an asset root of empty picture
+// Helpers for widget tests: a fresh stage, an asset root of empty picture
 // files whose sizes are read from their names ("pic_120x60.png" is 120 x 60),
 // a renderer that records what is drawn, and touch injection.
 
@@ -54,10 +54,10 @@ public:
 
     void beginFrame() override { images.clear(), fills.clear(); }
     void drawImage(const engine::Image&, const engine::Rect& src, const engine::Affine& toWorld, float w,
-                   float h, engine::Color4B) override {
+                   float h, engine::Rgba) override {
         images.push_back({src, toWorld.applyToRect({0, 0, w, h}), w, h});
     }
-    void fillRect(const engine::Affine& toWorld, float w, float h, engine::Color4B) override {
+    void fillRect(const engine::Affine& toWorld, float w, float h, engine::Rgba) override {
         fills.push_back({{}, toWorld.applyToRect({0, 0, w, h}), w, h});
     }
     void endFrame() override {}
@@ -67,7 +67,7 @@ class UiTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto* files = engine::FileUtils::getInstance();
+        auto* files = engine::Files::getInstance();
         oldRoot_ = files->getAssetRoot();
         root_ =
             std::filesystem::temp_directory_path() /
@@ -75,12 +75,12 @@ protected:
         std::filesystem::create_directories(root_);
         files->setAssetRoot(root_.string());
         engine::Platform::setImageLoader(&images_);
-        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::Textures::getInstance()->clear();
     }
     void TearDown() override {
         EngineTest::TearDown();
         engine::Platform::setImageLoader(nullptr);
-        engine::FileUtils::getInstance()->setAssetRoot(oldRoot_);
+        engine::Files::getInstance()->setAssetRoot(oldRoot_);
         std::filesystem::remove_all(root_);
     }
     // Creates an (empty) asset file and returns its name.
@@ -103,7 +103,7 @@ protected:
     }
     static RecordingRenderer& draw() {
         static RecordingRenderer r;
-        engine::Director::getInstance()->drawScene(r);
+        engine::Stage::getInstance()->drawScene(r);
         return r;
     }
 

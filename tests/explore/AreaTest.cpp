@@ -68,7 +68,7 @@ TEST_F(AreaTest, ContinuingDuringTheTutorialRewindsTheStep) {
         ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, c.saved);
         GameMainScene* s = GameMainScene::createGameMainScene(false);
         EXPECT_EQ(ProgressFlags::getInt(Flag::isHelpStepNum), c.written) << c.saved << " at " << c.step;
-        engine::Director::getInstance()->replaceScene(s);
+        engine::Stage::getInstance()->replaceScene(s);
         frames(1);
         EXPECT_EQ(shownRoomId(), c.shown) << c.saved << " at " << c.step;
         EXPECT_EQ(ProgressFlags::getInt(Flag::isHelpStepNum), c.afterEntry) << c.saved << " at " << c.step;
@@ -86,9 +86,8 @@ TEST_F(AreaTest, TheFirstNewGameStartsTheTutorialAndLaterOnesSayTheStartLine) {
     EXPECT_TRUE(boxesOn(first).empty());
     EXPECT_EQ(ProgressFlags::getInt(Flag::lockStatus1), 1);
     EXPECT_EQ(ProgressFlags::getInt(Flag::lockStatus2), 1);
-    engine::ValueVector notes =
-        DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
-    ASSERT_EQ(notes.size(), engine::FileUtils::getInstance()->getValueVectorFromFile("notes.plist").size());
+    engine::List notes = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
+    ASSERT_EQ(notes.size(), engine::Files::getInstance()->readList("notes.plist").size());
     for (const engine::Value& v : notes) EXPECT_EQ(v.asInt(), 4);
     hosts::RecordingHostBridge::Call event{"startGAEvent",
                                            {"ゲーム進捗", "チュートリアルクリア表示", "○回目クリア"}};

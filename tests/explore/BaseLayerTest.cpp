@@ -25,7 +25,7 @@ public:
             return nullptr;
         }
         room->background->setContentSize(Size(width, 915));
-        room->autorelease();
+        room->releaseLater();
         return room;
     }
 };

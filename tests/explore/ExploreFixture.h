@@ -34,7 +34,7 @@ protected:
     // A new game, or the saved game continued at its save point.
     GameMainScene* startGame(bool newGame) {
         GameMainScene* scene = GameMainScene::createGameMainScene(newGame);
-        engine::Director::getInstance()->replaceScene(scene);
+        engine::Stage::getInstance()->replaceScene(scene);
         frames(1);
         return scene;
     }
@@ -52,7 +52,7 @@ protected:
     }
 
     // Presses an arrow of the shown room as a tap on it would.
-    static void pressArrow(engine::MenuItemImage* arrow) { arrow->activate(); }
+    static void pressArrow(engine::PictureItem* arrow) { arrow->activate(); }
 
     using HeadlessGameTest::tap;
     static void tap(const engine::Rect& r) { tap(r.getMidX(), r.getMidY()); }

@@ -224,7 +224,7 @@ TEST_F(FloorChangeTest, LockedArrowsSpeakTheirLockLine) {
         ProgressFlags::setInt(c.lock, 1);
         continueAt(c.room);
         GameMainBaseLayer* room = shownRoom();
-        MenuItemImage* arrow = c.forward ? room->arrowUp : room->arrowDown;
+        PictureItem* arrow = c.forward ? room->arrowUp : room->arrowDown;
         frames(1);
         EXPECT_TRUE(arrow->isVisible()) << c.room;
         EXPECT_EQ(arrow->getOpacity(), 38) << c.room;

@@ -20,7 +20,7 @@ public:
         room->setOnCenterRoom();
         room->init();
         room->background->setContentSize(Size(1280, 960));
-        room->autorelease();
+        room->releaseLater();
         return room;
     }
 };

@@ -3,7 +3,7 @@
 
 #include "ValueWalk.h"
 #include "engine/base/Log.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 
 #include <cstdlib>
 

@@ -12,21 +12,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& dir = fuzz::scratchDirectory();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    engine::FileUtils::getInstance()->setWritablePath(dir.string());
-    fuzz::writeBytes(dir / "UserDefault.plist", data, size);
+    engine::Files::getInstance()->setWritableDir(dir.string());
+    fuzz::writeBytes(dir / "settings.plist", data, size);
 
-    engine::UserDefault::destroyInstance();
-    engine::UserDefault* store = engine::UserDefault::getInstance();
+    engine::SettingsStore::destroyInstance();
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
     for (const auto& [key, value] : store->values()) {
-        (void)store->getIntegerForKey(key);
-        (void)store->getBoolForKey(key);
-        (void)store->getStringForKey(key);
+        (void)store->getInteger(key);
+        (void)store->getBool(key);
+        (void)store->getString(key);
         fuzz::walk(value);
     }
-    store->setIntegerForKey("saveRoomKeyGameEnd", 183);
+    store->setInteger("saveRoomKeyGameEnd", 183);
     if (!store->save()) std::abort();
-    engine::UserDefault::destroyInstance();
-    if (engine::UserDefault::getInstance()->getIntegerForKey("saveRoomKeyGameEnd") != 183) std::abort();
-    engine::UserDefault::destroyInstance();
+    engine::SettingsStore::destroyInstance();
+    if (engine::SettingsStore::getInstance()->getInteger("saveRoomKeyGameEnd") != 183) std::abort();
+    engine::SettingsStore::destroyInstance();
     return 0;
 }

@@ -11,14 +11,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogQuiet(true);
     const auto& dir = fuzz::scratchDirectory();
-    engine::FileUtils::getInstance()->setAssetRoot(dir.string());
-    engine::FileUtils::getInstance()->setWritablePath((dir / "data").string());
+    engine::Files::getInstance()->setAssetRoot(dir.string());
+    engine::Files::getInstance()->setWritableDir((dir / "data").string());
     fuzz::writeBytes(dir / "wordPlist.plist", data, size);
     fuzz::writeBytes(dir / "notes.plist", data, size);
 
     loadWordMap();
     for (const auto& [key, value] : Word_Map) GameMainBaseLayer::splitWords(wordText(key));
-    engine::ValueVector notes = engine::FileUtils::getInstance()->getValueVectorFromFile("notes.plist");
+    engine::List notes = engine::Files::getInstance()->readList("notes.plist");
     for (const auto& note : notes) fuzz::walk(note);
     return 0;
 }

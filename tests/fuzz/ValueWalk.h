@@ -10,8 +10,8 @@ inline size_t walk(const engine::Value& v, int depth = 0) {
     (void)v.asFloat();
     (void)v.asDouble();
     if (depth > 64) return n;
-    for (const auto& [key, item] : v.asValueMap()) n += key.size() + walk(item, depth + 1);
-    for (const auto& item : v.asValueVector()) n += walk(item, depth + 1);
+    for (const auto& [key, item] : v.asDict()) n += key.size() + walk(item, depth + 1);
+    for (const auto& item : v.asList()) n += walk(item, depth + 1);
     return n;
 }
 

@@ -38,7 +38,7 @@ protected:
     }
     void expectEnglish(const std::string& where) {
         std::vector<std::string> texts;
-        collectTexts(Director::getInstance()->getRunningScene(), texts);
+        collectTexts(Stage::getInstance()->getRunningScene(), texts);
         for (const std::string& t : texts) EXPECT_FALSE(holdsJapanese(t)) << where << ": " << t;
     }
 };
@@ -49,7 +49,7 @@ TEST_F(EnglishScreensTest, EveryRoomAndEveryHudScreenWritesEnglish) {
         expectEnglish("room " + std::to_string(room));
     }
     // Every memo found, every topic unlocked.
-    ValueVector found(MemoFile::texts().size(), Value(1));
+    List found(MemoFile::texts().size(), Value(1));
     DataCenter::getInstance()->setValueVectorForKey(found, ProgressFlags::key(Flag::notelist));
     for (int topic = 1; topic <= ProgressFlags::hintTopicCount; ++topic)
         ProgressFlags::setInt(ProgressFlags::hintTopic(topic), 3);
@@ -65,7 +65,7 @@ TEST_F(EnglishScreensTest, EveryRoomAndEveryHudScreenWritesEnglish) {
         GameMainNoteLayer::openNote(note, 5);
         frames(1);
         expectEnglish("note " + std::to_string(note));
-        Director::getInstance()->getRunningScene()->removeChildByTag(SceneTags::noteLayer);
+        Stage::getInstance()->getRunningScene()->removeChildByTag(SceneTags::noteLayer);
         frames(1);
     }
     tapAt(mapButton);

@@ -106,11 +106,11 @@ TEST_F(HelpPagesTest, ClosingDuringPlayGivesThePlayIconsBack) {
 }
 
 TEST_F(HelpPagesTest, TheTitlesHelpButtonOpensThePagesAndClosingGivesTheTitleIconsBack) {
-    Director::getInstance()->replaceScene(GameHomeScene::createHomeScene());
+    Stage::getInstance()->replaceScene(GameHomeScene::createHomeScene());
     frames(2);
     host.clear();
     tap(0.281f * 640, 0.17f * 1136);
-    Node* ui = Director::getInstance()->getRunningScene()->getChildByName("uilayer");
+    Node* ui = Stage::getInstance()->getRunningScene()->getChildByName("uilayer");
     ASSERT_NE(ui, nullptr);
     std::vector<GameHelpLayer*> helps = childrenOf<GameHelpLayer>(ui);
     ASSERT_EQ(helps.size(), 1u);

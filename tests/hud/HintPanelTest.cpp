@@ -60,7 +60,7 @@ TEST_F(HintPanelTest, ANewGameShowsTheFirstTwoTopicsLockedAndTheRestHidden) {
     continueAt(112);
     openPanel(1);
     for (int topic = 1; topic <= ProgressFlags::hintTopicCount; ++topic) {
-        MenuItemImage* item = hints()->topicItem(topic);
+        PictureItem* item = hints()->topicItem(topic);
         ASSERT_NE(item, nullptr) << topic;
         bool locked = topic <= 2;
         EXPECT_EQ(item->isEnabled(), locked) << topic;
@@ -183,7 +183,7 @@ TEST_F(HintPanelTest, AShareConfirmedAfterThePanelIsGoneStillUnlocksTheChosenTop
 
     // No play scene at all (the title).
     ProgressFlags::setInt(Flag::keyUnlockMenuTag, 4);
-    Director::getInstance()->replaceScene(Scene::create());
+    Stage::getInstance()->replaceScene(Scene::create());
     frames(2);
     host.triggerHintUnlock();
     frames(1);
@@ -210,10 +210,10 @@ TEST_F(HintPanelTest, BadStatesShowTheTopicHiddenAndAShareWithoutAChoiceDoesNoth
 TEST_F(HintPanelTest, TheWebButtonOpensTheWebPageOverThePlay) {
     continueAt(112);
     openPanel(1);
-    Scene* play = Director::getInstance()->getRunningScene();
+    Scene* play = Stage::getInstance()->getRunningScene();
     tap(0.43f * 640, 0.21f * 1136);
     frames(2);
-    Scene* running = Director::getInstance()->getRunningScene();
+    Scene* running = Stage::getInstance()->getRunningScene();
     EXPECT_NE(running, play);
     EXPECT_FALSE(childrenOf<WebViewLayer>(running).empty());
 }
@@ -230,7 +230,7 @@ TEST_F(HintPanelTest, TopicsScrolledOutOfTheListCannotBeTapped) {
         EXPECT_TRUE(boxesOn(hud()).empty()) << at.y;
     }
     // Scrolled into the view, topic 8 answers.
-    hints()->getScrollView()->setInnerContainerPosition(Vec2(0, -1794 + 500));
+    hints()->getScrollView()->setScrollOffset(Vec2(0, -1794 + 500));
     tapAt(topicPlace(1555) + Vec2(0, 500));
     EXPECT_FALSE(hints()->isVisible());
     EXPECT_EQ(boxesOn(hud()).size(), 1u);

@@ -32,10 +32,10 @@ struct Row {
 class NotebookTest : public HudTest {
 protected:
     static void setNotes(const std::string& joined) {
-        UserDefault::getInstance()->setStringForKey(ProgressFlags::key(Flag::notelist), joined);
+        SettingsStore::getInstance()->setString(ProgressFlags::key(Flag::notelist), joined);
     }
     static std::string notes() {
-        return UserDefault::getInstance()->getStringForKey(ProgressFlags::key(Flag::notelist));
+        return SettingsStore::getInstance()->getString(ProgressFlags::key(Flag::notelist));
     }
     static GameMemoListViewLayer* openNotebook() {
         tapAt(memoButton);
@@ -55,7 +55,7 @@ protected:
     static std::string icon(int v) { return "GameMain/GameMemo/icon" + std::to_string(v) + ".png"; }
     static GameMainNoteLayer* shownNote() {
         return dynamic_cast<GameMainNoteLayer*>(
-            Director::getInstance()->getRunningScene()->getChildByTag(SceneTags::noteLayer));
+            Stage::getInstance()->getRunningScene()->getChildByTag(SceneTags::noteLayer));
     }
     // Opens the memo's note (recording writes 5) and lets a frame run.
     static GameMainNoteLayer* showNote(int memo) {
@@ -94,7 +94,7 @@ TEST_F(NotebookTest, ANewGameShowsEveryMemoAsNotFound) {
 
 TEST_F(NotebookTest, AMemoGivenByAnEndCodeShowsItsIconAndText) {
     continueAt(112);
-    ValueVector states(MemoFile::texts().size(), Value(4));
+    List states(MemoFile::texts().size(), Value(4));
     DataCenter::getInstance()->setValueVectorForKey(states, ProgressFlags::key(Flag::notelist));
     GameDialogueLayer* box = GameDialogueLayer::create();
     shownRoom()->addChild(box, 100);
@@ -161,7 +161,7 @@ TEST_F(NotebookTest, ANoteOpenedFirstShowsItsTextAndTheHeroSpeaksThenCommentsOnA
 
 TEST_F(NotebookTest, ARecordedNoteShowsItsPictureOnlyAndRecordingWritesTheValue) {
     continueAt(112);
-    ValueVector states(MemoFile::texts().size(), Value(4));
+    List states(MemoFile::texts().size(), Value(4));
     states[16] = Value(5);
     DataCenter::getInstance()->setValueVectorForKey(states, ProgressFlags::key(Flag::notelist));
     RefPtr<GameMainNoteLayer> note(showNote(16));
@@ -178,7 +178,7 @@ TEST_F(NotebookTest, ARecordedNoteShowsItsPictureOnlyAndRecordingWritesTheValue)
     EXPECT_EQ(note->getParent(), nullptr);
     EXPECT_EQ(MemoFile::stateOf(MemoFile::states(), 16), 5);
     bool stamp = false;
-    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+    for (Node* child : Stage::getInstance()->getRunningScene()->getChildren())
         if (auto* s = dynamic_cast<Sprite*>(child))
             stamp = stamp || s->getFileName() == "GameMain/GameMemo/dialouge_saveNote_5.png";
     EXPECT_TRUE(stamp);

@@ -19,8 +19,8 @@ protected:
     // The vertical scales of the sound, music, home and help buttons showing.
     std::vector<float> menuScales() const {
         GameMainUILayer* h = hud();
-        MenuItemImage* sound = h->seOnButton->isVisible() ? h->seOnButton : h->seOffButton;
-        MenuItemImage* music = h->bgmOnButton->isVisible() ? h->bgmOnButton : h->bgmOffButton;
+        PictureItem* sound = h->seOnButton->isVisible() ? h->seOnButton : h->seOffButton;
+        PictureItem* music = h->bgmOnButton->isVisible() ? h->bgmOnButton : h->bgmOffButton;
         return {sound->getScaleY(), music->getScaleY(), h->homeButton->getScaleY(),
                 h->helpButton->getScaleY()};
     }
@@ -93,8 +93,8 @@ TEST_F(PlayHudTest, TheSoundSwitchesFlipTheirFlagAndButtonInPlace) {
         tapAt(c.at);
         EXPECT_EQ(ProgressFlags::getBool(c.flag), c.off);
         bool voice = c.flag == Flag::voiceOnOrOff;
-        MenuItemImage* on = voice ? hud()->seOnButton : hud()->bgmOnButton;
-        MenuItemImage* off = voice ? hud()->seOffButton : hud()->bgmOffButton;
+        PictureItem* on = voice ? hud()->seOnButton : hud()->bgmOnButton;
+        PictureItem* off = voice ? hud()->seOffButton : hud()->bgmOffButton;
         EXPECT_EQ(on->isVisible(), !c.off);
         EXPECT_EQ(off->isVisible(), c.off);
         EXPECT_FLOAT_EQ((c.off ? off : on)->getScaleY(), 1) << "shown unfolded in its place";
@@ -117,7 +117,7 @@ TEST_F(PlayHudTest, HomeGoesBackToTheTitleAndHidesThePlayIcons) {
     tapAt(homeButton);
     frames(2);
     GameHooks::setFirstSceneFactory(nullptr);
-    Scene* running = Director::getInstance()->getRunningScene();
+    Scene* running = Stage::getInstance()->getRunningScene();
     ASSERT_NE(running, nullptr);
     EXPECT_NE(running->getChildByName("uilayer"), nullptr);
     for (const char* icon : {"3", "5", "6"}) EXPECT_TRUE(called("hideIcon", {icon})) << icon;

@@ -14,8 +14,7 @@ TEST_F(ItemBarTest, AFreshGameHasTwentyEmptySlotsAndNoSelection) {
     EXPECT_EQ(bar()->slotSize, slotEdge);
     EXPECT_EQ(slots(GameMainItemView::slotCount), std::vector<int>(GameMainItemView::slotCount, 0));
     EXPECT_EQ(bar()->itemScrollView->getContentSize().width, float(0.68 * 640));
-    EXPECT_EQ(bar()->itemScrollView->getInnerContainerSize().width, float(0.68 * 640))
-        << "nothing to scroll to";
+    EXPECT_EQ(bar()->itemScrollView->getScrollAreaSize().width, float(0.68 * 640)) << "nothing to scroll to";
     EXPECT_FALSE(bar()->hasSelectedItem);
     EXPECT_EQ(ProgressFlags::getInt(Flag::hasTouchedItemKey), 0);
 }
@@ -30,7 +29,7 @@ TEST_F(ItemBarTest, PickingUpPlaysItsSoundAndTakesTheFirstFreeSlot) {
                                         "GameMusic/music_getItem.mp3"}));
     EXPECT_EQ(scrollIndexes({14, 16, 24, 41}), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(item(24)->getIsEnable(), 1);
-    EXPECT_EQ(bar()->itemScrollView->getInnerContainerSize().width, 4 * slotEdge);
+    EXPECT_EQ(bar()->itemScrollView->getScrollAreaSize().width, 4 * slotEdge);
 }
 
 TEST_F(ItemBarTest, AContinuedGameRestoresTheSlotsWithGapsAndMovesACollidingRecord) {
@@ -179,13 +178,13 @@ TEST_F(ItemBarTest, AFullBarPlaysTheSoundAndLeavesTheRecordAlone) {
 TEST_F(ItemBarTest, MoreItemsThanTheBarShowsAreReachedByScrolling) {
     continueAt(111);
     give({1, 2, 3, 5, 7, 8, 9, 10});
-    EXPECT_EQ(bar()->itemScrollView->getInnerContainerSize().width, 8 * slotEdge);
+    EXPECT_EQ(bar()->itemScrollView->getScrollAreaSize().width, 8 * slotEdge);
     bar()->scrollToSlot(7);
-    EXPECT_LT(bar()->itemScrollView->getInnerContainerPosition().x, 0);
+    EXPECT_LT(bar()->itemScrollView->getScrollOffset().x, 0);
     tapSlot(7);
     EXPECT_EQ(bar()->selectedItemID, 10);
     bar()->scrollToSlot(0);
-    EXPECT_EQ(bar()->itemScrollView->getInnerContainerPosition().x, 0);
+    EXPECT_EQ(bar()->itemScrollView->getScrollOffset().x, 0);
 }
 
 TEST_F(ItemBarTest, BadInputLogsOneLineAndChangesNothing) {

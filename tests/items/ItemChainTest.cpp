@@ -20,7 +20,7 @@ protected:
 
 TEST_F(ItemChainTest, TheFigureAndTicketCloseUpsCarryTheStoryToItsEnd) {
     continueAt(241);
-    DataCenter::getInstance()->setValueVectorForKey(engine::ValueVector(44, engine::Value(4)),
+    DataCenter::getInstance()->setValueVectorForKey(engine::List(44, engine::Value(4)),
                                                     ProgressFlags::key(Flag::notelist));
     give({14});
     GameDialogueLayer* box = GameDialogueLayer::create();
@@ -48,7 +48,7 @@ TEST_F(ItemChainTest, TheFigureAndTicketCloseUpsCarryTheStoryToItsEnd) {
     EXPECT_EQ(closeUp(), nullptr);
     EXPECT_EQ(scene()->getChildByTag(SceneTags::dialogueShield), nullptr);
     frames(2);
-    EXPECT_NE(dynamic_cast<GameStoryScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
+    EXPECT_NE(dynamic_cast<GameStoryScene*>(engine::Stage::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(ItemChainTest, TheBandsTwoBoardsHoldASlotEachFromTheStartOfTheirStory) {

@@ -118,7 +118,7 @@ TEST_F(ItemFlyInTest, AnItemInFlightWhenThePlayerLeavesIsInTheBarOfTheContinuedG
     give({5});
     open(0);
     tapPicture();
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    engine::Stage::getInstance()->replaceScene(engine::Scene::create());
     seconds(1);
     continueAt(111);
     EXPECT_EQ(slots(2), (std::vector<int>{9, 0}));

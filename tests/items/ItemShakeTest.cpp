@@ -10,15 +10,13 @@ namespace {
 class ItemShakeTest : public ItemsTest {
 protected:
     static void shake(int samples, double g = 1.2) {
-        auto* director = engine::Director::getInstance();
+        auto* stage = engine::Stage::getInstance();
         for (int i = 0; i < samples; ++i) {
-            director->getEventDispatcher()->dispatchAcceleration({i % 2 == 0 ? g : -g, 0, 0, 0});
+            stage->getEventDispatcher()->dispatchAcceleration({i % 2 == 0 ? g : -g, 0, 0, 0});
             frames(1);
         }
     }
-    static size_t listeners() {
-        return engine::Director::getInstance()->getEventDispatcher()->listenerCount();
-    }
+    static size_t listeners() { return engine::Stage::getInstance()->getEventDispatcher()->listenerCount(); }
     int soundsOf(const std::string& file) const {
         std::vector<std::string> all = effects();
         return int(std::count(all.begin(), all.end(), file));
@@ -64,8 +62,7 @@ TEST_F(ItemShakeTest, EveryWayOutOfTheCloseUpStopsListening) {
     } ways[] = {
         {"close button", [] { tap(0.83f * 640, 0.68f * 1136); }},
         {"replaced by the bar", [] { holdSlot(2, 0.6f); }},
-        {"the play scene left",
-         [] { engine::Director::getInstance()->replaceScene(engine::Scene::create()); }},
+        {"the play scene left", [] { engine::Stage::getInstance()->replaceScene(engine::Scene::create()); }},
     };
     for (const Way& way : ways) {
         continueAt(111);

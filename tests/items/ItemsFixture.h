@@ -60,7 +60,7 @@ protected:
     }
     // The middle of slot i on the screen, with the bar scrolled as it is.
     static engine::Vec2 slotPoint(int i) {
-        float x = bar()->itemScrollView->getInnerContainerPosition().x;
+        float x = bar()->itemScrollView->getScrollOffset().x;
         return {slotEdge * (float(i) + 0.5f) + x, slotEdge / 2};
     }
     // Scrolls the bar so the slot is in view, as a player would, and taps it.

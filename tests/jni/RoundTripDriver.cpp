@@ -1,8 +1,8 @@
 // The native half of BridgeRoundTrip: drives the bridge from C++ with known
 // values and reports what reached the game.
 
-#include "engine/director/Application.h"
-#include "engine/director/Director.h"
+#include "engine/stage/Application.h"
+#include "engine/stage/Stage.h"
 #include "game/app/GameHooks.h"
 #include "game/app/NativeInterface.h"
 #include "hosts/jni/JniHostBridge.h"
@@ -63,7 +63,7 @@ JNIEXPORT jboolean JNICALL Java_org_halvard_game_BridgeRoundTrip_callThroughHost
 }
 
 JNIEXPORT jint JNICALL Java_org_halvard_game_BridgeRoundTrip_runFrame(JNIEnv*, jclass) {
-    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    engine::Stage::getInstance()->playFrame(1.0f / 60);
     return gShareSuccesses;
 }
 }

@@ -54,7 +54,7 @@ def used_leads_to(item, room, flags):
 def read_state(data):
     """The stores as the next start sees them, or an error text."""
     db_path = os.path.join(data, "halvard.db")
-    settings_path = os.path.join(data, "UserDefault.plist")
+    settings_path = os.path.join(data, "settings.plist")
     flags = {}
     if os.path.exists(settings_path):
         try:

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(AudioTest, ALongRunKeepsTheRecentCallsInABoundedLog) {
     touchFile("GameMusic/tap.mp3");
-    auto* audio = engine::AudioEngine::getInstance();
+    auto* audio = engine::Audio::getInstance();
     auto& rec = platform_->audio();
     const size_t kept = platform::RecordingAudio::kKeptEntries;
     for (size_t i = 0; i < 10 * kept; ++i) {
@@ -52,29 +52,29 @@ TEST_F(AudioTest, ALongRunKeepsTheRecentCallsInABoundedLog) {
 
 TEST_F(AudioTest, RecordingBackendLogsFilesInOrderAndSkipsMissingOnes) {
     for (const char* f : {"GameMusic/bgm.mp3", "GameMusic/tap.mp3", "GameMusic/door.mp3"}) touchFile(f);
-    auto* audio = engine::AudioEngine::getInstance();
+    auto* audio = engine::Audio::getInstance();
     auto& rec = platform_->audio();
 
-    audio->playBackgroundMusic("GameMusic/bgm.mp3");
+    audio->playMusic("GameMusic/bgm.mp3");
     EXPECT_NE(audio->playEffect("GameMusic/tap.mp3"), 0u);
     EXPECT_EQ(audio->playEffect("GameMusic/missing.mp3"), 0u);
     audio->playEffect("GameMusic/door.mp3", false, 1, 0, 0.5f);
-    audio->playBackgroundMusic("GameMusic/nomusic.mp3");
+    audio->playMusic("GameMusic/nomusic.mp3");
     EXPECT_EQ(rec.entries(), (std::vector<Entry>{{"playMusic", "GameMusic/bgm.mp3", 1, true},
                                                  {"playEffect", "GameMusic/tap.mp3", 1, false},
                                                  {"playEffect", "GameMusic/door.mp3", 0.5f, false}}));
     EXPECT_EQ(rec.files("playEffect"), (std::vector<std::string>{"GameMusic/tap.mp3", "GameMusic/door.mp3"}));
     EXPECT_EQ(rec.musicFile(), "GameMusic/bgm.mp3");
 
-    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-    audio->pauseBackgroundMusic();
-    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
-    audio->resumeBackgroundMusic();
-    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-    audio->stopBackgroundMusic();
-    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
-    audio->resumeBackgroundMusic(); // nothing to resume once stopped
-    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio->isMusicPlaying());
+    audio->pauseMusic();
+    EXPECT_FALSE(audio->isMusicPlaying());
+    audio->resumeMusic();
+    EXPECT_TRUE(audio->isMusicPlaying());
+    audio->stopMusic();
+    EXPECT_FALSE(audio->isMusicPlaying());
+    audio->resumeMusic(); // nothing to resume once stopped
+    EXPECT_FALSE(audio->isMusicPlaying());
 
     rec.clear();
     audio->setEffectsVolume(0.25f);

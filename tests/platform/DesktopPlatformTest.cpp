@@ -17,14 +17,14 @@ protected:
         engine::setLogQuiet(true);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
         desktop = std::make_unique<platform::DesktopPlatform>("test");
         ASSERT_TRUE(desktop->isValid());
         ASSERT_TRUE(desktop->launch());
         desktop->runFrame(); // the window's own start-up events
     }
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
         desktop.reset();
     }
 
@@ -54,20 +54,19 @@ protected:
 
 TEST_F(DesktopPlatformTest, MouseIsTheTouchInDesignUnits) {
     auto* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Stage::getInstance()->runFirstScene(scene);
     desktop->runFrame();
     std::vector<Vec2> seen;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
+    auto* listener = engine::TouchListener::create();
     listener->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
         seen.push_back(t->getLocation());
         return true;
     };
     listener->onTouchMoved = [&](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation()); };
     listener->onTouchEnded = [&](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation()); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  scene);
+    engine::Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(listener, scene);
 
-    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getFrameSize(), engine::Size(450, 800));
+    EXPECT_EQ(engine::Stage::getInstance()->getScreen()->getFrameSize(), engine::Size(450, 800));
     mouse(SDL_MOUSEMOTION, 10, 10); // no button held: no touch
     mouse(SDL_MOUSEBUTTONDOWN, 225, 400);
     mouse(SDL_MOUSEMOTION, 0, 1);

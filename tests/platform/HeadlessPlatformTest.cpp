@@ -17,7 +17,7 @@ TEST_F(HeadlessPlatformTest, InjectedTouchesReachListenerAtDesignCoordinates) {
     node->setPosition(100, 200);
     scene->addChild(node);
     std::vector<std::pair<std::string, Vec2>> seen;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
+    auto* listener = engine::TouchListener::create();
     listener->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
         seen.push_back({"began", node->convertTouchToNodeSpace(t)});
         return true;
@@ -28,8 +28,7 @@ TEST_F(HeadlessPlatformTest, InjectedTouchesReachListenerAtDesignCoordinates) {
     listener->onTouchEnded = [&](engine::Touch* t, engine::Event*) {
         seen.push_back({"ended", t->getLocation()});
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  node);
+    engine::Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(listener, node);
 
     platform_->touchDown(110, 230);
     platform_->touchMove(320, 568);
@@ -45,10 +44,9 @@ TEST_F(HeadlessPlatformTest, InjectedTouchesReachListenerAtDesignCoordinates) {
 TEST_F(HeadlessPlatformTest, AccelerationSamplesReachListener) {
     auto* scene = runScene();
     std::vector<engine::Acceleration> samples;
-    auto* listener = engine::EventListenerAcceleration::create(
+    auto* listener = engine::AccelerationListener::create(
         [&](engine::Acceleration* a, engine::Event*) { samples.push_back(*a); });
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  scene);
+    engine::Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(listener, scene);
     platform_->accelerate(0.1, -0.2, 0.9);
     platform_->step(6);
     platform_->accelerate(2, 0, 0);
@@ -64,23 +62,23 @@ TEST_F(HeadlessPlatformTest, FixedClockStepsWholeFrames) {
     auto* scene = runScene();
     int fired = 0;
     uint64_t firedAt = 0;
-    auto* director = engine::Director::getInstance();
-    uint64_t start = director->getTotalFrames();
+    auto* stage = engine::Stage::getInstance();
+    uint64_t start = stage->getTotalFrames();
     scene->scheduleOnce(
         [&](float) {
             ++fired;
-            firedAt = director->getTotalFrames() - start;
+            firedAt = stage->getTotalFrames() - start;
         },
         0.5f, "half");
     platform_->step(3);
-    EXPECT_EQ(director->getTotalFrames() - start, 3u);
+    EXPECT_EQ(stage->getTotalFrames() - start, 3u);
     platform_->advance(0.45);
-    EXPECT_EQ(director->getTotalFrames() - start, 30u);
+    EXPECT_EQ(stage->getTotalFrames() - start, 30u);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(firedAt, 29u); // the call runs inside the 30th frame, before it is counted
     platform_->advance(0);
-    EXPECT_EQ(director->getTotalFrames() - start, 30u);
-    EXPECT_NEAR(director->getTotalTime(), 31.0 / 60, 1e-6);
+    EXPECT_EQ(stage->getTotalFrames() - start, 30u);
+    EXPECT_NEAR(stage->getTotalTime(), 31.0 / 60, 1e-6);
 }
 
 TEST_F(HeadlessPlatformTest, LifecycleCallsReachTheApplication) {
@@ -90,7 +88,7 @@ TEST_F(HeadlessPlatformTest, LifecycleCallsReachTheApplication) {
     platform_->background();
     platform_->foreground();
     EXPECT_EQ(app.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
-    EXPECT_EQ(engine::Director::getInstance()->getWinSize(), engine::Size(640, 1136));
+    EXPECT_EQ(engine::Stage::getInstance()->getDesignSize(), engine::Size(640, 1136));
 }
 
 } // namespace

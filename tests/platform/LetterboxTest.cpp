@@ -9,7 +9,7 @@
 namespace platformtest {
 namespace {
 
-using engine::Color4B;
+using engine::Rgba;
 
 struct LetterboxCase {
     int w, h;
@@ -28,8 +28,8 @@ class LetterboxTest : public PlatformTest, public ::testing::WithParamInterface<
 
 TEST_P(LetterboxTest, ViewMapsDesignOntoCentredArea) {
     const auto& c = GetParam();
-    auto* view = engine::GLView::createWithFrameSize("test", {float(c.w), float(c.h)});
-    view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::SHOW_ALL);
+    auto* view = engine::Screen::createWithFrameSize("test", {float(c.w), float(c.h)});
+    view->setDesignSize(engine::Size(640, 1136));
     EXPECT_NEAR(view->getScale(), c.scale, 1e-5);
     engine::Rect vp = view->getViewportInFrame();
     EXPECT_NEAR(vp.origin.x, c.viewport.origin.x, 1e-3);
@@ -54,8 +54,8 @@ TEST_P(LetterboxTest, RendererFillsDesignAreaAndLeavesBlackBars) {
     platform::SdlRenderer renderer(c.w, c.h);
     ASSERT_TRUE(renderer.isValid());
     renderer.beginFrame();
-    renderer.fillRect(engine::Affine(), 640, 1136, Color4B(255, 255, 255, 255));
-    renderer.fillRect(engine::Affine(), 32, 32, Color4B(255, 0, 0, 255)); // lower-left corner of the design
+    renderer.fillRect(engine::Affine(), 640, 1136, Rgba(255, 255, 255, 255));
+    renderer.fillRect(engine::Affine(), 32, 32, Rgba(255, 0, 0, 255)); // lower-left corner of the design
     renderer.endFrame();
     auto img = renderer.readPixels();
     ASSERT_TRUE(img);
@@ -66,7 +66,7 @@ TEST_P(LetterboxTest, RendererFillsDesignAreaAndLeavesBlackBars) {
     int x0 = int(std::lround(vp.getMinX())), x1 = int(std::lround(vp.getMaxX()));
     int y0 = int(std::lround(vp.getMinY())), y1 = int(std::lround(vp.getMaxY()));
     int cx = c.w / 2, cy = c.h / 2;
-    const Color4B white(255, 255, 255, 255), black(0, 0, 0, 255), red(255, 0, 0, 255);
+    const Rgba white(255, 255, 255, 255), black(0, 0, 0, 255), red(255, 0, 0, 255);
     EXPECT_EQ(pixel(*img, cx, cy), white);
     EXPECT_EQ(pixel(*img, x0 + 1, y1 - 2), red);
     // Each edge: the pixel just inside is drawn, the one just outside is bar.

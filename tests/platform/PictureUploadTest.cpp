@@ -9,7 +9,7 @@
 namespace platformtest {
 namespace {
 
-using engine::Color4B;
+using engine::Rgba;
 
 // Decodes counted, through the SDL loader.
 class CountingSdlLoader : public platform::SdlImageLoader {
@@ -40,7 +40,7 @@ protected:
 // decoded again with the same pixels.
 TEST_F(PictureUploadTest, OffscreenDecodesWhatItDrawsAndAgainOnceLetGo) {
     writePicture("pic.png", 40, 20,
-                 [](int x, int y) { return Color4B(uint8_t(6 * x), uint8_t(12 * y), 90, 255); });
+                 [](int x, int y) { return Rgba(uint8_t(6 * x), uint8_t(12 * y), 90, 255); });
     engine::Scene* scene = runScene();
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create("pic.png");
     sprite->setPosition(320, 568);
@@ -53,7 +53,7 @@ TEST_F(PictureUploadTest, OffscreenDecodesWhatItDrawsAndAgainOnceLetGo) {
     platform::SdlRenderer renderer(640, 1136);
     EXPECT_FALSE(renderer.preparesPictures()) << "a shot draws its frame alone";
     auto draw = [&] {
-        engine::Director::getInstance()->drawScene(renderer);
+        engine::Stage::getInstance()->drawScene(renderer);
         return renderer.readPixels();
     };
     auto first = draw();
@@ -68,13 +68,13 @@ TEST_F(PictureUploadTest, OffscreenDecodesWhatItDrawsAndAgainOnceLetGo) {
     auto again = draw();
     EXPECT_EQ(loader.decodes, 2);
     EXPECT_EQ(again->pixels, first->pixels);
-    EXPECT_EQ(pixel(*again, 320, 1136 - 568), Color4B(120, 120, 90, 255)) << "the picture's middle";
+    EXPECT_EQ(pixel(*again, 320, 1136 - 568), Rgba(120, 120, 90, 255)) << "the picture's middle";
 }
 
 // A file whose header is sound but whose body no longer decodes keeps the
 // header's size and is drawn in the placeholder's colour, like a missing one.
 TEST_F(PictureUploadTest, ABrokenPictureIsDrawnInThePlaceholdersColourAtItsSize) {
-    writePicture("broken.png", 40, 20, [](int, int) { return Color4B(10, 200, 10, 255); });
+    writePicture("broken.png", 40, 20, [](int, int) { return Rgba(10, 200, 10, 255); });
     std::filesystem::resize_file(path("broken.png"), 40); // the header and a little more
     engine::Scene* scene = runScene();
     auto* sprite = engine::Sprite::create("broken.png");
@@ -82,11 +82,11 @@ TEST_F(PictureUploadTest, ABrokenPictureIsDrawnInThePlaceholdersColourAtItsSize)
     scene->addChild(sprite);
     EXPECT_EQ(sprite->getContentSize(), engine::Size(40, 20));
     platform::SdlRenderer renderer(640, 1136);
-    engine::Director::getInstance()->drawScene(renderer);
+    engine::Stage::getInstance()->drawScene(renderer);
     auto shot = renderer.readPixels();
-    EXPECT_EQ(pixel(*shot, 320, 1136 - 568), Color4B(255, 0, 255, 255)) << "the middle";
-    EXPECT_EQ(pixel(*shot, 320 + 19, 1136 - 568), Color4B(255, 0, 255, 255)) << "inside the right edge";
-    EXPECT_NE(pixel(*shot, 320 + 22, 1136 - 568), Color4B(255, 0, 255, 255)) << "outside the picture";
+    EXPECT_EQ(pixel(*shot, 320, 1136 - 568), Rgba(255, 0, 255, 255)) << "the middle";
+    EXPECT_EQ(pixel(*shot, 320 + 19, 1136 - 568), Rgba(255, 0, 255, 255)) << "inside the right edge";
+    EXPECT_NE(pixel(*shot, 320 + 22, 1136 - 568), Rgba(255, 0, 255, 255)) << "outside the picture";
 }
 
 // On a window the pictures the cache keeps are uploaded before they are
@@ -95,7 +95,7 @@ TEST_F(PictureUploadTest, ABrokenPictureIsDrawnInThePlaceholdersColourAtItsSize)
 // they go undrawn; a picture the cache drops loses its upload.
 TEST_F(PictureUploadTest, WindowUploadsTheCachedPicturesOneAFrameAndKeepsThem) {
     for (const char* name : {"shown.png", "held.png", "idle.png"})
-        writePicture(name, 8, 8, [](int, int) { return Color4B(200, 30, 30, 255); });
+        writePicture(name, 8, 8, [](int, int) { return Rgba(200, 30, 30, 255); });
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("uploads", 0, 0, 64, 114, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -104,7 +104,7 @@ TEST_F(PictureUploadTest, WindowUploadsTheCachedPicturesOneAFrameAndKeepsThem) {
         ASSERT_TRUE(renderer.preparesPictures());
         engine::Platform::setRenderer(&renderer);
         engine::Scene* scene = runScene();
-        auto* cache = engine::TextureCache::getInstance();
+        auto* cache = engine::Textures::getInstance();
         cache->addImage("idle.png"); // in the cache only
         engine::RefPtr<engine::Sprite> held = engine::Sprite::create("held.png");
         scene->addChild(engine::Sprite::create("shown.png"));
@@ -129,8 +129,8 @@ TEST_F(PictureUploadTest, WindowUploadsTheCachedPicturesOneAFrameAndKeepsThem) {
         platform_->step(601);
         EXPECT_EQ(renderer.textureCount(), 2u);
         EXPECT_EQ(loader.decodes, 3);
-        cache->setBudgetBytes(engine::TextureCache::kDefaultBudgetBytes);
-        engine::Director::getInstance()->reset();
+        cache->setBudgetBytes(engine::Textures::kDefaultBudgetBytes);
+        engine::Stage::getInstance()->reset();
         engine::Platform::setRenderer(nullptr);
     }
     SDL_DestroyWindow(window);

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for platform tests: a headless platform over a fresh director, an
+// Helpers for platform tests: a headless platform over a fresh stage, an
 // asset root in a temporary folder, and pictures written there.
 
 #include "engine/Engine.h"
@@ -15,7 +15,7 @@
 
 namespace engine {
 // Readable colours in failure messages.
-inline std::ostream& operator<<(std::ostream& os, Color4B c) {
+inline std::ostream& operator<<(std::ostream& os, Rgba c) {
     return os << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }
 } // namespace engine
@@ -25,22 +25,22 @@ namespace platformtest {
 // Counts the lifecycle calls the platform makes.
 class TestApplication : public engine::Application {
 public:
-    bool applicationDidFinishLaunching() override {
+    bool onLaunch() override {
         calls.push_back("launch");
         return true;
     }
-    void applicationDidEnterBackground() override { calls.push_back("background"); }
-    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+    void onBackground() override { calls.push_back("background"); }
+    void onForeground() override { calls.push_back("foreground"); }
     std::vector<std::string> calls;
 };
 
-inline engine::Color4B pixel(const engine::Image& img, int x, int y) {
+inline engine::Rgba pixel(const engine::Image& img, int x, int y) {
     const uint8_t* p = img.pixels.data() + (size_t(y) * img.width + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
 // True when every channel is within tolerance.
-inline bool near(engine::Color4B a, engine::Color4B b, int tolerance = 8) {
+inline bool near(engine::Rgba a, engine::Rgba b, int tolerance = 8) {
     auto d = [](uint8_t x, uint8_t y) { return std::abs(int(x) - int(y)); };
     return d(a.r, b.r) <= tolerance && d(a.g, b.g) <= tolerance && d(a.b, b.b) <= tolerance &&
            d(a.a, b.a) <= tolerance;
@@ -50,8 +50,8 @@ class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setLogQuiet(true);
-        engine::Director::getInstance()->reset();
-        auto* files = engine::FileUtils::getInstance();
+        engine::Stage::getInstance()->reset();
+        auto* files = engine::Files::getInstance();
         oldRoot_ = files->getAssetRoot();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(::testing::TempDir()) /
@@ -59,28 +59,28 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         files->setAssetRoot(dir_.string());
-        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::Textures::getInstance()->clear();
         platform_ = std::make_unique<platform::HeadlessPlatform>();
     }
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
         platform_.reset();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->setAssetRoot(oldRoot_);
+        engine::Textures::getInstance()->clear();
+        engine::Files::getInstance()->setAssetRoot(oldRoot_);
         std::filesystem::remove_all(dir_);
     }
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     // Writes a w x h PNG (or JPEG) under the asset root, coloured by fn(x, y).
-    void writePicture(const std::string& name, int w, int h,
-                      const std::function<engine::Color4B(int, int)>& fn, bool jpeg = false) const {
+    void writePicture(const std::string& name, int w, int h, const std::function<engine::Rgba(int, int)>& fn,
+                      bool jpeg = false) const {
         std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(s, nullptr);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                engine::Color4B c = fn(x, y);
+                engine::Rgba c = fn(x, y);
                 uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
                 p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
             }
@@ -91,7 +91,7 @@ protected:
 
     engine::Scene* runScene() {
         auto* scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
+        engine::Stage::getInstance()->runFirstScene(scene);
         platform_->step(1);
         return scene;
     }

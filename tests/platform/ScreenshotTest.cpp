@@ -9,18 +9,16 @@
 namespace platformtest {
 namespace {
 
-using engine::Color4B;
+using engine::Rgba;
 
 class ScreenshotTest : public PlatformTest {
 protected:
     // The shot's pixel at a design position (origin lower left).
-    Color4B at(const engine::Image& shot, float x, float y) const {
-        return pixel(shot, int(x), int(1136 - y));
-    }
+    Rgba at(const engine::Image& shot, float x, float y) const { return pixel(shot, int(x), int(1136 - y)); }
     // Runs the scene for a frame, shoots it to the file and reads the file back
     // (null after a failure).
     engine::ImagePtr shoot(engine::Scene* scene, const std::string& name) {
-        engine::Director::getInstance()->runWithScene(scene);
+        engine::Stage::getInstance()->runFirstScene(scene);
         platform_->step(1);
         EXPECT_TRUE(platform_->shot(path(name)));
         return platform::SdlImageLoader().load(path(name));
@@ -28,12 +26,12 @@ protected:
 };
 
 TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
-    const Color4B blue(0, 0, 255, 255), red(255, 0, 0, 255), green(0, 255, 0, 255), magenta(255, 0, 255, 255);
+    const Rgba blue(0, 0, 255, 255), red(255, 0, 0, 255), green(0, 255, 0, 255), magenta(255, 0, 255, 255);
     writePicture("pic.png", 40, 20, [&](int x, int) { return x < 20 ? red : green; });
-    writePicture("white.png", 10, 10, [](int, int) { return Color4B(255, 255, 255, 255); });
+    writePicture("white.png", 10, 10, [](int, int) { return Rgba(255, 255, 255, 255); });
 
     auto* scene = engine::Scene::create();
-    scene->addChild(engine::LayerColor::create(blue));
+    scene->addChild(engine::ColorLayer::create(blue));
     auto* plain = engine::Sprite::create("pic.png");
     plain->setPosition(200, 900);
     plain->setScale(2); // x 160..240, y 880..920
@@ -46,14 +44,14 @@ TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
     auto* tinted = engine::Sprite::create("white.png");
     tinted->setPosition(100, 100);
     tinted->setScale(4);
-    tinted->setColor(engine::Color3B::RED);
+    tinted->setColor(engine::Rgb::RED);
     tinted->setOpacity(128);
     scene->addChild(tinted);
     auto* missing = engine::Sprite::create("nothere.png");
     missing->setPosition(500, 900);
     scene->addChild(missing);
-    auto* label = engine::Label::createWithSystemFont("展望台で謎を解く", "Arial", 40);
-    label->setTextColor(Color4B(255, 255, 0, 255));
+    auto* label = engine::Label::create("展望台で謎を解く", "Arial", 40);
+    label->setTextColor(Rgba(255, 255, 0, 255));
     label->setPosition(320, 300);
     scene->addChild(label);
     auto shot = shoot(scene, "shot.png");
@@ -68,7 +66,7 @@ TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
     EXPECT_EQ(at(*shot, 320, 630), red);
     EXPECT_EQ(at(*shot, 320, 570), green);
     EXPECT_EQ(at(*shot, 290, 600), blue);
-    EXPECT_TRUE(near(at(*shot, 100, 100), Color4B(128, 0, 127, 255))) << at(*shot, 100, 100);
+    EXPECT_TRUE(near(at(*shot, 100, 100), Rgba(128, 0, 127, 255))) << at(*shot, 100, 100);
     EXPECT_TRUE(missing->isPlaceholder());
     EXPECT_EQ(missing->getContentSize(), engine::Size(64, 64));
     EXPECT_EQ(at(*shot, 500, 900), magenta);
@@ -81,7 +79,7 @@ TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
     int yellow = 0;
     for (float y = box.getMinY(); y < box.getMaxY(); ++y)
         for (float x = box.getMinX(); x < box.getMaxX(); ++x)
-            if (near(at(*shot, x, y), Color4B(255, 255, 0, 255), 40)) ++yellow;
+            if (near(at(*shot, x, y), Rgba(255, 255, 0, 255), 40)) ++yellow;
     EXPECT_GT(yellow, 500);
     EXPECT_EQ(at(*shot, box.getMinX() - 3, box.getMidY()), blue);
     EXPECT_EQ(at(*shot, box.getMaxX() + 3, box.getMidY()), blue);
@@ -90,13 +88,13 @@ TEST_F(ScreenshotTest, ShotShowsLayerSpritesPlaceholderAndLabel) {
 // A clipping scroll view cuts a picture lying across its edge, and a view
 // nested in it cuts at the smaller of the two rectangles.
 TEST_F(ScreenshotTest, ScrollViewsCutPicturesAtTheirEdges) {
-    const Color4B blue(0, 0, 255, 255), white(255, 255, 255, 255);
+    const Rgba blue(0, 0, 255, 255), white(255, 255, 255, 255);
     writePicture("white.png", 10, 10, [&](int, int) { return white; });
     auto* scene = engine::Scene::create();
-    scene->addChild(engine::LayerColor::create(blue));
+    scene->addChild(engine::ColorLayer::create(blue));
     auto* outer = engine::ui::ScrollView::create();
     outer->setContentSize({200, 200}); // x 100..300, y 100..300
-    outer->setInnerContainerSize({400, 200});
+    outer->setScrollAreaSize({400, 200});
     outer->setPosition({100, 100});
     scene->addChild(outer);
     auto* across = engine::Sprite::create("white.png");
@@ -144,7 +142,7 @@ class OrientationTest : public PlatformTest, public ::testing::WithParamInterfac
 // A picture with four coloured quarters keeps each quarter at the corner of
 // the node it belongs to, whatever the turn or flip.
 TEST_P(OrientationTest, QuartersStayAtTheirCorners) {
-    const Color4B topLeft(255, 0, 0, 255), topRight(0, 255, 0, 255), bottomLeft(0, 0, 255, 255),
+    const Rgba topLeft(255, 0, 0, 255), topRight(0, 255, 0, 255), bottomLeft(0, 0, 255, 255),
         bottomRight(255, 255, 0, 255);
     writePicture("quarters.png", 40, 20, [&](int x, int y) {
         return y < 10 ? (x < 20 ? topLeft : topRight) : (x < 20 ? bottomLeft : bottomRight);
@@ -158,7 +156,7 @@ TEST_P(OrientationTest, QuartersStayAtTheirCorners) {
     scene->addChild(sprite);
 
     platform::SdlRenderer renderer(640, 1136);
-    engine::Director::getInstance()->drawScene(renderer);
+    engine::Stage::getInstance()->drawScene(renderer);
     auto img = renderer.readPixels();
     ASSERT_TRUE(img);
     auto shown = [&](float x, float y) {
@@ -182,13 +180,13 @@ TEST_F(ScreenshotTest, RendererLetsGoOfFreedPictures) {
         auto replaced = engine::Image::make(4, 4);
         renderer.beginFrame();
         for (const auto& image : {kept, replaced})
-            renderer.drawImage(*image, {0, 0, 4, 4}, engine::Affine(), 4, 4, Color4B(255, 255, 255, 255));
+            renderer.drawImage(*image, {0, 0, 4, 4}, engine::Affine(), 4, 4, Rgba(255, 255, 255, 255));
         renderer.endFrame();
     }
     EXPECT_EQ(renderer.textureCount(), 2u);
     renderer.beginFrame();
     for (const auto& image : {kept, engine::Image::make(4, 4)})
-        renderer.drawImage(*image, {0, 0, 4, 4}, engine::Affine(), 4, 4, Color4B(255, 255, 255, 255));
+        renderer.drawImage(*image, {0, 0, 4, 4}, engine::Affine(), 4, 4, Rgba(255, 255, 255, 255));
     renderer.endFrame();
     EXPECT_EQ(renderer.textureCount(), 1u);
 }

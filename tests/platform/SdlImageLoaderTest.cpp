@@ -9,7 +9,7 @@
 namespace platformtest {
 namespace {
 
-using engine::Color4B;
+using engine::Rgba;
 
 class SdlImageLoaderTest : public PlatformTest {
 protected:
@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(SdlImageLoaderTest, PngAndJpegGiveRealSizesAndPixels) {
-    const Color4B half(10, 200, 30, 128), solid(250, 120, 0, 255);
+    const Rgba half(10, 200, 30, 128), solid(250, 120, 0, 255);
     writePicture("GameMain/p.png", 37, 23, [&](int x, int) { return x == 0 ? half : solid; });
     writePicture(
         "GameMain/j.jpg", 50, 30, [&](int, int) { return solid; }, true);

@@ -64,7 +64,7 @@ TEST_F(SdlTextRasterizerTest, CountsWrappedLines) {
         }
     }
     // The engine's label asks the installed rasterizer.
-    auto* label = engine::Label::createWithSystemFont(cases[1].text, "Arial", 28, {580, 0});
+    auto* label = engine::Label::create(cases[1].text, "Arial", 28, {580, 0});
     EXPECT_EQ(label->getLineCount(), 3);
 }
 

@@ -133,7 +133,7 @@ expect_run data_dir_cannot_be_made 2 "cannot create the directory" --script shor
 # A recovery is logged on standard error without HALVARD_LOG, once: here the
 # settings file is a directory, set aside at the first read.
 rm -rf data-settings-dir
-mkdir -p data-settings-dir/UserDefault.plist
+mkdir -p data-settings-dir/settings.plist
 expect_run recovery_logged_once 0 "[settings] warning: unreadable settings file (a directory, not a file)" \
     --script short.script --data data-settings-dir
 

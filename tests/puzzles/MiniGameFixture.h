@@ -43,9 +43,7 @@ protected:
     }
 
     // The dialogue box that is up (on the play scene or anywhere below it).
-    static GameDialogueLayer* openBox() {
-        return findBox(engine::Director::getInstance()->getRunningScene());
-    }
+    static GameDialogueLayer* openBox() { return findBox(engine::Stage::getInstance()->getRunningScene()); }
     static GameDialogueLayer* findBox(engine::Node* node) {
         if (!node) return nullptr;
         for (engine::Node* child : node->getChildren()) {

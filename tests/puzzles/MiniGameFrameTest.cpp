@@ -12,7 +12,7 @@ using namespace engine;
 namespace puzzletest {
 namespace {
 
-using Call = hosts::RecordingHostBridge::Call;
+using HostCall = hosts::RecordingHostBridge::Call;
 
 class MiniGameFrameTest : public MiniGameTest {};
 
@@ -43,11 +43,11 @@ TEST_F(MiniGameFrameTest, HidesThePlayIconAndShowsItsOwnWhileUp) {
     host.clear();
     room->addChild(frame, 1000);
     EXPECT_EQ(host.calls(),
-              (std::vector<Call>{{"hideIcon", {"3"}}, {"showIcon", {"9", "0", "0", "0", "0"}}}));
+              (std::vector<HostCall>{{"hideIcon", {"3"}}, {"showIcon", {"9", "0", "0", "0", "0"}}}));
     host.clear();
     frame->removeFromParent();
     EXPECT_EQ(host.calls(),
-              (std::vector<Call>{{"showIcon", {"3", "0", "0", "0", "0"}}, {"hideIcon", {"9"}}}));
+              (std::vector<HostCall>{{"showIcon", {"3", "0", "0", "0", "0"}}, {"hideIcon", {"9"}}}));
 }
 
 // An unknown name would otherwise swallow every touch for good.

@@ -157,13 +157,13 @@ TEST_F(PicturePuzzleTest, ConfirmingChecksEveryTileAndClosesEitherWay) {
 // puzzle still turns and checks them.
 TEST_F(PicturePuzzleTest, MissingTilePicturesShowPlaceholdersAndThePuzzleStillWorks) {
     GameMainBaseLayer* room = continueAt(222);
-    std::string assets = FileUtils::getInstance()->getAssetRoot();
+    std::string assets = Files::getInstance()->getAssetRoot();
     std::filesystem::path empty = std::filesystem::temp_directory_path() / "halvard-no-tiles";
     std::filesystem::create_directories(empty);
-    FileUtils::getInstance()->setAssetRoot(empty.string() + "/");
-    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    Files::getInstance()->setAssetRoot(empty.string() + "/");
+    FrameAtlas::getInstance()->clear();
     RefPtr<MiniGameLayer> frame(open(room, "minigame_02", 4));
-    FileUtils::getInstance()->setAssetRoot(assets);
+    Files::getInstance()->setAssetRoot(assets);
     MiniGameLayer2* p = puzzle(frame.get());
     set(p, {3, 3, 3, 3, 2, 3, 3, 3, 3});
     for (int n = 1; n <= 9; ++n) {
@@ -177,7 +177,7 @@ TEST_F(PicturePuzzleTest, MissingTilePicturesShowPlaceholdersAndThePuzzleStillWo
     confirm();
     EXPECT_TRUE(ProgressFlags::getBool(Flag::minigame02));
     std::filesystem::remove_all(empty);
-    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    FrameAtlas::getInstance()->clear();
 }
 
 } // namespace

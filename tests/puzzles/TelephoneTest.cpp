@@ -124,7 +124,7 @@ TEST_F(TelephoneTest, GoingHomeBeforeTheRewardKeepsTheBattery) {
     openKeypad();
     dial("5645542");
     call();
-    Director::getInstance()->replaceScene(Scene::create());
+    Stage::getInstance()->replaceScene(Scene::create());
     seconds(1);
     EXPECT_EQ(storyStep(), 0);
     EXPECT_EQ(item(MiniGameLayer4::batteryItem)->getIsEnable(), 1);

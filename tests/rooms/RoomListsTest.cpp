@@ -53,7 +53,7 @@ TEST_F(RoomListsTest, TheAssetListHoldsEveryPictureTheRoomsLayOutAndEveryFileExi
         }
     }
     for (const std::string& file : assets)
-        EXPECT_TRUE(FileUtils::getInstance()->isFileExist(file)) << file << " is not in the asset tree";
+        EXPECT_TRUE(Files::getInstance()->exists(file)) << file << " is not in the asset tree";
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(RoomTableTest, EachRoomDeclaresItsRowsAndANotePlaceOnlyOnceItsNoteWasRead
                              [](const RevealArea& a) { return a.kind == RevealArea::Kind::hotspot; });
     };
     for (bool read : {false, true}) {
-        setNotes(ValueVector(44, Value(read ? 5 : 4)));
+        setNotes(List(44, Value(read ? 5 : 4)));
         for (int id : RoomCatalog::roomIds()) {
             SCOPED_TRACE(std::to_string(id) + (read ? " notes read" : " notes lying"));
             long rows = 0;

@@ -58,7 +58,7 @@ public:
         ProgressFlags::setBool(Flag::isOnHelpStory, false);
         ProgressFlags::setInt(Flag::lockStatus1, 1);
         ProgressFlags::setInt(Flag::lockStatus2, 1);
-        setNotes(engine::ValueVector(44, engine::Value(4)));
+        setNotes(engine::List(44, engine::Value(4)));
     }
 
     void TearDown() override { closeGame(); }
@@ -66,7 +66,7 @@ public:
     // Continues the saved game in the room and returns the room shown.
     GameMainBaseLayer* enter(int roomId) {
         ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
-        engine::Director::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
+        engine::Stage::getInstance()->replaceScene(GameMainScene::createGameMainScene(false));
         frames(2);
         GameMainBaseLayer* room = shownRoom();
         EXPECT_TRUE(room && room->roomId == roomId) << "room " << roomId << " is not shown";
@@ -79,7 +79,7 @@ public:
     using HeadlessGameTest::hold;
     using HeadlessGameTest::inBar;
     using HeadlessGameTest::item;
-    static void setNotes(const engine::ValueVector& notes) {
+    static void setNotes(const engine::List& notes) {
         DataCenter::getInstance()->setValueVectorForKey(notes, ProgressFlags::key(Flag::notelist));
     }
     static int note(int entry) {
@@ -88,7 +88,7 @@ public:
             .asInt();
     }
     static void setNote(int entry, int value) {
-        engine::ValueVector notes =
+        engine::List notes =
             DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
         notes[entry] = engine::Value(value);
         setNotes(notes);
@@ -117,7 +117,7 @@ public:
 
     // ---- Touches ----
     static void touch(Phase phase, engine::Vec2 at) {
-        engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, at);
+        engine::Stage::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, at);
     }
     using HeadlessGameTest::tap;
     // Taps the dialogue boxes on the node away, line by line.

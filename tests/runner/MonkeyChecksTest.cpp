@@ -12,7 +12,7 @@ class MonkeyChecksTest : public gametest::HeadlessGameTest {
 protected:
     void SetUp() override { launchGame("halvard-monkeychecks"); }
     void TearDown() override { closeGame(); }
-    static double now() { return engine::Director::getInstance()->getTotalTime(); }
+    static double now() { return engine::Stage::getInstance()->getTotalTime(); }
     // Checks every frame for the given time, as the monkey does after moves.
     std::string checkFor(float s) {
         for (int i = 0; i < int(s * 60); ++i) {

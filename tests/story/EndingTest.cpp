@@ -23,7 +23,7 @@ protected:
         ProgressFlags::setBool(Flag::isAnotherLanguage, true);
         ProgressFlags::setInt(Flag::keyHintScopeStatus, 3);
         auto* scene = GameStoryScene::createStoryScene();
-        Director::getInstance()->replaceScene(scene);
+        Stage::getInstance()->replaceScene(scene);
         frames(1);
         story = scene->getStoryLayer();
         story->addDialogue(10);
@@ -52,9 +52,9 @@ TEST_F(EndingTest, StepTenClearsTheSavedGameForGood) {
     EXPECT_EQ(story->getCurrentDialogue()->getTextLabel()->getString(), wordText("ENDING_01"));
 
     // The application is killed here and started again.
-    UserDefault::destroyInstance();
+    SettingsStore::destroyInstance();
     EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave));
-    Director::getInstance()->replaceScene(GameHomeScene::createHomeScene());
+    Stage::getInstance()->replaceScene(GameHomeScene::createHomeScene());
     frames(1);
     tap(320, 900);
     frames(1);
@@ -89,7 +89,7 @@ TEST_F(EndingTest, TheTitleAreaAnswersOnlyAfterTheThankYouPicture) {
         seconds(wait);
     }
     EXPECT_EQ(story->getFinalPicture()->getTexture(),
-              TextureCache::getInstance()->getTextureForKey("GameStory/thankyou.jpg"));
+              Textures::getInstance()->find("GameStory/thankyou.jpg"));
     EXPECT_FALSE(story->getTitleArea()->isVisible());
     seconds(0.35f);
     ASSERT_TRUE(story->getTitleArea()->isVisible());

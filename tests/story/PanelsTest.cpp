@@ -3,7 +3,7 @@
 
 #include "StoryFixture.h"
 
-#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/NineSliceSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WebView.h"
 #include "game/panels/PopupLayer.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         StoryTest::SetUp();
         scene = Scene::create();
-        Director::getInstance()->replaceScene(scene);
+        Stage::getInstance()->replaceScene(scene);
         frames(1);
     }
     Scene* scene = nullptr;
@@ -48,7 +48,7 @@ TEST_F(PanelsTest, TwoButtonsSitAtTheirShareOfASizedPopup) {
     PopupLayer* popup = batteryPopup(&recorder);
     scene->addChild(popup, 10);
     frames(1);
-    auto* bg = dynamic_cast<Scale9Sprite*>(popup->getChildByTag(0));
+    auto* bg = dynamic_cast<NineSliceSprite*>(popup->getChildByTag(0));
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->getContentSize(), Size(623, 468));
     EXPECT_EQ(bg->getPosition(), Vec2(320, 568));
@@ -93,9 +93,9 @@ TEST_F(PanelsTest, PopupWithoutSizeUsesThePictureAndItsSize) {
 
 TEST_F(PanelsTest, PopupButtonCallsBackClosesAndSwallowsTouches) {
     int below = 0;
-    auto* listener = EventListenerTouchOneByOne::create();
+    auto* listener = TouchListener::create();
     listener->onTouchBegan = [&below](Touch*, Event*) { return ++below, true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(listener, scene);
     PopupRecorder recorder;
     // Held here: the closed popup is freed at the end of its frame.
     RefPtr<PopupLayer> popup = batteryPopup(&recorder);
@@ -116,9 +116,9 @@ TEST_F(PanelsTest, PopupButtonCallsBackClosesAndSwallowsTouches) {
 
 TEST_F(PanelsTest, PopupSettersKeepWhatTheyHold) {
     RefPtr<PopupLayer> popup = PopupLayer::create("GameMain/popupLayer/bgd.png");
-    RefPtr<Label> first = Label::createWithSystemFont("a", "", 20);
-    RefPtr<Label> second = Label::createWithSystemFont("b", "", 20);
-    AutoreleasePool::current().clear();
+    RefPtr<Label> first = Label::create("a", "", 20);
+    RefPtr<Label> second = Label::create("b", "", 20);
+    FramePool::current().clear();
     unsigned base = first->getReferenceCount();
     popup->setLabelTitle(first);
     EXPECT_EQ(first->getReferenceCount(), base + 1);
@@ -150,8 +150,7 @@ TEST_F(PanelsTest, WebPageShowsTheWalkthroughAndClosesBackToTheScene) {
 }
 
 TEST_F(PanelsTest, AFailedPageLeavesTheFrameAndTheCloseButton) {
-    UserDefault::getInstance()->setStringForKey(SiteAddresses::key(SiteAddress::walkthroughSearch),
-                                                "nowhere");
+    SettingsStore::getInstance()->setString(SiteAddresses::key(SiteAddress::walkthroughSearch), "nowhere");
     runWebViewLayer();
     frames(3);
     auto* layer = dynamic_cast<WebViewLayer*>(running()->getChildren().at(0));
@@ -165,9 +164,9 @@ TEST_F(PanelsTest, AFailedPageLeavesTheFrameAndTheCloseButton) {
 TEST_F(PanelsTest, AddressesAreSettingsWithDefaults) {
     for (SiteAddress address : {SiteAddress::officialSite, SiteAddress::walkthroughSearch}) {
         EXPECT_EQ(SiteAddresses::get(address), SiteAddresses::defaultValue(address));
-        UserDefault::getInstance()->setStringForKey(SiteAddresses::key(address), "https://other.test/");
+        SettingsStore::getInstance()->setString(SiteAddresses::key(address), "https://other.test/");
         EXPECT_EQ(SiteAddresses::get(address), "https://other.test/");
-        UserDefault::getInstance()->setStringForKey(SiteAddresses::key(address), "");
+        SettingsStore::getInstance()->setString(SiteAddresses::key(address), "");
         EXPECT_EQ(SiteAddresses::get(address), SiteAddresses::defaultValue(address));
     }
     EXPECT_STRNE(SiteAddresses::key(SiteAddress::officialSite),

@@ -10,14 +10,14 @@
 #include "game/panels/SnsLayer.h"
 
 using namespace engine;
-using Call = hosts::RecordingHostBridge::Call;
+using HostCall = hosts::RecordingHostBridge::Call;
 
 namespace {
 
 // The hint panel as far as sharing needs it; records its unlocks.
 class HintPanelDouble : public GameMainHintLayer {
 public:
-    static HintPanelDouble* create() { return createAutoreleased<HintPanelDouble>(); }
+    static HintPanelDouble* create() { return createPooled<HintPanelDouble>(); }
     void hintMenuUnlock() override {
         ++unlocks;
         GameMainHintLayer::hintMenuUnlock();
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         StoryTest::SetUp();
         scene = Scene::create();
-        Director::getInstance()->replaceScene(scene);
+        Stage::getInstance()->replaceScene(scene);
         GameHooks::setShareSuccessHandler(&GameMainScene::snsSuccess);
         hints = HintPanelDouble::create();
         scene->addChild(hints, 3);
@@ -52,7 +52,7 @@ protected:
         StoryTest::TearDown();
     }
     void press(int tag) {
-        Size win = Director::getInstance()->getWinSize();
+        Size win = Stage::getInstance()->getDesignSize();
         const std::pair<int, Vec2> places[] = {{SnsLayer::tagLine, {0.3f, 0.41f}},
                                                {SnsLayer::tagTwitter, {0.7f, 0.41f}},
                                                {SnsLayer::tagClose, {0.823f, 0.718f}}};
@@ -62,7 +62,7 @@ protected:
     }
     std::vector<std::string> hostCallNames() const {
         std::vector<std::string> names;
-        for (const Call& call : host.calls()) names.push_back(call.name);
+        for (const HostCall& call : host.calls()) names.push_back(call.name);
         return names;
     }
 
@@ -81,7 +81,7 @@ TEST_F(ShareTest, LineUnlocksAtOnceThenPosts) {
     EXPECT_EQ(sns->getParent(), nullptr);
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintTawaboIconStatus), 3);
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyUnlockMenuTag), 0);
-    EXPECT_EQ(host.calls(), (std::vector<Call>{
+    EXPECT_EQ(host.calls(), (std::vector<HostCall>{
                                 {"startGAEvent", {"ヒント表示", "LINE投稿ボタンタップ", "ヒントTAWABO_ICON"}},
                                 {"shareTwitter", {"invitation"}},
                             }));
@@ -93,7 +93,7 @@ TEST_F(ShareTest, TwitterPostsAndUnlocksOnlyWhenTheHostReportsSuccess) {
     ProgressFlags::setInt(Flag::keyHintDjStatus, 2);
     press(SnsLayer::tagTwitter);
     EXPECT_EQ(host.calls(),
-              (std::vector<Call>{
+              (std::vector<HostCall>{
                   {"startGAEvent", {"ヒント表示", "twitter投稿ボタンタップ表示", "ヒントBOARD_ALL_DJ"}},
                   {"shareTwitter", {"invitation"}},
               }));
@@ -135,9 +135,9 @@ TEST_F(ShareTest, CloseRemovesThePanelAndSharesNothing) {
 
 TEST_F(ShareTest, ThePanelSwallowsTouchesOutsideItsButtons) {
     int below = 0;
-    auto* listener = EventListenerTouchOneByOne::create();
+    auto* listener = TouchListener::create();
     listener->onTouchBegan = [&below](Touch*, Event*) { return ++below, true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    Stage::getInstance()->getEventDispatcher()->listenInSceneOrder(listener, scene);
     tap(20, 20);
     EXPECT_EQ(below, 0);
 }

@@ -43,7 +43,7 @@ protected:
         Word_Map.clear();
         engine::Platform::setUrlOpener(&urls);
         NativeInterface::setHostBridge(&host);
-        app_.applicationDidFinishLaunching();
+        app_.onLaunch();
         // The dialogue's end code 1 on the opening's story layer.
         dialogueCollaborators().storyOpeningStep4 = [](engine::Node* parent) {
             if (auto* story = dynamic_cast<GameStoryLayer*>(parent)) {
@@ -58,11 +58,11 @@ protected:
 
     void TearDown() override {
         dialogueCollaborators().reset();
-        engine::Director::getInstance()->reset();
+        engine::Stage::getInstance()->reset();
         NativeInterface::setHostBridge(nullptr);
         engine::Platform::setUrlOpener(nullptr);
         engine::setLogSink(nullptr);
-        engine::UserDefault::destroyInstance();
+        engine::SettingsStore::destroyInstance();
         removeDirectory();
     }
 
@@ -76,11 +76,11 @@ protected:
         tap(320, 900);
         frames(2);
     }
-    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+    static engine::Scene* running() { return engine::Stage::getInstance()->getRunningScene(); }
     // The scene that a transition leads to, or the running scene.
     static engine::Scene* arriving() {
-        engine::Scene* s = engine::Director::getInstance()->getNextOrRunningScene();
-        if (auto* t = dynamic_cast<engine::TransitionScene*>(s)) return t->getInScene();
+        engine::Scene* s = engine::Stage::getInstance()->getNextOrRunningScene();
+        if (auto* t = dynamic_cast<engine::Transition*>(s)) return t->getInScene();
         return s;
     }
     // A node's position in the window.

@@ -22,7 +22,7 @@ protected:
     // A story scene run as the only scene.
     GameStoryLayer* runStory() {
         auto* scene = GameStoryScene::createStoryScene();
-        Director::getInstance()->replaceScene(scene);
+        Stage::getInstance()->replaceScene(scene);
         frames(1);
         return scene->getStoryLayer();
     }
@@ -30,10 +30,10 @@ protected:
     // chapter" end does it; held, as the chapter is popped and freed while the
     // tests still look at it.
     RefPtr<GameStoryScene> pushChapterOver(Scene* play, int step) {
-        Director::getInstance()->replaceScene(play);
+        Stage::getInstance()->replaceScene(play);
         frames(1);
         RefPtr<GameStoryScene> chapter = GameStoryScene::createStoryScene();
-        Director::getInstance()->pushScene(chapter);
+        Stage::getInstance()->pushScene(chapter);
         chapter->getStoryLayer()->addDialogue(step);
         frames(1);
         return chapter;
@@ -125,27 +125,27 @@ TEST_F(StorySceneTest, StepFiveFadesTheMusicOnlyWhileMusicIsOn) {
     for (bool musicOff : {true, false}) {
         SCOPED_TRACE(musicOff);
         ProgressFlags::setBool(Flag::musicOnOrOff, musicOff);
-        AudioEngine::getInstance()->setBackgroundMusicVolume(0.7f);
+        Audio::getInstance()->setMusicVolume(0.7f);
         GameStoryLayer* story = runStory();
         story->addDialogue(4);
         story->addDialogue(5);
         if (musicOff) {
             EXPECT_EQ(story->getFadeState(), GameStoryLayer::fadeNone);
             seconds(3.2f);
-            EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.7f);
+            EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 0.7f);
             EXPECT_EQ(story->getFadeState(), GameStoryLayer::fadeNone);
         } else {
             EXPECT_EQ(story->getFadeState(), GameStoryLayer::fadeOut);
             seconds(0.75f);
-            EXPECT_NEAR(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.5f, 0.02f);
+            EXPECT_NEAR(Audio::getInstance()->getMusicVolume(), 0.5f, 0.02f);
             seconds(0.8f);
             // removeMiKa: step 6, and the music comes back over 1.5 s.
             EXPECT_EQ(story->getCurrentStep(), 6);
             EXPECT_EQ(story->getFadeState(), GameStoryLayer::fadeIn);
-            EXPECT_LT(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.1f);
+            EXPECT_LT(Audio::getInstance()->getMusicVolume(), 0.1f);
             seconds(1.6f);
             EXPECT_EQ(story->getFadeState(), GameStoryLayer::fadeNone);
-            EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 1.0f);
+            EXPECT_FLOAT_EQ(Audio::getInstance()->getMusicVolume(), 1.0f);
         }
         EXPECT_EQ(story->getCurrentStep(), 6);
         EXPECT_EQ(story->getHeroine(), nullptr);
@@ -236,7 +236,7 @@ TEST_F(StorySceneTest, AChapterPushedOverPlayPopsBackToIt) {
     frames(1);
     EXPECT_EQ(visited, (std::vector<int>{111, 112, 113, 114, 115}));
     EXPECT_EQ(running(), play);
-    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
+    EXPECT_EQ(Stage::getInstance()->getSceneStackSize(), 1u);
 }
 
 TEST_F(StorySceneTest, ChapterEightShowsItsVideoThenRunsChapterNineAndThePopStopsIt) {
@@ -258,7 +258,7 @@ TEST_F(StorySceneTest, ChapterEightShowsItsVideoThenRunsChapterNineAndThePopStop
     story->addDialogue(651);
     RefPtr<GameMainVideoPlayer> second = story->getVideoPlayer();
     second->getVideo()->play();
-    Director::getInstance()->popScene();
+    Stage::getInstance()->popScene();
     frames(2);
     EXPECT_EQ(running(), play);
     EXPECT_FALSE(second->getVideo()->isPlaying());

@@ -21,7 +21,7 @@ namespace {
 class TitleSceneTest : public storytest::StoryTest {
 protected:
     void showTitle() {
-        Director::getInstance()->replaceScene(GameHomeScene::createHomeScene());
+        Stage::getInstance()->replaceScene(GameHomeScene::createHomeScene());
         frames(1);
         ui = running()->getChildByName<GameHomeUILayer*>("uilayer");
         ASSERT_NE(ui, nullptr);
@@ -32,7 +32,7 @@ protected:
     static std::string loadedLanguage() {
         std::string line = Word_Map.count("begining01") ? Word_Map.at("begining01").asString() : "";
         auto table = [](const char* file) {
-            return FileUtils::getInstance()->getValueMapFromFile(file).at("begining01").asString();
+            return Files::getInstance()->readDict(file).at("begining01").asString();
         };
         if (line.empty()) return "none";
         if (line == table("wordPlist.plist")) return "standard";
@@ -74,7 +74,9 @@ TEST_F(TitleSceneTest, ShortTapWithoutSavedGameStartsInTheStandardLanguage) {
     seconds(1.0f);
     auto* story = dynamic_cast<GameStoryScene*>(arriving());
     ASSERT_NE(story, nullptr);
-    EXPECT_NE(dynamic_cast<TransitionCrossFade*>(Director::getInstance()->getNextOrRunningScene()), nullptr);
+    auto* fade = dynamic_cast<Transition*>(Stage::getInstance()->getNextOrRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->getStyle(), Transition::Style::crossFade);
     EXPECT_EQ(story->getStoryLayer()->getCurrentStep(), 1);
     EXPECT_TRUE(ProgressFlags::getBool(Flag::gameDataIsSave));
     EXPECT_EQ(ProgressFlags::getInt(Flag::currentRoomId), 12);
@@ -159,7 +161,7 @@ TEST_F(TitleSceneTest, ShortTapOnNewGameAsksOnTheSceneAndConfirmStartsTheStory) 
     auto* confirm = findIn<GameHomeAlertLayer>(running());
     ASSERT_NE(confirm, nullptr);
 
-    Size win = Director::getInstance()->getWinSize();
+    Size win = Stage::getInstance()->getDesignSize();
     tap(win.width * 0.31f, win.height * 0.38f);
     tap(win.width * 0.31f, win.height * 0.38f);
     frames(1);
@@ -178,7 +180,7 @@ TEST_F(TitleSceneTest, ConfirmationCancelClosesOnlyItself) {
     Vec2 newGame = panelButton(GameHomeStartAlertLayer::tagNewGame);
     tap(newGame.x, newGame.y);
     frames(1);
-    Size win = Director::getInstance()->getWinSize();
+    Size win = Stage::getInstance()->getDesignSize();
     tap(win.width * 0.69f, win.height * 0.38f);
     frames(2);
     EXPECT_EQ(findIn<GameHomeAlertLayer>(running()), nullptr);
@@ -194,9 +196,9 @@ TEST_F(TitleSceneTest, ResumeTappedTwiceReplacesTheSceneOnce) {
     tapAway();
     Vec2 resume = panelButton(GameHomeStartAlertLayer::tagResume);
     tap(resume.x, resume.y);
-    Scene* first = Director::getInstance()->getNextOrRunningScene();
+    Scene* first = Stage::getInstance()->getNextOrRunningScene();
     tap(resume.x, resume.y);
-    EXPECT_EQ(Director::getInstance()->getNextOrRunningScene(), first);
+    EXPECT_EQ(Stage::getInstance()->getNextOrRunningScene(), first);
     frames(1);
     EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
     EXPECT_EQ(effectCount("GameMusic/music_btn_tap.mp3"), 1);
@@ -218,14 +220,14 @@ TEST_F(TitleSceneTest, CancelClosesTheStartPanel) {
 
 TEST_F(TitleSceneTest, SideButtonsReachTheBrowserAndTheHost) {
     ProgressFlags::setBool(Flag::gameDataIsSave, false);
-    UserDefault::getInstance()->setStringForKey(SiteAddresses::key(SiteAddress::officialSite),
-                                                "https://tower.test/mobile");
+    SettingsStore::getInstance()->setString(SiteAddresses::key(SiteAddress::officialSite),
+                                            "https://tower.test/mobile");
     showTitle();
-    Size win = Director::getInstance()->getWinSize();
-    using Call = hosts::RecordingHostBridge::Call;
+    Size win = Stage::getInstance()->getDesignSize();
+    using HostCall = hosts::RecordingHostBridge::Call;
     struct Case {
         Vec2 at;
-        std::vector<Call> hostCalls;
+        std::vector<HostCall> hostCalls;
         std::vector<std::string> opened;
     };
     const Case cases[] = {
@@ -252,7 +254,7 @@ TEST_F(TitleSceneTest, SideButtonsReachTheBrowserAndTheHost) {
 TEST_F(TitleSceneTest, TitleShowsItsIconsAndMusicWhileOnScreen) {
     showTitle();
     EXPECT_EQ(audio().musicFile(), "GameMusic/music_home.mp3");
-    Director::getInstance()->replaceScene(Scene::create());
+    Stage::getInstance()->replaceScene(Scene::create());
     frames(1);
     std::vector<std::string> calls;
     for (const auto& call : host.calls()) calls.push_back(call.name + " " + call.args.at(0));

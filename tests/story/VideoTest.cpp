@@ -24,10 +24,10 @@ const char* const kClip = "GameMain/GameVideoPlay/1.mp4";
 class CountingRenderer : public Renderer {
 public:
     void beginFrame() override {}
-    void drawImage(const Image& image, const Rect&, const Affine&, float, float, Color4B) override {
+    void drawImage(const Image& image, const Rect&, const Affine&, float, float, Rgba) override {
         sizes.emplace_back(float(image.width), float(image.height));
     }
-    void fillRect(const Affine&, float, float, Color4B) override {}
+    void fillRect(const Affine&, float, float, Rgba) override {}
     void endFrame() override {}
     int count(Size size) const { return int(std::count(sizes.begin(), sizes.end(), size)); }
     std::vector<Size> sizes;
@@ -57,15 +57,13 @@ protected:
     }
     GameMainVideoPlayer* showVideo(const std::string& path) {
         auto* scene = Scene::create();
-        Director::getInstance()->replaceScene(scene);
+        Stage::getInstance()->replaceScene(scene);
         frames(1);
         auto* player = GameMainVideoPlayer::createGameMainVideoPlayer(path, 176, 144);
         scene->addChild(player);
         return player;
     }
-    static std::string full(const std::string& name) {
-        return FileUtils::getInstance()->fullPathForFilename(name);
-    }
+    static std::string full(const std::string& name) { return Files::getInstance()->fullPath(name); }
 };
 
 TEST_F(VideoTest, TheViewDoublesItsSizeInsideACentredFrame) {
@@ -114,7 +112,7 @@ TEST_F(VideoTest, TheDesktopDecoderPlaysTheClipForReal) {
     EXPECT_NEAR(video->getDuration(), 3.0f, 0.1f);
     EXPECT_TRUE(video->isPlaying());
     CountingRenderer renderer;
-    Director::getInstance()->drawScene(renderer);
+    Stage::getInstance()->drawScene(renderer);
     EXPECT_EQ(renderer.count(Size(352, 288)), 1);
     seconds(2.1f);
     EXPECT_FALSE(video->isPlaying());
@@ -130,7 +128,7 @@ TEST_F(VideoTest, AMissingOrBrokenFileShowsOnlyTheFrame) {
         frames(2);
         EXPECT_FALSE(player->getVideo()->isPlaying());
         CountingRenderer renderer;
-        Director::getInstance()->drawScene(renderer);
+        Stage::getInstance()->drawScene(renderer);
         EXPECT_EQ(renderer.sizes, std::vector<Size>{player->getFrame()->getContentSize()});
     }
     std::filesystem::remove(broken);
@@ -146,7 +144,7 @@ TEST_F(VideoTest, WithoutItsModuleAVideoShowsNoPictureAndTheStoryGoesOn) {
         platform::VideoDrivers::install();
         logLines.clear();
         auto* scene = GameStoryScene::createStoryScene();
-        Director::getInstance()->replaceScene(scene);
+        Stage::getInstance()->replaceScene(scene);
         frames(1);
         GameStoryLayer* story = scene->getStoryLayer();
         story->addDialogue(252);
@@ -162,7 +160,7 @@ TEST_F(VideoTest, WithoutItsModuleAVideoShowsNoPictureAndTheStoryGoesOn) {
         ui::VideoPlayer* video = story->getVideoPlayer()->getVideo();
         EXPECT_TRUE(video->isPlaying());
         CountingRenderer renderer;
-        Director::getInstance()->drawScene(renderer);
+        Stage::getInstance()->drawScene(renderer);
         EXPECT_EQ(renderer.count(Size(352, 288)), 0);
         seconds(ui::VideoPlayer::kDefaultDuration + 0.1f);
         EXPECT_FALSE(video->isPlaying());
@@ -198,7 +196,7 @@ TEST(FfmpegVideoDecoder, DecodesForwardAndStartsAgainForAnEarlierTime) {
     std::unique_ptr<ui::VideoDecoder> module = firstDecoder();
     ASSERT_TRUE(module);
     ui::VideoDecoder& decoder = *module;
-    auto info = decoder.open(FileUtils::getInstance()->fullPathForFilename(kClip));
+    auto info = decoder.open(Files::getInstance()->fullPath(kClip));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->frameSize, Size(352, 288));
     EXPECT_NEAR(info->fps, 15, 0.01);

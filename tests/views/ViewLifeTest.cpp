@@ -37,7 +37,7 @@ TEST_F(ViewLifeTest, PhotographsFollowTheViewAndTheHotspot) {
         EXPECT_EQ(view->viewPointId, c.v);
         // Only the back arrow shows.
         EXPECT_TRUE(view->arrowDown->isVisible());
-        for (MenuItemImage* arrow : {view->arrowUp, view->arrowLeft, view->arrowRight})
+        for (PictureItem* arrow : {view->arrowUp, view->arrowLeft, view->arrowRight})
             EXPECT_FALSE(arrow->isVisible());
     }
 }
@@ -200,7 +200,7 @@ TEST_F(ViewLifeTest, LeavingPutsTheRoomBack) {
 
 TEST_F(ViewLifeTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
     GameMainBaseLayer* room = enter(221);
-    auto* director = Director::getInstance();
+    auto* stage = Stage::getInstance();
     auto openAndClose = [&] {
         GameViewPointActionLayer* view =
             GameViewPointActionLayer::createGameViewPointActionLayer(221, 221, 221);
@@ -215,13 +215,13 @@ TEST_F(ViewLifeTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
     // its whole round once so that all its pictures are loaded.
     seconds(17);
     const int64_t objects = Ref::liveCount();
-    const size_t listeners = director->getEventDispatcher()->listenerCount();
-    const size_t scheduled = director->getScheduler()->scheduledCount();
+    const size_t listeners = stage->getEventDispatcher()->listenerCount();
+    const size_t scheduled = stage->getScheduler()->scheduledCount();
     const size_t children = room->getChildrenCount();
     for (int i = 0; i < 100; ++i) openAndClose();
     EXPECT_EQ(Ref::liveCount(), objects);
-    EXPECT_EQ(director->getEventDispatcher()->listenerCount(), listeners);
-    EXPECT_EQ(director->getScheduler()->scheduledCount(), scheduled);
+    EXPECT_EQ(stage->getEventDispatcher()->listenerCount(), listeners);
+    EXPECT_EQ(stage->getScheduler()->scheduledCount(), scheduled);
     EXPECT_EQ(room->getChildrenCount(), children);
 }
 

@@ -11,7 +11,7 @@ ASSET_EXTENSIONS = ("png", "jpg", "mp3", "mp4", "plist", "ttf")
 ASSET_RE = re.compile(r"^[A-Za-z0-9_][A-Za-z0-9_./-]*\.(?:%s)$" % "|".join(ASSET_EXTENSIONS))
 
 # Calls naming a sprite frame of a loaded sheet.
-FRAME_CALLS = ("createWithSpriteFrameName", "getSpriteFrameByName", "setSpriteFrame", "initWithSpriteFrameName")
+FRAME_CALLS = ("createWithFrameName", "findFrame", "setFrame")
 # Calls opening a close-up view: (view id, variant) positions.
 VIEW_CALLS = {"openView": (0, 1), "createGameViewPointActionLayer": (0, 1), "openViewPoint": (0, 1),
               "createViewPoint": (0, 1)}

@@ -18,10 +18,10 @@ constexpr float holdSeconds = 0.5f;
 namespace FloorChange {
 
 void playPictures(Node* room, const char* first, std::initializer_list<const char*> pictures) {
-    Director* director = Director::getInstance();
-    const Size visible = director->getVisibleSize();
-    const Size window = director->getWinSize();
-    auto* black = LayerColor::create(Color4B(0, 0, 0, 255), visible.width, visible.height);
+    Stage* stage = Stage::getInstance();
+    const Size visible = stage->getDesignSize();
+    const Size window = stage->getDesignSize();
+    auto* black = ColorLayer::create(Rgba(0, 0, 0, 255), visible.width, visible.height);
     black->setPosition(0, 0);
     room->addChild(black);
 
@@ -30,15 +30,15 @@ void playPictures(Node* room, const char* first, std::initializer_list<const cha
     black->addChild(sprite);
 
     Animation* animation = Animation::create();
-    std::vector<FiniteTimeAction*> fades;
+    std::vector<TimedAction*> fades;
     for (const char* picture : pictures) {
-        animation->addSpriteFrameWithFile(picture);
+        animation->addFrameFromFile(picture);
         fades.push_back(FadeIn::create(fadeSeconds));
-        fades.push_back(DelayTime::create(holdSeconds));
+        fades.push_back(Wait::create(holdSeconds));
         fades.push_back(FadeOut::create(fadeSeconds));
     }
     animation->setDelayPerUnit(pictureSeconds);
-    sprite->runAction(Spawn::create({Animate::create(animation), Sequence::create(fades)}));
+    sprite->runAction(Together::create({Animate::create(animation), Sequence::create(fades)}));
 }
 
 void arrive(Node* leaving, int area) {

@@ -6,7 +6,7 @@
 
 template <int Id> class GameMainPlainRoomLayer : public GameMainRoomLayer {
 public:
-    static GameMainPlainRoomLayer* create() { return engine::createAutoreleased<GameMainPlainRoomLayer>(); }
+    static GameMainPlainRoomLayer* create() { return engine::createPooled<GameMainPlainRoomLayer>(); }
     GameMainPlainRoomLayer() : GameMainRoomLayer(Id) {}
 };
 

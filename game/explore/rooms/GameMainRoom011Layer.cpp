@@ -14,7 +14,7 @@ constexpr int deskView = 11;
 } // namespace
 
 GameMainRoom011Layer* GameMainRoom011Layer::create() {
-    return createAutoreleased<GameMainRoom011Layer>();
+    return createPooled<GameMainRoom011Layer>();
 }
 
 void GameMainRoom011Layer::createObjects() {

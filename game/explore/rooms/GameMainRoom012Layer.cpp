@@ -7,7 +7,7 @@
 using namespace engine;
 
 GameMainRoom012Layer* GameMainRoom012Layer::create() {
-    return createAutoreleased<GameMainRoom012Layer>();
+    return createPooled<GameMainRoom012Layer>();
 }
 
 bool GameMainRoom012Layer::init() {

@@ -3,7 +3,7 @@
 #include "game/data/ProgressFlags.h"
 
 GameMainRoom013Layer* GameMainRoom013Layer::create() {
-    return engine::createAutoreleased<GameMainRoom013Layer>();
+    return engine::createPooled<GameMainRoom013Layer>();
 }
 
 void GameMainRoom013Layer::onEnter() {

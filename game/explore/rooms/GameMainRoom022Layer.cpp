@@ -22,7 +22,7 @@ constexpr int arrivalEndCode = 30201;
 } // namespace
 
 GameMainRoom022Layer* GameMainRoom022Layer::create() {
-    return createAutoreleased<GameMainRoom022Layer>();
+    return createPooled<GameMainRoom022Layer>();
 }
 
 void GameMainRoom022Layer::setUpArrows() {

@@ -21,7 +21,7 @@ bool tvHasPower() {
 } // namespace
 
 GameMainRoom111Layer* GameMainRoom111Layer::create() {
-    return createAutoreleased<GameMainRoom111Layer>();
+    return createPooled<GameMainRoom111Layer>();
 }
 
 void GameMainRoom111Layer::createObjects() {

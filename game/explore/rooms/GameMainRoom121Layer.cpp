@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom121Layer.h"
 
 GameMainRoom121Layer* GameMainRoom121Layer::create() {
-    return engine::createAutoreleased<GameMainRoom121Layer>();
+    return engine::createPooled<GameMainRoom121Layer>();
 }
 
 void GameMainRoom121Layer::createObjects() {

@@ -13,7 +13,7 @@ constexpr int penEndCode = 131;
 } // namespace
 
 GameMainRoom131Layer* GameMainRoom131Layer::create() {
-    return engine::createAutoreleased<GameMainRoom131Layer>();
+    return engine::createPooled<GameMainRoom131Layer>();
 }
 
 void GameMainRoom131Layer::createObjects() {

@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom133Layer.h"
 
 GameMainRoom133Layer* GameMainRoom133Layer::create() {
-    return engine::createAutoreleased<GameMainRoom133Layer>();
+    return engine::createPooled<GameMainRoom133Layer>();
 }
 
 void GameMainRoom133Layer::createObjects() {

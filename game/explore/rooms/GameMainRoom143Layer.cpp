@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom143Layer.h"
 
 GameMainRoom143Layer* GameMainRoom143Layer::create() {
-    return engine::createAutoreleased<GameMainRoom143Layer>();
+    return engine::createPooled<GameMainRoom143Layer>();
 }
 
 void GameMainRoom143Layer::createObjects() {

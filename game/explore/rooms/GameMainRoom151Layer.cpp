@@ -4,7 +4,7 @@
 #include "game/data/Sound.h"
 
 GameMainRoom151Layer* GameMainRoom151Layer::create() {
-    return engine::createAutoreleased<GameMainRoom151Layer>();
+    return engine::createPooled<GameMainRoom151Layer>();
 }
 
 void GameMainRoom151Layer::createObjects() {

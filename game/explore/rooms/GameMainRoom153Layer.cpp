@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom153Layer.h"
 
 GameMainRoom153Layer* GameMainRoom153Layer::create() {
-    return engine::createAutoreleased<GameMainRoom153Layer>();
+    return engine::createPooled<GameMainRoom153Layer>();
 }
 
 void GameMainRoom153Layer::createObjects() {

@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom161Layer.h"
 
 GameMainRoom161Layer* GameMainRoom161Layer::create() {
-    return engine::createAutoreleased<GameMainRoom161Layer>();
+    return engine::createPooled<GameMainRoom161Layer>();
 }
 
 void GameMainRoom161Layer::createObjects() {

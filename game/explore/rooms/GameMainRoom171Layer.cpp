@@ -24,7 +24,7 @@ bool lockClosed() {
 } // namespace
 
 GameMainRoom171Layer* GameMainRoom171Layer::create() {
-    return createAutoreleased<GameMainRoom171Layer>();
+    return createPooled<GameMainRoom171Layer>();
 }
 
 void GameMainRoom171Layer::createObjects() {

@@ -9,7 +9,7 @@ constexpr int blackLightItem = 2;
 } // namespace
 
 GameMainRoom182Layer* GameMainRoom182Layer::create() {
-    return engine::createAutoreleased<GameMainRoom182Layer>();
+    return engine::createPooled<GameMainRoom182Layer>();
 }
 
 void GameMainRoom182Layer::createObjects() {

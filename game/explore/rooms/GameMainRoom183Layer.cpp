@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom183Layer.h"
 
 GameMainRoom183Layer* GameMainRoom183Layer::create() {
-    return engine::createAutoreleased<GameMainRoom183Layer>();
+    return engine::createPooled<GameMainRoom183Layer>();
 }
 
 void GameMainRoom183Layer::createObjects() {

@@ -13,7 +13,7 @@ constexpr GameMainRoomLayer::YellowArea underCounter{75, 176, 0.344f, 0.129f};
 } // namespace
 
 GameMainRoom221Layer* GameMainRoom221Layer::create() {
-    return engine::createAutoreleased<GameMainRoom221Layer>();
+    return engine::createPooled<GameMainRoom221Layer>();
 }
 
 void GameMainRoom221Layer::createObjects() {

@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom222Layer.h"
 
 GameMainRoom222Layer* GameMainRoom222Layer::create() {
-    return engine::createAutoreleased<GameMainRoom222Layer>();
+    return engine::createPooled<GameMainRoom222Layer>();
 }
 
 void GameMainRoom222Layer::createObjects() {

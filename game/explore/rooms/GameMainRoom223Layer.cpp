@@ -1,7 +1,7 @@
 #include "game/explore/rooms/GameMainRoom223Layer.h"
 
 GameMainRoom223Layer* GameMainRoom223Layer::create() {
-    return engine::createAutoreleased<GameMainRoom223Layer>();
+    return engine::createPooled<GameMainRoom223Layer>();
 }
 
 void GameMainRoom223Layer::createObjects() {

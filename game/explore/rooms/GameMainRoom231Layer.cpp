@@ -12,7 +12,7 @@ constexpr int engraverNote = 4;
 } // namespace
 
 GameMainRoom231Layer* GameMainRoom231Layer::create() {
-    return engine::createAutoreleased<GameMainRoom231Layer>();
+    return engine::createPooled<GameMainRoom231Layer>();
 }
 
 void GameMainRoom231Layer::createObjects() {

@@ -7,7 +7,7 @@ constexpr GameMainRoomLayer::YellowArea fallenNote{235, 241, 0, 0.206f};
 } // namespace
 
 GameMainRoom232Layer* GameMainRoom232Layer::create() {
-    return engine::createAutoreleased<GameMainRoom232Layer>();
+    return engine::createPooled<GameMainRoom232Layer>();
 }
 
 void GameMainRoom232Layer::createObjects() {

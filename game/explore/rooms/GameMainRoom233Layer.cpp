@@ -7,7 +7,7 @@ constexpr GameMainRoomLayer::YellowArea shelf{215, 156, 0.348f, 0.259f};
 } // namespace
 
 GameMainRoom233Layer* GameMainRoom233Layer::create() {
-    return engine::createAutoreleased<GameMainRoom233Layer>();
+    return engine::createPooled<GameMainRoom233Layer>();
 }
 
 void GameMainRoom233Layer::createObjects() {

@@ -10,7 +10,7 @@ constexpr int answerItem = 35;
 } // namespace
 
 GameMainRoom241Layer* GameMainRoom241Layer::create() {
-    return engine::createAutoreleased<GameMainRoom241Layer>();
+    return engine::createPooled<GameMainRoom241Layer>();
 }
 
 void GameMainRoom241Layer::createObjects() {

@@ -7,7 +7,7 @@ constexpr GameMainRoomLayer::YellowArea guideBoard{160, 111, 0.219f, 0.264f};
 } // namespace
 
 GameMainRoom243Layer* GameMainRoom243Layer::create() {
-    return engine::createAutoreleased<GameMainRoom243Layer>();
+    return engine::createPooled<GameMainRoom243Layer>();
 }
 
 void GameMainRoom243Layer::createObjects() {

@@ -11,7 +11,7 @@ constexpr const char* holderWithPen = "GameMain/GameMainClick/human_bracket_pen.
 } // namespace
 
 GameMainRoom253Layer* GameMainRoom253Layer::create() {
-    return engine::createAutoreleased<GameMainRoom253Layer>();
+    return engine::createPooled<GameMainRoom253Layer>();
 }
 
 void GameMainRoom253Layer::createObjects() {

@@ -12,7 +12,7 @@ constexpr int rackView = 261;
 } // namespace
 
 GameMainRoom261Layer* GameMainRoom261Layer::create() {
-    return engine::createAutoreleased<GameMainRoom261Layer>();
+    return engine::createPooled<GameMainRoom261Layer>();
 }
 
 void GameMainRoom261Layer::createObjects() {

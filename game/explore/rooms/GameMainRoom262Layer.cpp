@@ -13,7 +13,7 @@ constexpr GameMainRoomLayer::YellowArea beyondGlass{115, 86, 0.66f, 0.4f};
 } // namespace
 
 GameMainRoom262Layer* GameMainRoom262Layer::create() {
-    return engine::createAutoreleased<GameMainRoom262Layer>();
+    return engine::createPooled<GameMainRoom262Layer>();
 }
 
 void GameMainRoom262Layer::createObjects() {

@@ -18,7 +18,7 @@ constexpr int fallingBoardZOrder = 15;
 } // namespace
 
 GameMainRoom263Layer* GameMainRoom263Layer::create() {
-    return engine::createAutoreleased<GameMainRoom263Layer>();
+    return engine::createPooled<GameMainRoom263Layer>();
 }
 
 void GameMainRoom263Layer::createObjects() {

@@ -24,7 +24,7 @@ constexpr int unlockedHintStatus = 3;
 } // namespace
 
 GameMainRoom271Layer* GameMainRoom271Layer::create() {
-    return createAutoreleased<GameMainRoom271Layer>();
+    return createPooled<GameMainRoom271Layer>();
 }
 
 void GameMainRoom271Layer::createObjects() {

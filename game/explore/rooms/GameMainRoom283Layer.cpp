@@ -7,7 +7,7 @@ constexpr GameMainRoomLayer::YellowArea goodsShelf{165, 81, 0.234f, 0.335f};
 } // namespace
 
 GameMainRoom283Layer* GameMainRoom283Layer::create() {
-    return engine::createAutoreleased<GameMainRoom283Layer>();
+    return engine::createPooled<GameMainRoom283Layer>();
 }
 
 void GameMainRoom283Layer::createObjects() {

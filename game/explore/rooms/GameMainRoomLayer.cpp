@@ -69,7 +69,7 @@ void GameMainRoomLayer::setUpArrows() {
 void GameMainRoomLayer::lockArrow() {
     const RoomLock* lock = RoomCatalog::lockOf(id_);
     if (!lock || !RoomCatalog::isLocked(*lock)) return;
-    MenuItemImage* arrow = lock->forward ? arrowUp : arrowDown;
+    PictureItem* arrow = lock->forward ? arrowUp : arrowDown;
     arrow->setTag(lock->forward ? tagLockedUp : tagLockedDown);
     arrow->setOpacity(lockedOpacity);
     arrow->setVisible(true);

@@ -156,13 +156,13 @@ void GameMainRoomLayer::useUpItem(int itemId) {
 }
 
 int GameMainRoomLayer::noteEntry(int entry) {
-    ValueVector notes = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
+    List notes = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
     return entry >= 0 && size_t(entry) < notes.size() ? notes[size_t(entry)].asInt() : 0;
 }
 
 void GameMainRoomLayer::setNoteEntry(int entry, int value) {
     const char* key = ProgressFlags::key(Flag::notelist);
-    ValueVector notes = DataCenter::getInstance()->getValueVectorByKey(key);
+    List notes = DataCenter::getInstance()->getValueVectorByKey(key);
     if (entry < 0 || size_t(entry) >= notes.size()) return;
     notes[size_t(entry)] = Value(value);
     DataCenter::getInstance()->setValueVectorForKey(notes, key);

@@ -21,7 +21,7 @@ void FixtureRoom::createObjects() {
     addNote(2, tableNote, 0.1f, 0.2f);
     person_->setName("NOT_A_KEY");
     // say("COMMENTED");
-    tiles_ = Sprite::createWithSpriteFrameName("tile_1.png");
+    tiles_ = Sprite::createWithFrameName("tile_1.png");
 }
 
 bool FixtureRoom::tapObjects(Vec2 p) {

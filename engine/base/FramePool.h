@@ -1,5 +1,5 @@
 #pragma once
-// The frame's pool of deferred releases, drained by the director at the end of
+// The frame's pool of deferred releases, drained by the stage at the end of
 // every frame (and by tests whenever they want a frame boundary).
 
 #include <cstddef>
@@ -9,9 +9,9 @@ namespace engine {
 
 class Ref;
 
-class AutoreleasePool {
+class FramePool {
 public:
-    static AutoreleasePool& current();
+    static FramePool& current();
     void addObject(Ref* obj);
     // Releases every object added so far; objects added while draining wait
     // for the next drain.

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the frame loop and the scene stack: run, replace, push and pop, with
 // optional transitions that keep both scenes for their duration and block
-// input meanwhile. One director per process.
+// input meanwhile. One stage per process.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefMap.h"
@@ -12,32 +12,31 @@
 
 namespace engine {
 
-class ActionManager;
+class ActionRunner;
 class EventDispatcher;
-class GLView;
+class Screen;
 class Renderer;
 class Scene;
 class Scheduler;
 
-class Director {
+class Stage {
 public:
-    static Director* getInstance();
+    static Stage* getInstance();
     // True once getInstance() has been called (nodes use it during teardown).
     static bool exists();
 
     // ---- View and geometry ----
-    GLView* getOpenGLView() const { return view_; }
-    void setOpenGLView(GLView* view);
-    // Always the design size once the design resolution is set (640 x 1136).
-    Size getWinSize() const;
-    Size getVisibleSize() const;
-    Vec2 getVisibleOrigin() const;
-    void setDisplayStats(bool show) { displayStats_ = show; }
-    void setAnimationInterval(double seconds) { interval_ = seconds; }
-    double getAnimationInterval() const { return interval_; }
+    Screen* getScreen() const { return view_; }
+    void setScreen(Screen* view);
+    // The screen's design size (640 x 1136), which every layout is in; the
+    // whole of it is visible.
+    Size getDesignSize() const;
+    void setFrameStatsShown(bool show) { displayStats_ = show; }
+    void setFrameInterval(double seconds) { interval_ = seconds; }
+    double getFrameInterval() const { return interval_; }
 
     // ---- Scenes ----
-    void runWithScene(Scene* scene);
+    void runFirstScene(Scene* scene);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
@@ -45,16 +44,16 @@ public:
     // The scene that will run from the next frame, or the running one.
     Scene* getNextOrRunningScene() const { return next_ ? next_ : running_; }
     size_t getSceneStackSize() const { return stack_.size(); }
-    bool isSendCleanupToScene() const { return sendCleanup_; }
+    bool cleansUpOutgoingScene() const { return sendCleanup_; }
 
     // ---- Frame loop ----
-    void stopAnimation() { animating_ = false; }
-    void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
+    void stopFrameLoop() { animating_ = false; }
+    void startFrameLoop() { animating_ = true; }
+    bool isFrameLoopRunning() const { return animating_; }
     // One frame: queued main-thread calls, actions, updates and timers, scene
     // change, drawing, the frame-end handler, then the end-of-frame release of
     // auto-released objects.
-    void mainLoop(float dt);
+    void playFrame(float dt);
     // Runs at the end of every frame (the game's save point); empty for none.
     void setFrameEndHandler(std::function<void()> handler) { frameEnd_ = std::move(handler); }
     // Draws the running scene through the given renderer (also for shots).
@@ -63,23 +62,23 @@ public:
     uint64_t getTotalFrames() const { return frames_; }
 
     // Thread-safe: fn runs on the main thread at the start of the next frame.
-    void performFunctionInMainThread(std::function<void()> fn);
+    void runOnMainThread(std::function<void()> fn);
 
     Scheduler* getScheduler() const { return scheduler_; }
-    ActionManager* getActionManager() const { return actions_; }
+    ActionRunner* getActionRunner() const { return actions_; }
     EventDispatcher* getEventDispatcher() const { return dispatcher_; }
 
     // Ends every scene and forgets all state, as at a fresh process start.
     void reset();
 
 private:
-    Director();
+    Stage();
     void setNextScene();
     void endRunningScene();
 
-    GLView* view_ = nullptr;
+    Screen* view_ = nullptr;
     Scheduler* scheduler_;
-    ActionManager* actions_;
+    ActionRunner* actions_;
     EventDispatcher* dispatcher_;
     RefVector<Scene> stack_;
     Scene* running_ = nullptr;

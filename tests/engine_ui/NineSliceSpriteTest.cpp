@@ -55,9 +55,9 @@ TEST_F(Scale9SpriteTest, PiecesFollowInsetsAndContentSize) {
           {{60, 40, 30, 20}, {15, 0, 15, 10}}}},
     };
     for (const auto& c : cases) {
-        Director::getInstance()->reset();
+        Stage::getInstance()->reset();
         Scene* scene = runScene();
-        auto* s9 = Scale9Sprite::create(pic, c.insets);
+        auto* s9 = NineSliceSprite::create(pic, c.insets);
         EXPECT_EQ(s9->getContentSize(), Size(90, 60)) << c.what;
         s9->setAnchorPoint({0, 0});
         s9->setContentSize(c.size);
@@ -73,8 +73,8 @@ TEST_F(Scale9SpriteTest, PiecesFollowInsetsAndContentSize) {
 
 TEST_F(Scale9SpriteTest, EmptyNameDrawsNothingAndMissingPictureShowsPlaceholder) {
     Scene* scene = runScene();
-    auto* empty = Scale9Sprite::create("");
-    auto* missing = Scale9Sprite::create("nowhere_10x10.png");
+    auto* empty = NineSliceSprite::create("");
+    auto* missing = NineSliceSprite::create("nowhere_10x10.png");
     scene->addChild(empty);
     scene->addChild(missing);
     EXPECT_EQ(empty->getContentSize(), Size());

@@ -15,7 +15,7 @@ std::vector<std::string> gEvents;
 class NamedScene : public Scene {
 public:
     static NamedScene* create(const std::string& name) {
-        auto* s = createAutoreleased<NamedScene>();
+        auto* s = createPooled<NamedScene>();
         s->setName(name);
         return s;
     }
@@ -35,11 +35,11 @@ protected:
         EngineTest::SetUp();
         gEvents.clear();
     }
-    Director* d = Director::getInstance();
+    Stage* d = Stage::getInstance();
 };
 
 TEST_F(DirectorTest, ReplacePushPopEnterAndExitInOrder) {
-    d->runWithScene(NamedScene::create("a"));
+    d->runFirstScene(NamedScene::create("a"));
     frames(1);
     d->replaceScene(NamedScene::create("b"));
     frames(1);
@@ -55,17 +55,17 @@ TEST_F(DirectorTest, ReplacePushPopEnterAndExitInOrder) {
 }
 
 TEST_F(DirectorTest, CrossFadeKeepsBothScenesAndBlocksInput) {
-    d->runWithScene(NamedScene::create("a"));
+    d->runFirstScene(NamedScene::create("a"));
     frames(1);
     int touches = 0;
-    auto* l = EventListenerTouchOneByOne::create();
+    auto* l = TouchListener::create();
     l->onTouchBegan = [&](Touch*, Event*) {
         ++touches;
         return true;
     };
-    d->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+    d->getEventDispatcher()->listenAtPriority(l, 1);
     auto* b = NamedScene::create("b");
-    d->replaceScene(TransitionCrossFade::create(1.0f, b));
+    d->replaceScene(Transition::crossFade(1.0f, b));
     frames(1);
     EXPECT_EQ(gEvents, (std::vector<std::string>{"a:enter", "b:enter"}));
     tap(1, 1);
@@ -79,9 +79,9 @@ TEST_F(DirectorTest, CrossFadeKeepsBothScenesAndBlocksInput) {
 
 TEST_F(DirectorTest, PushWithFlipKeepsTheSceneBelowForPop) {
     auto* a = NamedScene::create("a");
-    d->runWithScene(a);
+    d->runFirstScene(a);
     frames(1);
-    d->pushScene(TransitionFlipX::create(2.0f, NamedScene::create("b")));
+    d->pushScene(Transition::flip(2.0f, NamedScene::create("b")));
     frames(121);
     EXPECT_EQ(d->getRunningScene()->getName(), "b");
     EXPECT_EQ(d->getSceneStackSize(), 2u);
@@ -93,23 +93,23 @@ TEST_F(DirectorTest, PushWithFlipKeepsTheSceneBelowForPop) {
 
 TEST_F(DirectorTest, StoppedLoopRunsNoFrames) {
     auto* a = NamedScene::create("a");
-    d->runWithScene(a);
+    d->runFirstScene(a);
     frames(1);
     int count = 0;
-    a->scheduleUpdate();
+    a->startUpdates();
     a->schedule([&](float) { ++count; }, 0, "tick");
-    d->stopAnimation();
+    d->stopFrameLoop();
     frames(10);
     EXPECT_EQ(count, 0);
-    d->startAnimation();
+    d->startFrameLoop();
     frames(2);
     EXPECT_EQ(count, 2);
 }
 
 TEST_F(DirectorTest, MainThreadQueueRunsAtNextFrame) {
-    d->runWithScene(NamedScene::create("a"));
+    d->runFirstScene(NamedScene::create("a"));
     int ran = 0;
-    std::thread([&] { d->performFunctionInMainThread([&] { ++ran; }); }).join();
+    std::thread([&] { d->runOnMainThread([&] { ++ran; }); }).join();
     EXPECT_EQ(ran, 0);
     frames(1);
     EXPECT_EQ(ran, 1);
@@ -128,8 +128,8 @@ TEST(LetterboxTest, ShowAllFitsUniformlyAndCentres) {
         {{1000, 1000}, {(1000 - 640 * 1000.f / 1136) / 2, 0, 640 * 1000.f / 1136, 1000}},
     };
     for (auto& c : cases) {
-        auto* v = GLView::createWithFrameSize("t", c.frame);
-        v->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+        auto* v = Screen::createWithFrameSize("t", c.frame);
+        v->setDesignSize(Size(640, 1136));
         Rect vp = v->getViewportInFrame();
         EXPECT_NEAR(vp.origin.x, c.viewport.origin.x, 0.6) << c.frame.width << "x" << c.frame.height;
         EXPECT_NEAR(vp.origin.y, c.viewport.origin.y, 0.6) << c.frame.width << "x" << c.frame.height;
@@ -143,7 +143,7 @@ TEST(LetterboxTest, ShowAllFitsUniformlyAndCentres) {
         EXPECT_NEAR(back.x, 123, 0.01);
         EXPECT_NEAR(back.y, 456, 0.01);
     }
-    AutoreleasePool::current().clear();
+    FramePool::current().clear();
 }
 
 } // namespace

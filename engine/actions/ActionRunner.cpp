@@ -1,4 +1,4 @@
-#include "engine/actions/ActionManager.h"
+#include "engine/actions/ActionRunner.h"
 
 #include "engine/actions/Action.h"
 #include "engine/nodes/Node.h"
@@ -7,11 +7,11 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() {
+ActionRunner::~ActionRunner() {
     removeAllActions();
 }
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
+void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     action->retain();
     target->retain();
@@ -19,27 +19,27 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::drop(Entry& e) {
+void ActionRunner::drop(Entry& e) {
     if (e.removed) return;
     e.removed = true;
     if (e.action->getTarget()) e.action->stop();
-    e.action->autorelease();
-    e.target->autorelease();
+    e.action->releaseLater();
+    e.target->releaseLater();
 }
 
-void ActionManager::removeAction(Action* action) {
+void ActionRunner::removeAction(Action* action) {
     for (auto& e : entries_)
         if (e.action == action) drop(e);
     if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+void ActionRunner::removeAllActionsFromTarget(Node* target) {
     for (auto& e : entries_)
         if (e.target == target) drop(e);
     if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
+void ActionRunner::removeActionByTag(int tag, Node* target) {
     for (auto& e : entries_)
         if (!e.removed && e.target == target && e.action->getTag() == tag) {
             drop(e);
@@ -48,33 +48,33 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
 }
 
-void ActionManager::removeAllActions() {
+void ActionRunner::removeAllActions() {
     for (auto& e : entries_) drop(e);
     if (!updating_) entries_.clear();
 }
 
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+Action* ActionRunner::getActionByTag(int tag, const Node* target) const {
     for (auto& e : entries_)
         if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action;
     return nullptr;
 }
 
-size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+size_t ActionRunner::countActions(const Node* target) const {
     return size_t(std::count_if(entries_.begin(), entries_.end(),
                                 [&](auto& e) { return !e.removed && e.target == target; }));
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionRunner::pauseTarget(Node* target) {
     for (auto& e : entries_)
         if (e.target == target) e.paused = true;
 }
 
-void ActionManager::resumeTarget(Node* target) {
+void ActionRunner::resumeTarget(Node* target) {
     for (auto& e : entries_)
         if (e.target == target) e.paused = false;
 }
 
-void ActionManager::update(float dt) {
+void ActionRunner::update(float dt) {
     updating_ = true;
     // Actions added while stepping start next frame.
     size_t n = entries_.size();

@@ -6,44 +6,35 @@
 
 namespace engine {
 
-class TransitionScene : public Scene {
+class Transition : public Scene {
 public:
-    bool initWithDuration(float duration, Scene* scene);
-    ~TransitionScene() override;
+    enum class Style { crossFade, flip };
+    // The old scene fades out while the new one fades in.
+    static Transition* crossFade(float duration, Scene* scene);
+    // The old scene turns away about the vertical axis, then the new one turns in.
+    static Transition* flip(float duration, Scene* scene);
+
+    ~Transition() override;
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
     void visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) override;
     Scene* getInScene() const { return in_; }
     float getDuration() const { return duration_; }
+    Style getStyle() const { return style_; }
 
-protected:
+private:
+    static Transition* create(Style style, float duration, Scene* scene);
     // Draws both scenes at progress t in [0, 1].
-    virtual void drawScenes(Renderer& renderer, float t) = 0;
+    void drawCrossFade(Renderer& renderer, float t);
+    void drawFlip(Renderer& renderer, float t);
     void finish();
+    Style style_ = Style::crossFade;
     Scene* in_ = nullptr;
     Scene* out_ = nullptr;
     float duration_ = 0;
     double elapsed_ = 0;
     bool cleanupOut_ = false;
-};
-
-// The old scene fades out while the new one fades in.
-class TransitionCrossFade : public TransitionScene {
-public:
-    static TransitionCrossFade* create(float duration, Scene* scene);
-
-protected:
-    void drawScenes(Renderer& renderer, float t) override;
-};
-
-// The old scene turns away about the vertical axis, then the new one turns in.
-class TransitionFlipX : public TransitionScene {
-public:
-    static TransitionFlipX* create(float duration, Scene* scene);
-
-protected:
-    void drawScenes(Renderer& renderer, float t) override;
 };
 
 } // namespace engine

@@ -9,14 +9,14 @@
 
 namespace engine {
 
-class Scale9Sprite : public Node {
+class NineSliceSprite : public Node {
 public:
     // capInsets is the centre piece in picture pixels (top-left origin); an
     // empty rectangle cuts a third off each side. The content size starts as
     // the picture's size. A missing picture shows the sprite placeholder, an
     // empty name draws nothing.
-    static Scale9Sprite* create(const std::string& file, const Rect& capInsets = Rect());
-    static Scale9Sprite* create();
+    static NineSliceSprite* create(const std::string& file, const Rect& capInsets = Rect());
+    static NineSliceSprite* create();
     bool init() override;
     bool initWithFile(const std::string& file, const Rect& capInsets = Rect());
 
@@ -24,13 +24,13 @@ public:
     const Rect& getCapInsets() const { return insets_; }
     // The picture's own size.
     Size getOriginalSize() const;
-    Texture2D* getTexture() const { return texture_; }
+    Texture* getTexture() const { return texture_; }
     const std::string& getFileName() const { return file_; }
 
     void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) override;
 
 private:
-    RefPtr<Texture2D> texture_;
+    RefPtr<Texture> texture_;
     std::string file_;
     Rect insets_;
 };

@@ -1,6 +1,6 @@
-#include "engine/director/Application.h"
+#include "engine/stage/Application.h"
 
-#include "engine/storage/UserDefault.h"
+#include "engine/storage/SettingsStore.h"
 
 #include <cassert>
 
@@ -22,12 +22,12 @@ Application* Application::getInstance() {
 }
 
 void Application::enterBackground() {
-    if (instance_) instance_->applicationDidEnterBackground();
-    UserDefault::getInstance()->flush();
+    if (instance_) instance_->onBackground();
+    SettingsStore::getInstance()->flush();
 }
 
 void Application::enterForeground() {
-    if (instance_) instance_->applicationWillEnterForeground();
+    if (instance_) instance_->onForeground();
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
-#include "engine/storage/UserDefault.h"
+#include "engine/storage/SettingsStore.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 
 #include <ctime>
 #include <fcntl.h>
@@ -12,12 +12,12 @@ namespace engine {
 
 namespace {
 
-UserDefault* gInstance = nullptr;
+SettingsStore* gInstance = nullptr;
 
-bool parseStore(const std::vector<uint8_t>& data, ValueMap& out, bool* cutAtNul = nullptr) {
+bool parseStore(const std::vector<uint8_t>& data, Dict& out, bool* cutAtNul = nullptr) {
     Value root;
-    if (!parsePlist(data, root, cutAtNul) || root.getType() != Value::Type::MAP) return false;
-    out = std::move(root.asValueMap());
+    if (!parsePlist(data, root, cutAtNul) || root.getType() != Value::Type::DICT) return false;
+    out = std::move(root.asDict());
     return true;
 }
 
@@ -32,22 +32,22 @@ bool syncToDisk(const std::string& path) {
 
 } // namespace
 
-UserDefault* UserDefault::getInstance() {
-    if (!gInstance) gInstance = new UserDefault();
+SettingsStore* SettingsStore::getInstance() {
+    if (!gInstance) gInstance = new SettingsStore();
     return gInstance;
 }
 
-void UserDefault::destroyInstance() {
+void SettingsStore::destroyInstance() {
     delete gInstance;
     gInstance = nullptr;
 }
 
-UserDefault::UserDefault() {
-    path_ = FileUtils::getInstance()->getWritablePath() + "UserDefault.plist";
+SettingsStore::SettingsStore() {
+    path_ = Files::getInstance()->getWritableDir() + "settings.plist";
     load();
 }
 
-void UserDefault::load() {
+void SettingsStore::load() {
     std::error_code ec;
     // A writer killed before its rename leaves its temporary file behind.
     if (std::string done = takeOverTemporaryFile(path_); !done.empty()) logWarning("settings", done);
@@ -65,11 +65,11 @@ void UserDefault::load() {
     logWarning("settings", "unreadable settings file (" + why + ") moved to " + aside + "; starting empty");
 }
 
-std::string UserDefault::serialize() const {
+std::string SettingsStore::serialize() const {
     return toXmlPlist(Value(values_));
 }
 
-bool UserDefault::writeSerialized(const std::string& contents, bool sync, Replace replace) {
+bool SettingsStore::writeSerialized(const std::string& contents, bool sync, Replace replace) {
     if (!writeFileAtomically(path_, contents, sync, replace)) {
         if (!writeFailing_) logError("settings", "cannot write " + path_);
         writeFailing_ = true;
@@ -80,18 +80,18 @@ bool UserDefault::writeSerialized(const std::string& contents, bool sync, Replac
     return true;
 }
 
-bool UserDefault::save() {
+bool SettingsStore::save() {
     return !unsaved_ || writeSerialized(serialize(), false);
 }
 
-bool UserDefault::flush() {
+bool SettingsStore::flush() {
     if (unsaved_) return writeSerialized(serialize(), true);
     std::error_code ec;
     return !std::filesystem::exists(path_, ec) || syncToDisk(path_);
 }
 
-UserDefault::Restored UserDefault::restore(const std::string& contents) {
-    ValueMap restored;
+SettingsStore::Restored SettingsStore::restore(const std::string& contents) {
+    Dict restored;
     if (!parseStore({contents.begin(), contents.end()}, restored)) return Restored::unreadable;
     if (restored == values_) return Restored::same;
     values_ = std::move(restored);
@@ -100,22 +100,22 @@ UserDefault::Restored UserDefault::restore(const std::string& contents) {
     return writeSerialized(contents, false) ? Restored::written : Restored::notWritten;
 }
 
-bool UserDefault::getBoolForKey(const std::string& key, bool def) {
+bool SettingsStore::getBool(const std::string& key, bool def) {
     auto it = values_.find(key);
     return it == values_.end() ? def : it->second.asBool();
 }
 
-int UserDefault::getIntegerForKey(const std::string& key, int def) {
+int SettingsStore::getInteger(const std::string& key, int def) {
     auto it = values_.find(key);
     return it == values_.end() ? def : it->second.asInt();
 }
 
-std::string UserDefault::getStringForKey(const std::string& key, const std::string& def) {
+std::string SettingsStore::getString(const std::string& key, const std::string& def) {
     auto it = values_.find(key);
     return it == values_.end() ? def : it->second.asString();
 }
 
-void UserDefault::set(const std::string& key, Value value) {
+void SettingsStore::set(const std::string& key, Value value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_[key] = std::move(value);
@@ -123,19 +123,19 @@ void UserDefault::set(const std::string& key, Value value) {
     ++changes_;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) {
+void SettingsStore::setBool(const std::string& key, bool value) {
     set(key, Value(value));
 }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) {
+void SettingsStore::setInteger(const std::string& key, int value) {
     set(key, Value(value));
 }
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+void SettingsStore::setString(const std::string& key, const std::string& value) {
     set(key, Value(value));
 }
 
-bool UserDefault::hasKey(const std::string& key) const {
+bool SettingsStore::hasKey(const std::string& key) const {
     return values_.count(key) != 0;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/NineSliceSprite.h"
 
 #include "engine/platform/Platform.h"
 
@@ -28,50 +28,50 @@ Slices slice(float total, float start, float middle, float target) {
 }
 } // namespace
 
-Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInsets) {
-    auto* s = new Scale9Sprite();
+NineSliceSprite* NineSliceSprite::create(const std::string& file, const Rect& capInsets) {
+    auto* s = new NineSliceSprite();
     s->initWithFile(file, capInsets);
-    s->autorelease();
+    s->releaseLater();
     return s;
 }
 
-Scale9Sprite* Scale9Sprite::create() {
-    return createAutoreleased<Scale9Sprite>();
+NineSliceSprite* NineSliceSprite::create() {
+    return createPooled<NineSliceSprite>();
 }
 
-bool Scale9Sprite::init() {
+bool NineSliceSprite::init() {
     anchor_ = {0.5f, 0.5f};
     return true;
 }
 
-bool Scale9Sprite::initWithFile(const std::string& file, const Rect& capInsets) {
+bool NineSliceSprite::initWithFile(const std::string& file, const Rect& capInsets) {
     init();
     file_ = file;
     // The picture, or the placeholder with its one log line, as for sprites.
-    texture_ = file.empty() ? nullptr : TextureCache::getInstance()->addImageOrPlaceholder(file);
+    texture_ = file.empty() ? nullptr : Textures::getInstance()->loadOrPlaceholder(file);
     setContentSize(getOriginalSize());
     setCapInsets(capInsets);
     return true;
 }
 
-Size Scale9Sprite::getOriginalSize() const {
+Size NineSliceSprite::getOriginalSize() const {
     return texture_ ? texture_->getContentSize() : Size();
 }
 
-void Scale9Sprite::setCapInsets(const Rect& capInsets) {
+void NineSliceSprite::setCapInsets(const Rect& capInsets) {
     Size o = getOriginalSize();
     insets_ = capInsets.size.width > 0 && capInsets.size.height > 0
                   ? capInsets
                   : Rect(o.width / 3, o.height / 3, o.width / 3, o.height / 3);
 }
 
-void Scale9Sprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
+void NineSliceSprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     if (!texture_ || !texture_->getImage() || opacity == 0) return;
     texture_->markUsed();
     Size o = getOriginalSize();
     Slices cols = slice(o.width, insets_.origin.x, insets_.size.width, contentSize_.width);
     Slices rows = slice(o.height, insets_.origin.y, insets_.size.height, contentSize_.height);
-    Color4B tint(color_, opacity);
+    Rgba tint(color_, opacity);
     const Image& image = *texture_->getImage();
     // Rows run top to bottom in the picture and from the top edge down in
     // node space (whose origin is the lower left corner).

@@ -6,17 +6,17 @@
 
 namespace engine {
 
-class AudioEngine {
+class Audio {
 public:
-    static AudioEngine* getInstance();
+    static Audio* getInstance();
 
-    void playBackgroundMusic(const std::string& file, bool loop = true);
-    void pauseBackgroundMusic();
-    void resumeBackgroundMusic();
-    void stopBackgroundMusic();
-    bool isBackgroundMusicPlaying();
-    void setBackgroundMusicVolume(float volume);
-    float getBackgroundMusicVolume() const { return musicVolume_; }
+    void playMusic(const std::string& file, bool loop = true);
+    void pauseMusic();
+    void resumeMusic();
+    void stopMusic();
+    bool isMusicPlaying();
+    void setMusicVolume(float volume);
+    float getMusicVolume() const { return musicVolume_; }
 
     // Returns the effect id, 0 when nothing plays.
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
@@ -29,7 +29,7 @@ public:
     float getEffectsVolume() const { return effectsVolume_; }
 
 private:
-    AudioEngine() = default;
+    Audio() = default;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The view the director draws into: its frame size in pixels and the design
+// The view the stage draws into: its frame size in pixels and the design
 // resolution mapped onto it with the show-all policy (uniform scale to fit,
 // letterbox on the other axis).
 
@@ -10,32 +10,28 @@
 
 namespace engine {
 
-enum class ResolutionPolicy { SHOW_ALL };
-
-class GLView : public Ref {
+class Screen : public Ref {
 public:
     // The game's design resolution, and a view's size until it is told others.
     static constexpr Size kDesignSize{640, 1136};
 
-    static GLView* create(const std::string& title);
-    static GLView* createWithFrameSize(const std::string& title, Size frame);
+    static Screen* create(const std::string& title);
+    static Screen* createWithFrameSize(const std::string& title, Size frame);
 
     const std::string& getTitle() const { return title_; }
     void setFrameSize(Size frame) { frame_ = frame; }
     Size getFrameSize() const { return frame_; }
-    void setDesignResolutionSize(float w, float h, ResolutionPolicy policy);
-    Size getDesignResolutionSize() const { return design_; }
+    void setDesignSize(Size design);
+    Size getDesignSize() const { return design_; }
     // Uniform scale from design units to frame pixels.
     float getScale() const;
     // The design area in frame pixels (origin top-left of the frame, y down).
     Rect getViewportInFrame() const;
     Vec2 convertFrameToDesign(Vec2 framePixel) const;
     Vec2 convertDesignToFrame(Vec2 design) const;
-    Size getVisibleSize() const { return design_; }
-    Vec2 getVisibleOrigin() const { return {}; }
 
 private:
-    GLView() = default;
+    Screen() = default;
     std::string title_;
     Size frame_ = kDesignSize;
     Size design_ = kDesignSize;

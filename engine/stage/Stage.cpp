@@ -1,70 +1,62 @@
-#include "engine/director/Director.h"
+#include "engine/stage/Stage.h"
 
-#include "engine/actions/ActionManager.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/director/GLView.h"
-#include "engine/director/Transition.h"
+#include "engine/actions/ActionRunner.h"
+#include "engine/base/FramePool.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Texture.h"
 #include "engine/platform/Platform.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/stage/Screen.h"
+#include "engine/stage/Transition.h"
 
 #include <atomic>
 
 namespace engine {
 
 namespace {
-std::atomic<Director*> gDirector{nullptr};
+std::atomic<Stage*> gDirector{nullptr};
 }
 
-Director* Director::getInstance() {
+Stage* Stage::getInstance() {
     // Created once even when the first call comes from another thread (the
     // host queueing a call before the launch); never destroyed: nodes alive
     // at process exit still unregister from it.
-    static Director* const instance = [] {
-        auto* director = new Director();
-        gDirector.store(director, std::memory_order_release);
-        return director;
+    static Stage* const instance = [] {
+        auto* stage = new Stage();
+        gDirector.store(stage, std::memory_order_release);
+        return stage;
     }();
     return instance;
 }
 
-bool Director::exists() {
+bool Stage::exists() {
     return gDirector.load(std::memory_order_acquire) != nullptr;
 }
 
-Director::Director()
-    : scheduler_(new Scheduler()), actions_(new ActionManager()), dispatcher_(new EventDispatcher()) {}
+Stage::Stage()
+    : scheduler_(new Scheduler()), actions_(new ActionRunner()), dispatcher_(new EventDispatcher()) {}
 
-void Director::setOpenGLView(GLView* view) {
+void Stage::setScreen(Screen* view) {
     if (view) view->retain();
-    if (view_) view_->autorelease();
+    if (view_) view_->releaseLater();
     view_ = view;
 }
 
-Size Director::getWinSize() const {
-    return view_ ? view_->getDesignResolutionSize() : GLView::kDesignSize;
-}
-
-Size Director::getVisibleSize() const {
-    return view_ ? view_->getVisibleSize() : getWinSize();
-}
-
-Vec2 Director::getVisibleOrigin() const {
-    return view_ ? view_->getVisibleOrigin() : Vec2();
+Size Stage::getDesignSize() const {
+    return view_ ? view_->getDesignSize() : Screen::kDesignSize;
 }
 
 // ---- Scenes ----
 
-void Director::runWithScene(Scene* scene) {
+void Stage::runFirstScene(Scene* scene) {
     pushScene(scene);
-    startAnimation();
+    startFrameLoop();
 }
 
-void Director::replaceScene(Scene* scene) {
+void Stage::replaceScene(Scene* scene) {
     if (!scene) return;
     if (stack_.empty()) {
-        runWithScene(scene);
+        runFirstScene(scene);
         return;
     }
     if (scene == next_) return;
@@ -80,14 +72,14 @@ void Director::replaceScene(Scene* scene) {
     next_ = scene;
 }
 
-void Director::pushScene(Scene* scene) {
+void Stage::pushScene(Scene* scene) {
     if (!scene) return;
     sendCleanup_ = false;
     stack_.pushBack(scene);
     next_ = scene;
 }
 
-void Director::popScene() {
+void Stage::popScene() {
     if (stack_.empty()) return;
     stack_.erase(stack_.size() - 1);
     sendCleanup_ = true;
@@ -100,42 +92,42 @@ void Director::popScene() {
     next_ = stack_.at(stack_.size() - 1);
 }
 
-void Director::endRunningScene() {
+void Stage::endRunningScene() {
     if (!running_) return;
-    running_->onExitTransitionDidStart();
+    running_->onLeaving();
     running_->onExit();
     running_->cleanup();
-    running_->autorelease();
+    running_->releaseLater();
     running_ = nullptr;
 }
 
-void Director::setNextScene() {
-    bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
-    bool nextIsTransition = dynamic_cast<TransitionScene*>(next_) != nullptr;
+void Stage::setNextScene() {
+    bool runningIsTransition = dynamic_cast<Transition*>(running_) != nullptr;
+    bool nextIsTransition = dynamic_cast<Transition*>(next_) != nullptr;
     Scene* old = running_;
     if (old && !nextIsTransition) {
-        old->onExitTransitionDidStart();
+        old->onLeaving();
         old->onExit();
         if (sendCleanup_) old->cleanup();
     }
     next_->retain();
     running_ = next_;
     next_ = nullptr;
-    if (old) old->autorelease();
+    if (old) old->releaseLater();
     if (!runningIsTransition) {
         running_->onEnter();
-        running_->onEnterTransitionDidFinish();
+        running_->onEntered();
     }
 }
 
 // ---- Frame loop ----
 
-void Director::performFunctionInMainThread(std::function<void()> fn) {
+void Stage::runOnMainThread(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(queueMutex_);
     queue_.push_back(std::move(fn));
 }
 
-void Director::mainLoop(float dt) {
+void Stage::playFrame(float dt) {
     if (!animating_) return;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
@@ -153,17 +145,17 @@ void Director::mainLoop(float dt) {
     if (frameEnd_) frameEnd_();
     totalTime_ += dt;
     ++frames_;
-    AutoreleasePool::current().clear();
+    FramePool::current().clear();
 }
 
-void Director::drawScene(Renderer& renderer) {
+void Stage::drawScene(Renderer& renderer) {
     renderer.beginFrame();
     if (running_) running_->visit(renderer, Affine(), 255);
-    if (renderer.preparesPictures()) TextureCache::getInstance()->prepare(renderer);
+    if (renderer.preparesPictures()) Textures::getInstance()->prepare(renderer);
     renderer.endFrame();
 }
 
-void Director::reset() {
+void Stage::reset() {
     endRunningScene();
     for (auto* s : stack_) s->cleanup();
     stack_.clear();
@@ -176,11 +168,11 @@ void Director::reset() {
         std::lock_guard<std::mutex> lock(queueMutex_);
         queue_.clear();
     }
-    AutoreleasePool::current().clear();
+    FramePool::current().clear();
     // Dropping the pool may release nodes that release others; drain again.
-    while (AutoreleasePool::current().size() > 0) AutoreleasePool::current().clear();
-    setOpenGLView(nullptr);
-    AutoreleasePool::current().clear();
+    while (FramePool::current().size() > 0) FramePool::current().clear();
+    setScreen(nullptr);
+    FramePool::current().clear();
     frameEnd_ = nullptr;
     animating_ = true;
     totalTime_ = 0;

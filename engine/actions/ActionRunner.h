@@ -11,16 +11,16 @@ namespace engine {
 class Action;
 class Node;
 
-class ActionManager {
+class ActionRunner {
 public:
-    ~ActionManager();
+    ~ActionRunner();
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
-    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t countActions(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     void update(float dt);

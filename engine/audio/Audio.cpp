@@ -1,73 +1,73 @@
-#include "engine/audio/AudioEngine.h"
+#include "engine/audio/Audio.h"
 
 #include "engine/platform/Platform.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
-AudioEngine* AudioEngine::getInstance() {
-    static auto* a = new AudioEngine();
+Audio* Audio::getInstance() {
+    static auto* a = new Audio();
     return a;
 }
 
 namespace {
 // The full path of an existing sound file, or "" when it is missing.
 std::string soundPath(const std::string& file) {
-    auto* files = FileUtils::getInstance();
-    return files->isFileExist(file) ? files->fullPathForFilename(file) : std::string();
+    auto* files = Files::getInstance();
+    return files->exists(file) ? files->fullPath(file) : std::string();
 }
 } // namespace
 
-void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+void Audio::playMusic(const std::string& file, bool loop) {
     std::string path = soundPath(file);
     if (path.empty()) return;
     Platform::audio().playMusic(path, loop);
 }
 
-void AudioEngine::pauseBackgroundMusic() {
+void Audio::pauseMusic() {
     Platform::audio().pauseMusic();
 }
 
-void AudioEngine::resumeBackgroundMusic() {
+void Audio::resumeMusic() {
     Platform::audio().resumeMusic();
 }
 
-void AudioEngine::stopBackgroundMusic() {
+void Audio::stopMusic() {
     Platform::audio().stopMusic();
 }
 
-bool AudioEngine::isBackgroundMusicPlaying() {
+bool Audio::isMusicPlaying() {
     return Platform::audio().isMusicPlaying();
 }
 
-void AudioEngine::setBackgroundMusicVolume(float volume) {
+void Audio::setMusicVolume(float volume) {
     musicVolume_ = volume;
     Platform::audio().setMusicVolume(volume);
 }
 
-unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     std::string path = soundPath(file);
     if (path.empty()) return 0;
     return Platform::audio().playEffect(path, loop, pitch, pan, gain);
 }
 
-void AudioEngine::stopEffect(unsigned id) {
+void Audio::stopEffect(unsigned id) {
     Platform::audio().stopEffect(id);
 }
 
-void AudioEngine::stopAllEffects() {
+void Audio::stopAllEffects() {
     Platform::audio().stopAllEffects();
 }
 
-void AudioEngine::pauseAllEffects() {
+void Audio::pauseAllEffects() {
     Platform::audio().pauseAllEffects();
 }
 
-void AudioEngine::resumeAllEffects() {
+void Audio::resumeAllEffects() {
     Platform::audio().resumeAllEffects();
 }
 
-void AudioEngine::setEffectsVolume(float volume) {
+void Audio::setEffectsVolume(float volume) {
     effectsVolume_ = volume;
     Platform::audio().setEffectsVolume(volume);
 }

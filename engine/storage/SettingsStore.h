@@ -8,26 +8,26 @@
 // application does when it goes to the background.
 
 #include "engine/base/Value.h"
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 
 #include <cstdint>
 #include <string>
 
 namespace engine {
 
-class UserDefault {
+class SettingsStore {
 public:
-    static UserDefault* getInstance();
+    static SettingsStore* getInstance();
     // Forgets the loaded state and anything not saved; the next access reads
     // the file again (a restarted process in tests and scripted play).
     static void destroyInstance();
 
-    bool getBoolForKey(const std::string& key, bool def = false);
-    int getIntegerForKey(const std::string& key, int def = 0);
-    std::string getStringForKey(const std::string& key, const std::string& def = "");
-    void setBoolForKey(const std::string& key, bool value);
-    void setIntegerForKey(const std::string& key, int value);
-    void setStringForKey(const std::string& key, const std::string& value);
+    bool getBool(const std::string& key, bool def = false);
+    int getInteger(const std::string& key, int def = 0);
+    std::string getString(const std::string& key, const std::string& def = "");
+    void setBool(const std::string& key, bool value);
+    void setInteger(const std::string& key, int value);
+    void setString(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const;
 
     // Something was set since the last successful save.
@@ -52,16 +52,16 @@ public:
     enum class Restored { unreadable, same, written, notWritten };
     Restored restore(const std::string& contents);
 
-    // "UserDefault.plist" in the writable directory.
+    // "settings.plist" in the writable directory.
     std::string getFilePath() const { return path_; }
-    const ValueMap& values() const { return values_; }
+    const Dict& values() const { return values_; }
 
 private:
-    UserDefault();
+    SettingsStore();
     void load();
     void set(const std::string& key, Value value);
     std::string path_;
-    ValueMap values_;
+    Dict values_;
     bool unsaved_ = false;
     bool writeFailing_ = false;
     uint64_t changes_ = 0;

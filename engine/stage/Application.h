@@ -8,9 +8,9 @@ class Application {
 public:
     Application();
     virtual ~Application();
-    virtual bool applicationDidFinishLaunching() = 0;
-    virtual void applicationDidEnterBackground() = 0;
-    virtual void applicationWillEnterForeground() = 0;
+    virtual bool onLaunch() = 0;
+    virtual void onBackground() = 0;
+    virtual void onForeground() = 0;
     static Application* getInstance();
 
     // What platforms call: the application's handler, and on going to the

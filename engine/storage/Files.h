@@ -9,36 +9,36 @@
 
 namespace engine {
 
-class FileUtils {
+class Files {
 public:
-    static FileUtils* getInstance();
+    static Files* getInstance();
 
     // Defaults: the asset root is $HALVARD_ASSETS, else the build's asset
     // tree; the writable directory is $HALVARD_DATA, else
     // $XDG_DATA_HOME/halvard (~/.local/share/halvard). Created on first use.
     void setAssetRoot(const std::string& dir);
     const std::string& getAssetRoot() const { return assetRoot_; }
-    void setWritablePath(const std::string& dir);
+    void setWritableDir(const std::string& dir);
     // Ends in '/'.
-    std::string getWritablePath() const;
+    std::string getWritableDir() const;
 
     // An absolute path stays as it is; anything else is under the asset root.
-    std::string fullPathForFilename(const std::string& name) const;
-    bool isFileExist(const std::string& name) const;
+    std::string fullPath(const std::string& name) const;
+    bool exists(const std::string& name) const;
     // A file that cannot be read (missing, a directory, unreadable) gives an
     // empty result and one warning naming it; so do the readers below.
-    std::string getStringFromFile(const std::string& name) const;
-    std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    std::string readText(const std::string& name) const;
+    std::vector<uint8_t> readBytes(const std::string& name) const;
 
     // XML property lists (binary ones are refused). A missing or malformed
     // file gives an empty result and one warning naming it.
-    ValueMap getValueMapFromFile(const std::string& name) const;
-    ValueVector getValueVectorFromFile(const std::string& name) const;
+    Dict readDict(const std::string& name) const;
+    List readList(const std::string& name) const;
     // Writes an XML property list atomically (temporary file, then rename).
-    bool writeValueMapToFile(const ValueMap& map, const std::string& fullPath, bool sync) const;
+    bool writeDict(const Dict& map, const std::string& fullPath, bool sync) const;
 
 private:
-    FileUtils();
+    Files();
     bool readPlistFile(const std::string& name, Value::Type type, Value& out) const;
     std::string assetRoot_;
     std::string writable_;

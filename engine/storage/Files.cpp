@@ -1,4 +1,4 @@
-#include "engine/storage/FileUtils.h"
+#include "engine/storage/Files.h"
 
 #include "engine/base/Log.h"
 
@@ -19,17 +19,17 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
-FileUtils* FileUtils::getInstance() {
-    static auto* f = new FileUtils();
+Files* Files::getInstance() {
+    static auto* f = new Files();
     return f;
 }
 
-FileUtils::FileUtils() {
+Files::Files() {
     const char* assets = std::getenv("HALVARD_ASSETS");
     setAssetRoot(assets && *assets ? assets : HALVARD_DEFAULT_ASSET_DIR);
     const char* data = std::getenv("HALVARD_DATA");
     if (data && *data) {
-        setWritablePath(data);
+        setWritableDir(data);
     } else {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
@@ -38,12 +38,12 @@ FileUtils::FileUtils() {
     }
 }
 
-void FileUtils::setAssetRoot(const std::string& dir) {
+void Files::setAssetRoot(const std::string& dir) {
     assetRoot_ = dir;
     if (!assetRoot_.empty() && assetRoot_.back() != '/') assetRoot_ += '/';
 }
 
-void FileUtils::setWritablePath(const std::string& dir) {
+void Files::setWritableDir(const std::string& dir) {
     // Kept absolute: a relative path would otherwise be read under the asset
     // root by the lookups that take names relative to it.
     std::error_code ec;
@@ -51,7 +51,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
     writable_ = ec || dir.empty() ? dir : absolute.string();
 }
 
-std::string FileUtils::getWritablePath() const {
+std::string Files::getWritableDir() const {
     std::error_code ec;
     fs::create_directories(writable_, ec);
     std::string p = writable_;
@@ -59,15 +59,15 @@ std::string FileUtils::getWritablePath() const {
     return p;
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
+std::string Files::fullPath(const std::string& name) const {
     if (name.empty()) return "";
     if (name.front() == '/') return name;
     return assetRoot_ + name;
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
+bool Files::exists(const std::string& name) const {
     std::error_code ec;
-    return !name.empty() && fs::is_regular_file(fullPathForFilename(name), ec);
+    return !name.empty() && fs::is_regular_file(fullPath(name), ec);
 }
 
 bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string& why) {
@@ -101,49 +101,48 @@ bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string& w
     return true;
 }
 
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+std::vector<uint8_t> Files::readBytes(const std::string& name) const {
     std::vector<uint8_t> data;
     std::string why;
-    if (!readFile(fullPathForFilename(name), data, why))
-        logWarning("files", "cannot read " + name + ": " + why);
+    if (!readFile(fullPath(name), data, why)) logWarning("files", "cannot read " + name + ": " + why);
     return data;
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const {
-    auto data = getDataFromFile(name);
+std::string Files::readText(const std::string& name) const {
+    auto data = readBytes(name);
     return std::string(data.begin(), data.end());
 }
 
-bool FileUtils::readPlistFile(const std::string& name, Value::Type type, Value& out) const {
+bool Files::readPlistFile(const std::string& name, Value::Type type, Value& out) const {
     std::vector<uint8_t> data;
     std::string why;
-    if (!readFile(fullPathForFilename(name), data, why)) {
+    if (!readFile(fullPath(name), data, why)) {
         logWarning("files", "cannot read " + name + ": " + why);
         return false;
     }
     bool cutAtNul = false;
     if (!parsePlist(data, out, &cutAtNul) || out.getType() != type) {
         logWarning("files", std::string("not a property list (") +
-                                (type == Value::Type::MAP ? "dictionary" : "array") + "): " + name);
+                                (type == Value::Type::DICT ? "dictionary" : "array") + "): " + name);
         return false;
     }
     if (cutAtNul) logWarning("files", "a text holds a NUL byte, read up to it: " + name);
     return true;
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+Dict Files::readDict(const std::string& name) const {
     Value v;
-    if (!readPlistFile(name, Value::Type::MAP, v)) return {};
-    return std::move(v.asValueMap());
+    if (!readPlistFile(name, Value::Type::DICT, v)) return {};
+    return std::move(v.asDict());
 }
 
-ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
+List Files::readList(const std::string& name) const {
     Value v;
-    if (!readPlistFile(name, Value::Type::VECTOR, v)) return {};
-    return std::move(v.asValueVector());
+    if (!readPlistFile(name, Value::Type::LIST, v)) return {};
+    return std::move(v.asList());
 }
 
-bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& fullPath, bool sync) const {
+bool Files::writeDict(const Dict& map, const std::string& fullPath, bool sync) const {
     return writeFileAtomically(fullPath, toXmlPlist(Value(map)), sync);
 }
 
@@ -180,13 +179,13 @@ Value fromNode(plist_t node, bool& cutAtNul) {
         return Value(std::string(s ? s : "", kept));
     }
     case PLIST_ARRAY: {
-        ValueVector vec;
+        List vec;
         uint32_t n = plist_array_get_size(node);
         for (uint32_t i = 0; i < n; ++i) vec.push_back(fromNode(plist_array_get_item(node, i), cutAtNul));
         return Value(std::move(vec));
     }
     case PLIST_DICT: {
-        ValueMap map;
+        Dict map;
         plist_dict_iter it = nullptr;
         plist_dict_new_iter(node, &it);
         for (;;) {
@@ -215,14 +214,14 @@ plist_t toNode(const Value& v) {
         return plist_new_real(v.asDouble());
     case Value::Type::STRING:
         return plist_new_string(v.asString().c_str());
-    case Value::Type::VECTOR: {
+    case Value::Type::LIST: {
         plist_t arr = plist_new_array();
-        for (const auto& item : v.asValueVector()) plist_array_append_item(arr, toNode(item));
+        for (const auto& item : v.asList()) plist_array_append_item(arr, toNode(item));
         return arr;
     }
-    case Value::Type::MAP: {
+    case Value::Type::DICT: {
         plist_t dict = plist_new_dict();
-        for (const auto& [k, item] : v.asValueMap()) plist_dict_set_item(dict, k.c_str(), toNode(item));
+        for (const auto& [k, item] : v.asDict()) plist_dict_set_item(dict, k.c_str(), toNode(item));
         return dict;
     }
     default:
