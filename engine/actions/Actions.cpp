@@ -371,16 +371,6 @@ void Call::update(float) {
     if (fn_) fn_();
 }
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
-    auto a = make<CallFuncN>();
-    a->fn_ = std::move(fn);
-    return a;
-}
-
-void CallFuncN::update(float) {
-    if (fn_ && target_) fn_(target_);
-}
-
 RemoveFromParent* RemoveFromParent::create() {
     return make<RemoveFromParent>();
 }

@@ -158,15 +158,6 @@ private:
     std::function<void()> fn_;
 };
 
-class CallFuncN : public InstantAction {
-public:
-    static CallFuncN* create(std::function<void(Node*)> fn);
-    void update(float) override;
-
-private:
-    std::function<void(Node*)> fn_;
-};
-
 class RemoveFromParent : public InstantAction {
 public:
     static RemoveFromParent* create();

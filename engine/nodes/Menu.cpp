@@ -131,7 +131,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     Size win = Stage::getInstance()->getDesignSize();
-    ignoreAnchor_ = true;
+    placedByCorner_ = true;
     anchor_ = {0.5f, 0.5f};
     setContentSize(win);
     setPosition(win.width / 2, win.height / 2);
@@ -146,7 +146,7 @@ void Menu::onEnter() {
     Node::onEnter();
     if (listener_) return;
     listener_ = TouchListener::create();
-    listener_->setSwallowing(swallowTouches_);
+    listener_->setSwallowing(swallowing_);
     listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
     listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };

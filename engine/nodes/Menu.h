@@ -89,7 +89,7 @@ public:
 
 protected:
     MenuItem* itemForTouch(Touch* touch);
-    bool swallowTouches_ = true;
+    bool swallowing_ = true;
     bool enabled_ = true;
     bool tracking_ = false;
     MenuItem* selectedItem_ = nullptr;

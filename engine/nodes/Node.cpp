@@ -182,7 +182,7 @@ void Node::setContentSize(const Size& s) {
 }
 
 Affine Node::getNodeToParentTransform() const {
-    Vec2 ap = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
+    Vec2 ap = placedByCorner_ ? Vec2() : getAnchorPointInPoints();
     float rad = -rotation_ * float(M_PI) / 180.f; // clockwise degrees
     float c = std::cos(rad), s = std::sin(rad);
     Affine t;

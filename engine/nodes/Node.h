@@ -80,8 +80,8 @@ public:
     // Degrees, clockwise.
     void setRotation(float degrees) { rotation_ = degrees; }
     float getRotation() const { return rotation_; }
-    void setPlacedByCorner(bool ignore) { ignoreAnchor_ = ignore; }
-    bool isPlacedByCorner() const { return ignoreAnchor_; }
+    void setPlacedByCorner(bool ignore) { placedByCorner_ = ignore; }
+    bool isPlacedByCorner() const { return placedByCorner_; }
     Rect getBoundingBox() const;
 
     Affine getNodeToParentTransform() const;
@@ -181,7 +181,7 @@ protected:
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
-    bool ignoreAnchor_ = false;
+    bool placedByCorner_ = false;
     bool visible_ = true;
     uint8_t opacity_ = 255;
     bool cascadeOpacity_ = false;

@@ -11,7 +11,7 @@ Scene* Scene::create() {
 
 bool Scene::init() {
     setContentSize(Stage::getInstance()->getDesignSize());
-    ignoreAnchor_ = true;
+    placedByCorner_ = true;
     anchor_ = {0.5f, 0.5f};
     return true;
 }
@@ -22,7 +22,7 @@ Layer* Layer::create() {
 
 bool Layer::init() {
     setContentSize(Stage::getInstance()->getDesignSize());
-    ignoreAnchor_ = true;
+    placedByCorner_ = true;
     anchor_ = {0.5f, 0.5f};
     return true;
 }

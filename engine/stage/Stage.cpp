@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-std::atomic<Stage*> gDirector{nullptr};
+std::atomic<Stage*> gStage{nullptr};
 }
 
 Stage* Stage::getInstance() {
@@ -23,14 +23,14 @@ Stage* Stage::getInstance() {
     // at process exit still unregister from it.
     static Stage* const instance = [] {
         auto* stage = new Stage();
-        gDirector.store(stage, std::memory_order_release);
+        gStage.store(stage, std::memory_order_release);
         return stage;
     }();
     return instance;
 }
 
 bool Stage::exists() {
-    return gDirector.load(std::memory_order_acquire) != nullptr;
+    return gStage.load(std::memory_order_acquire) != nullptr;
 }
 
 Stage::Stage()
@@ -66,7 +66,7 @@ void Stage::replaceScene(Scene* scene) {
         next_->cleanup();
         next_ = nullptr;
     }
-    sendCleanup_ = true;
+    cleanUpOutgoing_ = true;
     stack_.erase(stack_.size() - 1);
     stack_.pushBack(scene);
     next_ = scene;
@@ -74,7 +74,7 @@ void Stage::replaceScene(Scene* scene) {
 
 void Stage::pushScene(Scene* scene) {
     if (!scene) return;
-    sendCleanup_ = false;
+    cleanUpOutgoing_ = false;
     stack_.pushBack(scene);
     next_ = scene;
 }
@@ -82,7 +82,7 @@ void Stage::pushScene(Scene* scene) {
 void Stage::popScene() {
     if (stack_.empty()) return;
     stack_.erase(stack_.size() - 1);
-    sendCleanup_ = true;
+    cleanUpOutgoing_ = true;
     if (stack_.empty()) {
         // The last scene ends: nothing runs any more.
         endRunningScene();
@@ -108,7 +108,7 @@ void Stage::setNextScene() {
     if (old && !nextIsTransition) {
         old->onLeaving();
         old->onExit();
-        if (sendCleanup_) old->cleanup();
+        if (cleanUpOutgoing_) old->cleanup();
     }
     next_->retain();
     running_ = next_;

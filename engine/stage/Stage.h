@@ -44,7 +44,7 @@ public:
     // The scene that will run from the next frame, or the running one.
     Scene* getNextOrRunningScene() const { return next_ ? next_ : running_; }
     size_t getSceneStackSize() const { return stack_.size(); }
-    bool cleansUpOutgoingScene() const { return sendCleanup_; }
+    bool cleansUpOutgoingScene() const { return cleanUpOutgoing_; }
 
     // ---- Frame loop ----
     void stopFrameLoop() { animating_ = false; }
@@ -83,7 +83,7 @@ private:
     RefVector<Scene> stack_;
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
-    bool sendCleanup_ = false;
+    bool cleanUpOutgoing_ = false;
     bool animating_ = true;
     bool displayStats_ = false;
     double interval_ = 1.0 / 60;

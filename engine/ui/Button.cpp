@@ -39,11 +39,11 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 void Button::loadTextureNormal(const std::string& file) {
     loadPicture(NORMAL, file);
     auto* p = pictures_[NORMAL];
-    Size own = !p        ? Size()
-               : scale9_ ? static_cast<NineSliceSprite*>(p)->getOriginalSize()
-                         : static_cast<Sprite*>(p)->getContentSize();
+    Size own = !p           ? Size()
+               : nineSlice_ ? static_cast<NineSliceSprite*>(p)->getOriginalSize()
+                            : static_cast<Sprite*>(p)->getContentSize();
     // In nine-slice mode a size given earlier stays.
-    if (!scale9_ || contentSize_ == Size()) Widget::setContentSize(own);
+    if (!nineSlice_ || contentSize_ == Size()) Widget::setContentSize(own);
     layoutPictures();
 }
 
@@ -62,17 +62,18 @@ void Button::loadPicture(Slot slot, const std::string& file) {
     if (pictures_[slot]) removeChild(pictures_[slot], true);
     pictures_[slot] = nullptr;
     if (file.empty()) return;
-    Node* p = scale9_ ? static_cast<Node*>(NineSliceSprite::create(file, capInsets_)) : Sprite::create(file);
+    Node* p =
+        nineSlice_ ? static_cast<Node*>(NineSliceSprite::create(file, capInsets_)) : Sprite::create(file);
     addChild(p, kPictureZ);
     pictures_[slot] = p;
 }
 
 void Button::setNineSlice(bool enabled) {
-    if (scale9_ == enabled) return;
-    scale9_ = enabled;
+    if (nineSlice_ == enabled) return;
+    nineSlice_ = enabled;
     Size keep = contentSize_;
     for (int s = NORMAL; s <= DISABLED; ++s) loadPicture(Slot(s), files_[s]);
-    if (scale9_)
+    if (nineSlice_)
         Widget::setContentSize(keep);
     else if (pictures_[NORMAL])
         Widget::setContentSize(pictures_[NORMAL]->getContentSize());
@@ -97,7 +98,7 @@ void Button::layoutPictures() {
     for (Node* p : pictures_) {
         if (!p) continue;
         p->setPosition(centre);
-        if (scale9_) {
+        if (nineSlice_) {
             p->setContentSize(contentSize_);
             continue;
         }
@@ -172,7 +173,7 @@ Widget* Button::createCloneInstance() const {
 
 void Button::copyProperties(const Widget* model) {
     auto* b = static_cast<const Button*>(model);
-    scale9_ = b->scale9_;
+    nineSlice_ = b->nineSlice_;
     capInsets_ = b->capInsets_;
     zoomOnPress_ = b->zoomOnPress_;
     zoomScale_ = b->zoomScale_;

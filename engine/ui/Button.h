@@ -36,7 +36,7 @@ public:
     // nine-slice sprites stretched to the content size (which starts as the
     // normal picture's size).
     void setNineSlice(bool enabled);
-    bool isNineSlice() const { return scale9_; }
+    bool isNineSlice() const { return nineSlice_; }
     // The centre piece of the pictures in nine-slice mode (see NineSliceSprite).
     void setCapInsets(const Rect& capInsets);
 
@@ -73,7 +73,7 @@ private:
     std::string files_[3];
     Node* pictures_[3] = {};
     Label* title_ = nullptr;
-    bool scale9_ = false;
+    bool nineSlice_ = false;
     Rect capInsets_;
     bool zoomOnPress_ = false;
     float zoomScale_ = 0.1f;

@@ -272,21 +272,21 @@ void ScrollView::setBackgroundPicture(const std::string& file) {
     background_ = nullptr;
     if (file.empty()) return;
     background_ =
-        backgroundScale9_ ? static_cast<Node*>(NineSliceSprite::create(file)) : Sprite::create(file);
+        backgroundNineSlice_ ? static_cast<Node*>(NineSliceSprite::create(file)) : Sprite::create(file);
     Node::addChild(background_, -1);
     layoutBackground();
 }
 
 void ScrollView::setBackgroundNineSlice(bool enabled) {
-    if (backgroundScale9_ == enabled) return;
-    backgroundScale9_ = enabled;
+    if (backgroundNineSlice_ == enabled) return;
+    backgroundNineSlice_ = enabled;
     setBackgroundPicture(backgroundFile_);
 }
 
 void ScrollView::layoutBackground() {
     if (!background_) return;
     background_->setPosition(contentSize_.width / 2, contentSize_.height / 2);
-    if (backgroundScale9_) background_->setContentSize(contentSize_);
+    if (backgroundNineSlice_) background_->setContentSize(contentSize_);
 }
 
 // ---- Children ----

@@ -134,7 +134,7 @@ private:
     EventCallback eventCallback_;
     Node* background_ = nullptr;
     std::string backgroundFile_;
-    bool backgroundScale9_ = false;
+    bool backgroundNineSlice_ = false;
 
     RefPtr<Touch> dragTouch_;
     Vec2 dragStartInner_;

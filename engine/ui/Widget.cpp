@@ -160,7 +160,7 @@ void Widget::copyProperties(const Widget* model) {
     setPosition(model->position_);
     setScale(model->scaleX_, model->scaleY_);
     setRotation(model->rotation_);
-    setPlacedByCorner(model->ignoreAnchor_);
+    setPlacedByCorner(model->placedByCorner_);
     setVisible(model->visible_);
     setOpacity(model->opacity_);
     setCascadeOpacityEnabled(model->cascadeOpacity_);

@@ -13,24 +13,8 @@
 #include "game/data/SavePoint.h"
 #include "game/data/Sound.h"
 
-RoomMap* GameApplication::roomMap_ = nullptr;
-ItemMap* GameApplication::itemMap_ = nullptr;
-
-RoomMap* GameApplication::getRoomMapInstance() {
-    return roomMap_;
-}
-
-ItemMap* GameApplication::getItemMapInstance() {
-    return itemMap_;
-}
-
 bool GameApplication::onLaunch() {
-    // The maps live for the whole process; a second launch in the same
-    // process (tests) starts them empty again.
-    if (!roomMap_) roomMap_ = new RoomMap();
-    if (!itemMap_) itemMap_ = new ItemMap();
-    roomMap_->clear();
-    itemMap_->clear();
+    RecordMaps::startEmpty();
 
     setAsideUnreadableSaveFile();
     sqlite3* db = openDB();

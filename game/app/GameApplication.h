@@ -5,14 +5,8 @@
 // settings store and runs the first scene (see GameHooks). From then on every frame ends with the save point
 // (SavePoint); going to the background writes everything and forces it to disk.
 
-#include "engine/base/RefMap.h"
 #include "engine/stage/Application.h"
-
-class GameMainItem;
-class GameMainRoom;
-
-using RoomMap = engine::RefMap<GameMainRoom*>;
-using ItemMap = engine::RefMap<GameMainItem*>;
+#include "game/data/RecordMaps.h"
 
 class GameApplication : public engine::Application {
 public:
@@ -32,16 +26,11 @@ public:
     void onBackground() override;
     void onForeground() override;
 
-    // The live game state, keyed by the decimal number ("11", "211"; "1" to
-    // "44"). Valid from the launch handler on.
-    static RoomMap* getRoomMapInstance();
-    static ItemMap* getItemMapInstance();
+    // The live game state (RecordMaps). Valid from the launch handler on.
+    static RoomMap* getRoomMapInstance() { return RecordMaps::rooms(); }
+    static ItemMap* getItemMapInstance() { return RecordMaps::items(); }
 
     // The host reports a successful share. Safe from any thread: the share
     // success of the main play scene runs on the engine's main thread.
     static void hintUnlock();
-
-private:
-    static RoomMap* roomMap_;
-    static ItemMap* itemMap_;
 };

@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
-#include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
+#include "game/data/RecordMaps.h"
 #include "game/data/SaveTransaction.h"
 #include "game/data/SeedRows.h"
 
@@ -194,7 +194,7 @@ void convertDBToMapOnItem() {
 }
 
 void convertDBToMapOnRoom(sqlite3* db) {
-    RoomMap* rooms = GameApplication::getRoomMapInstance();
+    RoomMap* rooms = RecordMaps::rooms();
     forEachRow(db, kSelectRoomSql, [&](char** row) {
         auto* room = GameMainRoom::create();
         room->setRoomID(cellInt(row[0]));
@@ -205,7 +205,7 @@ void convertDBToMapOnRoom(sqlite3* db) {
 }
 
 void convertDBToMapOnItem(sqlite3* db) {
-    ItemMap* items = GameApplication::getItemMapInstance();
+    ItemMap* items = RecordMaps::items();
     forEachRow(db, kSelectItemSql, [&](char** row) {
         auto* item = GameMainItem::create();
         item->setItemID(cellInt(row[0]));
@@ -224,34 +224,32 @@ void convertDBToMapOnItem(sqlite3* db) {
 }
 
 bool convertMapToDBOnRoom(sqlite3* db, SavedRows rows) {
-    return updateEach(db, kUpdateRoomSql, GameApplication::getRoomMapInstance(), rows,
-                      [](sqlite3_stmt* stmt, GameMainRoom* r) {
-                          sqlite3_bind_int(stmt, 1, r->getStatus());
-                          sqlite3_bind_int(stmt, 2, r->getRoomID());
-                      });
+    return updateEach(db, kUpdateRoomSql, RecordMaps::rooms(), rows, [](sqlite3_stmt* stmt, GameMainRoom* r) {
+        sqlite3_bind_int(stmt, 1, r->getStatus());
+        sqlite3_bind_int(stmt, 2, r->getRoomID());
+    });
 }
 
 bool convertMapToDBOnItem(sqlite3* db, SavedRows rows) {
-    return updateEach(db, kUpdateItemSql, GameApplication::getItemMapInstance(), rows,
-                      [](sqlite3_stmt* stmt, GameMainItem* i) {
-                          sqlite3_bind_int(stmt, 1, i->getIsUsed());
-                          sqlite3_bind_int(stmt, 2, i->getIsEnable());
-                          sqlite3_bind_int(stmt, 3, i->getScrollIndex());
-                          sqlite3_bind_int(stmt, 4, i->getItemID());
-                      });
+    return updateEach(db, kUpdateItemSql, RecordMaps::items(), rows, [](sqlite3_stmt* stmt, GameMainItem* i) {
+        sqlite3_bind_int(stmt, 1, i->getIsUsed());
+        sqlite3_bind_int(stmt, 2, i->getIsEnable());
+        sqlite3_bind_int(stmt, 3, i->getScrollIndex());
+        sqlite3_bind_int(stmt, 4, i->getItemID());
+    });
 }
 
 bool hasUnsavedRecords() {
-    for (auto& [key, room] : *GameApplication::getRoomMapInstance())
+    for (auto& [key, room] : *RecordMaps::rooms())
         if (room->isUnsaved()) return true;
-    for (auto& [key, item] : *GameApplication::getItemMapInstance())
+    for (auto& [key, item] : *RecordMaps::items())
         if (item->isUnsaved()) return true;
     return false;
 }
 
 void markRecordsSaved() {
-    for (auto& [key, room] : *GameApplication::getRoomMapInstance()) room->markSaved();
-    for (auto& [key, item] : *GameApplication::getItemMapInstance()) item->markSaved();
+    for (auto& [key, room] : *RecordMaps::rooms()) room->markSaved();
+    for (auto& [key, item] : *RecordMaps::items()) item->markSaved();
 }
 
 bool setAsideUnreadableSaveFile() {

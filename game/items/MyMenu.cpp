@@ -34,6 +34,6 @@ bool MyMenu::initWithArray(const std::vector<MenuItem*>& items) {
     if (!Menu::initWithArray(items)) return false;
     // The one difference from the engine's menu: the listener that onEnter
     // registers lets the touch go on to the layers below.
-    swallowTouches_ = false;
+    swallowing_ = false;
     return true;
 }

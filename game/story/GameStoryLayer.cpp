@@ -31,7 +31,7 @@ bool musicOn() {
     return !ProgressFlags::getBool(Flag::musicOnOrOff);
 }
 
-Size winSize() {
+Size designSize() {
     return Stage::getInstance()->getDesignSize();
 }
 
@@ -49,7 +49,7 @@ bool GameStoryLayer::init() {
     fadeState_ = fadeNone;
     musicLevel_ = fullMusicLevel;
 
-    Size win = winSize();
+    Size win = designSize();
     background_ = Sprite::create();
     background_->setPosition(win.width / 2, win.height / 2);
     addChild(background_, 0);
@@ -207,7 +207,7 @@ void GameStoryLayer::callForAWord() {
 }
 
 void GameStoryLayer::showHeroine() {
-    Size win = winSize();
+    Size win = designSize();
     heroine_ = Sprite::create("GameStory/mika.png");
     heroine_->setAnchorPoint(Vec2(0.5f, 0));
     heroine_->setPosition(win.width * 0.5f, 0);

@@ -65,7 +65,7 @@ TEST_F(LifetimeTest, MapEntryOverwrittenDuringCallbackStaysValidUntilFrameEnd) {
     EXPECT_EQ(Counted::alive, 0);
 }
 
-TEST_F(LifetimeTest, RemoveSelfActionFreesTheNodeAfterTheFrame) {
+TEST_F(LifetimeTest, RemoveFromParentActionFreesTheNodeAfterTheFrame) {
     Scene* scene = runScene();
     auto* layer = Counted::create();
     scene->addChild(layer);

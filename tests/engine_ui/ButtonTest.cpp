@@ -124,7 +124,7 @@ TEST_F(ButtonTest, PressedAndDisabledPicturesFallBackToNormal) {
     EXPECT_EQ(shownPicture(b), "grey_100x40.png");
 }
 
-TEST_F(ButtonTest, Scale9StretchesToContentSizeAndCloneKeepsIt) {
+TEST_F(ButtonTest, NineSliceStretchesToContentSizeAndCloneKeepsIt) {
     Scene* scene = runScene();
     auto* b = ui::Button::create(asset("frame_90x30.png"));
     b->setNineSlice(true);

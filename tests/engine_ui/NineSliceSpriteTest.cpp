@@ -7,14 +7,14 @@ using namespace engine;
 
 namespace {
 
-class Scale9SpriteTest : public uitest::UiTest {};
+class NineSliceSpriteTest : public uitest::UiTest {};
 
 struct Piece {
     Rect src;
     Rect world;
 };
 
-TEST_F(Scale9SpriteTest, PiecesFollowInsetsAndContentSize) {
+TEST_F(NineSliceSpriteTest, PiecesFollowInsetsAndContentSize) {
     std::string pic = asset("panel_90x60.png");
     struct Case {
         const char* what;
@@ -71,7 +71,7 @@ TEST_F(Scale9SpriteTest, PiecesFollowInsetsAndContentSize) {
     }
 }
 
-TEST_F(Scale9SpriteTest, EmptyNameDrawsNothingAndMissingPictureShowsPlaceholder) {
+TEST_F(NineSliceSpriteTest, EmptyNameDrawsNothingAndMissingPictureShowsPlaceholder) {
     Scene* scene = runScene();
     auto* empty = NineSliceSprite::create("");
     auto* missing = NineSliceSprite::create("nowhere_10x10.png");

@@ -49,7 +49,7 @@ TEST_F(ScrollViewTest, StartsAtTheTopLeftAndNeverGetsSmallerThanTheView) {
     EXPECT_EQ(v->getScrollOffset(), Vec2(0, 0));
 }
 
-TEST_F(ScrollViewTest, DragMovesTheInnerContainerAlongItsDirectionAndClamps) {
+TEST_F(ScrollViewTest, DragMovesTheScrollAreaAlongItsDirectionAndClamps) {
     struct Case {
         const char* what;
         Dir direction;

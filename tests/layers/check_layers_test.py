@@ -35,6 +35,7 @@ class CheckLayersTest(unittest.TestCase):
                 "game/Room.h:4: game/ includes platform/headless/HeadlessPlatform.h",
                 "game/Room.h:5: game/ includes runner/StateProbe.h",
                 "game/Room.h:7: game/ includes <jni.h>",
+                "game/data/Records.cpp:3: game/data/ includes game/app/GameApplication.h",
                 "hosts/Entry.cpp:4: hosts/ includes game/explore/GameMainScene.h",
                 "hosts/Entry.cpp:7: hosts/ includes runner/Script.h",
                 "platform/Backend.cpp:3: platform/ includes game/app/HostBridge.h",
