@@ -343,20 +343,12 @@ void Animate::update(float t) {
     auto* sprite = dynamic_cast<Sprite*>(target_);
     const auto& frames = animation_->getFrames();
     if (!sprite || frames.empty()) return;
-    int total = int(frames.size()) * int(std::max(1u, animation_->getLoops()));
-    int index = std::min(total - 1, int(std::floor(t * total + kEps)));
-    int frame = index % int(frames.size());
+    int total = int(frames.size());
+    int frame = std::min(total - 1, int(std::floor(t * total + kEps)));
     if (frame != shown_) {
         sprite->setFrame(frames.at(size_t(frame)));
         shown_ = frame;
     }
-}
-
-void Animate::stop() {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
-    if (sprite && animation_->getRestoreOriginalFrame() && !animation_->getFrames().empty())
-        sprite->setFrame(animation_->getFrames().at(0));
-    GradualAction::stop();
 }
 
 // ---- Instants ----

@@ -142,7 +142,6 @@ public:
     static Animate* create(Animation* animation);
     void startWithTarget(Node* t) override;
     void update(float t) override;
-    void stop() override;
 
 private:
     RefPtr<Animation> animation_;

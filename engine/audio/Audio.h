@@ -26,7 +26,6 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
     void setEffectsVolume(float volume);
-    float getEffectsVolume() const { return effectsVolume_; }
 
 private:
     Audio() = default;

@@ -1,7 +1,6 @@
 #include "engine/base/Value.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -120,12 +119,6 @@ double Value::asDouble() const {
     default:
         return 0;
     }
-}
-
-float Value::asFloat() const {
-    double d = asDouble();
-    if (std::isnan(d)) return 0;
-    return float(std::clamp(d, double(-FLT_MAX), double(FLT_MAX)));
 }
 
 std::string Value::asString() const {

@@ -34,16 +34,14 @@ public:
     ~Value();
 
     Type getType() const;
-    bool isNull() const { return getType() == Type::NONE; }
 
     // Conversions are lenient, as property lists are: numbers from text,
     // text from numbers; anything else gives the zero value. asInt clamps
     // out-of-range numbers to the int range and reads NaN and text that is
-    // no number as 0; asFloat clamps to the float range and reads NaN as 0.
+    // no number as 0.
     bool asBool() const;
     int asInt() const;
     double asDouble() const;
-    float asFloat() const;
     std::string asString() const;
     const Dict& asDict() const;
     const List& asList() const;

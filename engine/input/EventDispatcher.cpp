@@ -73,11 +73,6 @@ void EventDispatcher::removeAllEventListeners() {
     touches_.clear();
 }
 
-void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
-    if (listener && listener->fixedPriority_ != 0 && fixedPriority != 0)
-        listener->fixedPriority_ = fixedPriority;
-}
-
 bool EventDispatcher::isLive(const EventListener* l) {
     return l->registered_ && l->enabled_ && (!l->node_ || l->node_->isRunning());
 }

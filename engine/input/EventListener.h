@@ -16,10 +16,6 @@ public:
     Kind getKind() const { return kind_; }
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
-    // Node the listener is bound to (scene-graph priority or owner of a fixed
-    // listener); nullptr for a free fixed listener.
-    Node* getNode() const { return node_; }
-    int getFixedPriority() const { return fixedPriority_; }
     bool isRegistered() const { return registered_; }
 
 protected:

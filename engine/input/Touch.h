@@ -9,11 +9,8 @@ namespace engine {
 class Touch : public Ref {
 public:
     static Touch* create(int id, Vec2 location);
-    int getId() const { return id_; }
     Vec2 getLocation() const { return location_; }
-    Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
-    Vec2 getDelta() const { return location_ - previous_; }
     void moveTo(Vec2 location) {
         previous_ = location_;
         location_ = location;

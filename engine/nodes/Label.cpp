@@ -97,12 +97,6 @@ void Label::setHorizontalAlignment(TextHAlignment h) {
     refresh();
 }
 
-void Label::setVerticalAlignment(TextVAlignment v) {
-    style_.vAlign = v;
-    dirty_ = true;
-    refresh();
-}
-
 void Label::setTextColor(const Rgba& c) {
     color_ = {c.r, c.g, c.b};
     opacity_ = c.a;

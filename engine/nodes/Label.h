@@ -23,12 +23,10 @@ public:
     void setDimensions(float w, float h);
     Size getDimensions() const { return style_.dimensions; }
     void setHorizontalAlignment(TextHAlignment h);
-    void setVerticalAlignment(TextVAlignment v);
     void setTextColor(const Rgba& c);
     // blurRadius > 0 softens the shadow by spreading it over that many points.
     void enableShadow(const Rgba& color = Rgba(0, 0, 0, 128), const Size& offset = Size(2, -2),
                       int blurRadius = 0);
-    void disableShadow() { shadow_ = false; }
     // Lines the text takes within its width.
     int getLineCount();
 

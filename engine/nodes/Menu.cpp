@@ -209,17 +209,6 @@ void Menu::onTouchCancelled(Touch*) {
     selectedItem_ = nullptr;
 }
 
-void Menu::alignItemsVertically(float padding) {
-    float height = -padding;
-    for (auto* c : getChildren()) height += c->getContentSize().height * c->getScaleY() + padding;
-    float y = height / 2;
-    for (auto* c : getChildren()) {
-        float h = c->getContentSize().height * c->getScaleY();
-        c->setPosition(0, y - h / 2);
-        y -= h + padding;
-    }
-}
-
 void Menu::alignItemsHorizontally(float padding) {
     float width = -padding;
     for (auto* c : getChildren()) width += c->getContentSize().width * c->getScaleX() + padding;

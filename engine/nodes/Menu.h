@@ -24,7 +24,6 @@ public:
     virtual void unselected() { selected_ = false; }
     virtual void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
-    bool isSelected() const { return selected_; }
     void setCallback(MenuCallback cb) { callback_ = std::move(cb); }
     // The item's area in its parent's space.
     Rect rect() const { return getBoundingBox(); }
@@ -53,7 +52,6 @@ public:
     void setDisabledImage(Sprite* s);
     Sprite* getNormalImage() const { return normal_; }
     Sprite* getSelectedImage() const { return selectedImage_; }
-    Sprite* getDisabledImage() const { return disabled_; }
     // The normal picture's file ("" for an item made from sprites; for tests
     // and scripted play).
     const std::string& getNormalFile() const { return normalFile_; }
@@ -77,9 +75,7 @@ public:
     void onExit() override;
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
-    void alignItemsVertically(float padding = 5);
     void alignItemsHorizontally(float padding = 5);
-    TouchListener* getTouchListener() const { return listener_; }
 
     // The touch handlers, public so subclasses and tests can drive them.
     virtual bool onTouchBegan(Touch* touch);

@@ -21,7 +21,6 @@ public:
     bool initWithFile(const std::string& file, const Rect& capInsets = Rect());
 
     void setCapInsets(const Rect& capInsets);
-    const Rect& getCapInsets() const { return insets_; }
     // The picture's own size.
     Size getOriginalSize() const;
     Texture* getTexture() const { return texture_; }

@@ -149,20 +149,6 @@ void Node::sortChildren() const {
     childrenDirty_ = false;
 }
 
-void Node::reorderChild(Node* child, int localZOrder) {
-    if (!child || child->parent_ != this) return;
-    child->localZOrder_ = localZOrder;
-    child->orderOfArrival_ = ++gArrival;
-    childrenDirty_ = true;
-}
-
-void Node::setLocalZOrder(int z) {
-    if (parent_)
-        parent_->reorderChild(this, z);
-    else
-        localZOrder_ = z;
-}
-
 // ---- Geometry ----
 
 void Node::setPosition(const Vec2& p) {
@@ -327,14 +313,6 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAllActions() {
     actions().removeAllActionsFromTarget(this);
-}
-
-void Node::stopAction(Action* action) {
-    actions().removeAction(action);
-}
-
-void Node::stopActionByTag(int tag) {
-    actions().removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {

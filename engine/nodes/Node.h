@@ -47,7 +47,6 @@ public:
     const std::vector<Node*>& getChildren() const;
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
-    void reorderChild(Node* child, int localZOrder);
 
     // ---- Identity ----
     int getTag() const { return tag_; }
@@ -55,7 +54,6 @@ public:
     const std::string& getName() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
     int getLocalZOrder() const { return localZOrder_; }
-    void setLocalZOrder(int z);
 
     // ---- Geometry ----
     virtual void setPosition(const Vec2& p);
@@ -63,8 +61,6 @@ public:
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
-    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     virtual void setAnchorPoint(const Vec2& a);
     const Vec2& getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const;
@@ -72,8 +68,6 @@ public:
     const Size& getContentSize() const { return contentSize_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
     void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
@@ -112,7 +106,6 @@ public:
         return parent_ && parent_->cascadeOpacity_ ? uint8_t(opacity_ * parentOpacity / 255) : opacity_;
     }
     void setCascadeOpacityEnabled(bool e) { cascadeOpacity_ = e; }
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     virtual void setColor(const Rgb& c) { color_ = c; }
     const Rgb& getColor() const { return color_; }
 
@@ -143,8 +136,6 @@ public:
     // ---- Actions ----
     Action* runAction(Action* action);
     void stopAllActions();
-    void stopAction(Action* action);
-    void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t countActions() const;
 

@@ -100,17 +100,7 @@ AtlasFrame* Sprite::getFrame() {
 void Sprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     if (!texture_ || !texture_->getImage() || opacity == 0) return;
     texture_->markUsed();
-    Affine t = toWorld;
-    if (flipX_ || flipY_) {
-        Affine flip{flipX_ ? -1.f : 1.f,
-                    0,
-                    0,
-                    flipY_ ? -1.f : 1.f,
-                    flipX_ ? contentSize_.width : 0,
-                    flipY_ ? contentSize_.height : 0};
-        t = toWorld.concat(flip);
-    }
-    renderer.drawImage(*texture_->getImage(), rect_, t, contentSize_.width, contentSize_.height,
+    renderer.drawImage(*texture_->getImage(), rect_, toWorld, contentSize_.width, contentSize_.height,
                        Rgba(color_, opacity));
 }
 

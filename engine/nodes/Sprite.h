@@ -34,9 +34,6 @@ public:
     const std::string& getFileName() const { return file_; }
     bool isPlaceholder() const { return placeholder_; }
 
-    void setFlippedX(bool f) { flipX_ = f; }
-    void setFlippedY(bool f) { flipY_ = f; }
-
     void draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) override;
 
 protected:
@@ -44,7 +41,6 @@ protected:
     Rect rect_;
     std::string file_;
     bool placeholder_ = false;
-    bool flipX_ = false, flipY_ = false;
 };
 
 } // namespace engine

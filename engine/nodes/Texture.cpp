@@ -192,15 +192,6 @@ Animation* Animation::create() {
     return a;
 }
 
-Animation* Animation::createWithFrames(const RefVector<AtlasFrame>& frames, float delayPerUnit,
-                                       unsigned loops) {
-    auto* a = create();
-    a->frames_ = frames;
-    a->delay_ = delayPerUnit;
-    a->loops_ = loops;
-    return a;
-}
-
 void Animation::addFrameFromFile(const std::string& name) {
     auto* cache = Textures::getInstance();
     Texture* t = cache->addImage(name);

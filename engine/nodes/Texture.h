@@ -18,8 +18,6 @@ public:
     static Texture* createWithImage(ImagePtr image);
     const ImagePtr& getImage() const { return image_; }
     Size getContentSize() const;
-    int getPixelWidth() const { return image_ ? image_->width : 0; }
-    int getPixelHeight() const { return image_ ? image_->height : 0; }
     // Bytes of the pixels once decoded (what a renderer's upload takes).
     size_t byteSize() const { return image_ ? image_->byteSize() : 0; }
     // Stamps the picture as drawn now; the texture cache drops the pictures
@@ -109,26 +107,17 @@ private:
 class Animation : public Ref {
 public:
     static Animation* create();
-    static Animation* createWithFrames(const RefVector<AtlasFrame>& frames, float delayPerUnit,
-                                       unsigned loops = 1);
     void addFrame(AtlasFrame* frame) { frames_.pushBack(frame); }
     // Adds a frame made from a whole picture file.
     void addFrameFromFile(const std::string& name);
     void setDelayPerUnit(float d) { delay_ = d; }
-    float getDelayPerUnit() const { return delay_; }
-    void setLoops(unsigned loops) { loops_ = loops; }
-    unsigned getLoops() const { return loops_; }
-    void setRestoreOriginalFrame(bool r) { restore_ = r; }
-    bool getRestoreOriginalFrame() const { return restore_; }
     const RefVector<AtlasFrame>& getFrames() const { return frames_; }
-    float getDuration() const { return delay_ * float(frames_.size()) * float(loops_); }
+    float getDuration() const { return delay_ * float(frames_.size()); }
 
 private:
     Animation() = default;
     RefVector<AtlasFrame> frames_;
     float delay_ = 0;
-    unsigned loops_ = 1;
-    bool restore_ = false;
 };
 
 } // namespace engine

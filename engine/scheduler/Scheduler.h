@@ -36,8 +36,6 @@ public:
     void update(float dt);
     // Timers and per-frame updates still to run (leak checks count them).
     size_t scheduledCount() const;
-    // Time scale for every timer and action (1 = real time).
-    void setTimeScale(float s) { timeScale_ = s; }
 
 private:
     struct Timer {

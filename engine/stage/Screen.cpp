@@ -4,13 +4,8 @@
 
 namespace engine {
 
-Screen* Screen::create(const std::string& title) {
-    return createWithFrameSize(title, kDesignSize);
-}
-
-Screen* Screen::createWithFrameSize(const std::string& title, Size frame) {
+Screen* Screen::create(Size frame) {
     auto* v = new Screen();
-    v->title_ = title;
     v->frame_ = frame;
     v->design_ = frame;
     v->releaseLater();

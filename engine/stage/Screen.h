@@ -6,8 +6,6 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
-#include <string>
-
 namespace engine {
 
 class Screen : public Ref {
@@ -15,10 +13,9 @@ public:
     // The game's design resolution, and a view's size until it is told others.
     static constexpr Size kDesignSize{640, 1136};
 
-    static Screen* create(const std::string& title);
-    static Screen* createWithFrameSize(const std::string& title, Size frame);
+    // A screen whose window is frame pixels large.
+    static Screen* create(Size frame = kDesignSize);
 
-    const std::string& getTitle() const { return title_; }
     void setFrameSize(Size frame) { frame_ = frame; }
     Size getFrameSize() const { return frame_; }
     void setDesignSize(Size design);
@@ -32,7 +29,6 @@ public:
 
 private:
     Screen() = default;
-    std::string title_;
     Size frame_ = kDesignSize;
     Size design_ = kDesignSize;
 };

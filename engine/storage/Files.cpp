@@ -108,11 +108,6 @@ std::vector<uint8_t> Files::readBytes(const std::string& name) const {
     return data;
 }
 
-std::string Files::readText(const std::string& name) const {
-    auto data = readBytes(name);
-    return std::string(data.begin(), data.end());
-}
-
 bool Files::readPlistFile(const std::string& name, Value::Type type, Value& out) const {
     std::vector<uint8_t> data;
     std::string why;

@@ -25,9 +25,6 @@ public:
     // An absolute path stays as it is; anything else is under the asset root.
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const;
-    // A file that cannot be read (missing, a directory, unreadable) gives an
-    // empty result and one warning naming it; so do the readers below.
-    std::string readText(const std::string& name) const;
     std::vector<uint8_t> readBytes(const std::string& name) const;
 
     // XML property lists (binary ones are refused). A missing or malformed

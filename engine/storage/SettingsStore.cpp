@@ -135,8 +135,4 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
     set(key, Value(value));
 }
 
-bool SettingsStore::hasKey(const std::string& key) const {
-    return values_.count(key) != 0;
-}
-
 } // namespace engine

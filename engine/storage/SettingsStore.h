@@ -28,7 +28,6 @@ public:
     void setBool(const std::string& key, bool value);
     void setInteger(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
-    bool hasKey(const std::string& key) const;
 
     // Something was set since the last successful save.
     bool hasUnsavedChanges() const { return unsaved_; }
@@ -52,8 +51,6 @@ public:
     enum class Restored { unreadable, same, written, notWritten };
     Restored restore(const std::string& contents);
 
-    // "settings.plist" in the writable directory.
-    std::string getFilePath() const { return path_; }
     const Dict& values() const { return values_; }
 
 private:

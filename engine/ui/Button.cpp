@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/nodes/Label.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/Sprite.h"
 
@@ -8,8 +7,6 @@ namespace engine::ui {
 
 namespace {
 constexpr int kPictureZ = -1;
-constexpr int kTitleZ = 1;
-constexpr float kDefaultTitleSize = 20;
 } // namespace
 
 Button* Button::create() {
@@ -106,7 +103,6 @@ void Button::layoutPictures() {
         p->setScale(own.width > 0 ? contentSize_.width / own.width : 1,
                     own.height > 0 ? contentSize_.height / own.height : 1);
     }
-    if (title_) title_->setPosition(centre);
     showState();
 }
 
@@ -135,57 +131,6 @@ void Button::onPressStateChanged() {
 void Button::setEnabled(bool enabled) {
     Widget::setEnabled(enabled);
     showState();
-}
-
-Label* Button::title() {
-    if (!title_) {
-        title_ =
-            Label::create("", "", kDefaultTitleSize, Size(), TextHAlignment::CENTER, TextVAlignment::CENTER);
-        title_->setPosition(contentSize_.width / 2, contentSize_.height / 2);
-        addChild(title_, kTitleZ);
-    }
-    return title_;
-}
-
-void Button::setTitleText(const std::string& text) {
-    title()->setString(text);
-}
-
-std::string Button::getTitleText() const {
-    return title_ ? title_->getString() : std::string();
-}
-
-void Button::setTitleFontName(const std::string& font) {
-    title()->setFontName(font);
-}
-
-void Button::setTitleFontSize(float size) {
-    title()->setFontSize(size);
-}
-
-void Button::setTitleColor(const Rgb& color) {
-    title()->setColor(color);
-}
-
-Widget* Button::createCloneInstance() const {
-    return Button::create();
-}
-
-void Button::copyProperties(const Widget* model) {
-    auto* b = static_cast<const Button*>(model);
-    nineSlice_ = b->nineSlice_;
-    capInsets_ = b->capInsets_;
-    zoomOnPress_ = b->zoomOnPress_;
-    zoomScale_ = b->zoomScale_;
-    loadTextures(b->files_[NORMAL], b->files_[PRESSED], b->files_[DISABLED]);
-    if (b->title_) {
-        setTitleText(b->title_->getString());
-        setTitleFontSize(b->title_->getFontSize());
-        setTitleColor(b->title_->getColor());
-    }
-    Widget::copyProperties(model);
-    if (b->zoomed_) setScale(b->baseScaleX_, b->baseScaleY_);
-    layoutPictures();
 }
 
 } // namespace engine::ui

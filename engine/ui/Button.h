@@ -1,17 +1,12 @@
 #pragma once
 // A push button: normal, pressed and disabled pictures (pressed and disabled
 // fall back to the normal one), an optional zoom while pressed, an optional
-// nine-slice mode in which the pictures stretch to the content size, and a
-// title text centred on it. It reports ENDED only when the finger is lifted
-// over it.
+// nine-slice mode in which the pictures stretch to the content size. It
+// reports ENDED only when the finger is lifted over it.
 
 #include "engine/ui/Widget.h"
 
 #include <string>
-
-namespace engine {
-class Label;
-}
 
 namespace engine::ui {
 
@@ -29,50 +24,32 @@ public:
     void loadTexturePressed(const std::string& file);
     void loadTextureDisabled(const std::string& file);
     const std::string& getNormalFile() const { return files_[NORMAL]; }
-    const std::string& getPressedFile() const { return files_[PRESSED]; }
-    const std::string& getDisabledFile() const { return files_[DISABLED]; }
 
     // Off: the content size is the normal picture's. On: the pictures are
     // nine-slice sprites stretched to the content size (which starts as the
     // normal picture's size).
     void setNineSlice(bool enabled);
-    bool isNineSlice() const { return nineSlice_; }
     // The centre piece of the pictures in nine-slice mode (see NineSliceSprite).
     void setCapInsets(const Rect& capInsets);
 
     // Zoom on press: the button grows by the zoom scale (0.1 = 10 %) while
     // a touch holds it.
     void setZoomOnPress(bool enabled) { zoomOnPress_ = enabled; }
-    bool isZoomOnPress() const { return zoomOnPress_; }
-    void setZoomScale(float scale) { zoomScale_ = scale; }
-    float getZoomScale() const { return zoomScale_; }
-
-    void setTitleText(const std::string& text);
-    std::string getTitleText() const;
-    void setTitleFontName(const std::string& font);
-    void setTitleFontSize(float size);
-    void setTitleColor(const Rgb& color);
-    // nullptr until a title property is set.
-    Label* getTitleLabel() const { return title_; }
 
     void setContentSize(const Size& size) override;
     void setEnabled(bool enabled) override;
 
 protected:
     void onPressStateChanged() override;
-    Widget* createCloneInstance() const override;
-    void copyProperties(const Widget* model) override;
 
 private:
     enum Slot { NORMAL, PRESSED, DISABLED };
     void loadPicture(Slot slot, const std::string& file);
     void layoutPictures();
     void showState();
-    Label* title();
 
     std::string files_[3];
     Node* pictures_[3] = {};
-    Label* title_ = nullptr;
     bool nineSlice_ = false;
     Rect capInsets_;
     bool zoomOnPress_ = false;

@@ -14,42 +14,14 @@ bool ListView::init() {
     return true;
 }
 
-void ListView::setItemModel(Widget* model) {
-    model_ = model;
-}
-
-void ListView::pushBackDefaultItem() {
-    if (model_) pushBackCustomItem(model_->clone());
-}
-
 void ListView::pushBackCustomItem(Widget* item) {
     items_.pushBack(item);
     addChild(item);
     doLayout();
 }
 
-void ListView::removeItem(size_t index) {
-    if (index >= items_.size()) return;
-    Widget* item = items_.at(index);
-    removeChild(item, true);
-    items_.erase(index);
-    doLayout();
-}
-
-void ListView::removeAllItems() {
-    for (Widget* item : items_) removeChild(item, true);
-    items_.clear();
-    selected_ = pressedItem_ = -1;
-    doLayout();
-}
-
 Widget* ListView::getItem(size_t index) const {
     return index < items_.size() ? items_.at(index) : nullptr;
-}
-
-long ListView::getIndex(const Widget* item) const {
-    auto it = std::find(items_.begin(), items_.end(), item);
-    return it == items_.end() ? -1 : long(it - items_.begin());
 }
 
 void ListView::setItemsMargin(float margin) {
@@ -105,7 +77,6 @@ void ListView::pressed(Touch* touch) {
     ScrollView::pressed(touch);
     pressedItem_ = itemAt(touch->getLocation());
     if (pressedItem_ < 0) return;
-    selected_ = pressedItem_;
     notifyItem(EventType::ON_SELECTED_ITEM_START);
 }
 

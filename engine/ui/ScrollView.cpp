@@ -11,13 +11,6 @@
 namespace engine::ui {
 
 namespace {
-// With bounce on, a drag past an edge moves the content at this fraction of
-// the finger's travel, by at most this fraction of the view, and springs
-// back over this time on release.
-constexpr float kOvershootFollow = 0.5f;
-constexpr float kOvershootMax = 0.2f;
-constexpr float kSpringBackTime = 0.3f;
-
 // Draws a subtree like Node::visit, but only the nodes whose box meets the
 // clip rectangle (world space); their children are looked at one by one.
 void visitClipped(Node* n, Renderer& r, const Affine& parentToWorld, uint8_t parentOpacity,
@@ -63,11 +56,6 @@ bool ScrollView::init() {
     return true;
 }
 
-void ScrollView::onEnter() {
-    Widget::onEnter();
-    startUpdates();
-}
-
 // ---- Geometry ----
 
 void ScrollView::setContentSize(const Size& size) {
@@ -107,19 +95,6 @@ Vec2 ScrollView::clampOffset(Vec2 p) const {
     return {std::clamp(p.x, lo.x, 0.f), std::clamp(p.y, lo.y, 0.f)};
 }
 
-// Where a drag puts the inner container for the finger's travel so far.
-Vec2 ScrollView::dragOffset(Vec2 travel) const {
-    Vec2 target = dragStartInner_ + travel;
-    Vec2 inside = clampOffset(target);
-    if (!bounce_) return inside;
-    auto pull = [](float want, float limit, float viewLength) {
-        float over = (want - limit) * kOvershootFollow;
-        float most = viewLength * kOvershootMax;
-        return limit + std::clamp(over, -most, most);
-    };
-    return {pull(target.x, inside.x, contentSize_.width), pull(target.y, inside.y, contentSize_.height)};
-}
-
 void ScrollView::moveInner(Vec2 p) {
     Vec2 before = inner_->getPosition();
     if (p == before) return;
@@ -138,46 +113,6 @@ void ScrollView::notify(EventType type) {
     RefPtr<ScrollView> hold(this);
     EventCallback cb = eventCallback_;
     cb(this, type);
-}
-
-// ---- Scrolling by call ----
-
-void ScrollView::scrollTo(const Vec2& innerPosition, float time) {
-    Vec2 target = clampOffset(innerPosition);
-    if (time <= 0) {
-        animating_ = false;
-        moveInner(target);
-        return;
-    }
-    animFrom_ = inner_->getPosition();
-    animTo_ = target;
-    animTime_ = time;
-    animElapsed_ = 0;
-    animating_ = true;
-}
-
-void ScrollView::scrollToPercentVertical(float percent, float time) {
-    Vec2 lo = minOffset();
-    scrollTo({inner_->getPositionX(), lo.y * (1 - percent / 100)}, time);
-}
-
-void ScrollView::scrollToPercentHorizontal(float percent, float time) {
-    Vec2 lo = minOffset();
-    scrollTo({lo.x * percent / 100, inner_->getPositionY()}, time);
-}
-
-void ScrollView::update(float dt) {
-    if (!animating_) return;
-    animElapsed_ += dt;
-    float k = std::min(1.f, animElapsed_ / animTime_);
-    if (k >= 1) {
-        animating_ = false;
-        moveInner(animTo_);
-        notify(EventType::SCROLLING_ENDED);
-        return;
-    }
-    float eased = 1 - std::pow(1 - k, 3.f);
-    moveInner(animFrom_ + (animTo_ - animFrom_) * eased);
 }
 
 // ---- Touches ----
@@ -223,7 +158,6 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget*, Touch* touch)
 }
 
 void ScrollView::pressed(Touch* touch) {
-    animating_ = false;
     dragTouch_ = touch;
     dragStartInner_ = inner_->getPosition();
     dragging_ = false;
@@ -238,7 +172,7 @@ void ScrollView::moved(Touch* touch) {
         if (std::hypot(travel.x, travel.y) <= kDragThreshold) return;
         takeOverDrag();
     }
-    moveInner(dragOffset(travel));
+    moveInner(clampOffset(dragStartInner_ + travel));
 }
 
 void ScrollView::takeOverDrag() {
@@ -252,15 +186,10 @@ void ScrollView::released(Touch* touch) {
     dragTouch_.reset();
     if (!dragging_) return;
     dragging_ = false;
-    Vec2 inside = clampOffset(inner_->getPosition());
-    if (inside == inner_->getPosition())
-        notify(EventType::SCROLLING_ENDED);
-    else
-        scrollTo(inside, kSpringBackTime);
+    notify(EventType::SCROLLING_ENDED);
 }
 
 bool ScrollView::clipsOut(const Vec2& world) const {
-    if (!clipping_) return false;
     return !Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(convertToNodeSpace(world));
 }
 
@@ -349,10 +278,6 @@ size_t ScrollView::getChildrenCount() const {
 // ---- Drawing ----
 
 void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) {
-    if (!clipping_) {
-        Widget::visit(renderer, parentToWorld, parentOpacity);
-        return;
-    }
     if (!visible_) return;
     Affine toWorld = parentToWorld.concat(getNodeToParentTransform());
     uint8_t shown = displayedOpacityUnder(parentOpacity);

@@ -1,17 +1,15 @@
 #pragma once
 // A scrolling viewport. Its content size is the visible rectangle; the
-// children live in the inner container, which is at least as large as the
-// view and is moved by dragging (clamped to its edges, or pulled a little
-// beyond them and sprung back when bounce is on) or by the scroll calls. The
-// inner container's position is the offset: 0 at the left and bottom edges,
+// children live in the scroll area, which is at least as large as the view
+// and is moved by dragging (clamped to its edges) or by setting the offset.
+// The scroll area's position is the offset: 0 at the left and bottom edges,
 // negative when scrolled towards the right or the top edge.
 //
 // A drag that starts on a button (or any widget) inside takes the touch over
 // once the finger has moved more than a few points: the button reports
-// CANCELED and never fires; menus inside lose the touch the same way. With
-// clipping on, nothing inside is drawn outside the view (pictures partly
-// outside are cut at its edges), and no widget or menu item inside can be
-// touched outside the view.
+// CANCELED and never fires; menus inside lose the touch the same way. Nothing
+// inside is drawn outside the view (pictures partly outside are cut at its
+// edges), and no widget or menu item inside can be touched outside the view.
 
 #include "engine/ui/Widget.h"
 
@@ -40,10 +38,8 @@ public:
 
     static ScrollView* create();
     bool init() override;
-    void onEnter() override;
 
     void setDirection(Direction d) { direction_ = d; }
-    Direction getDirection() const { return direction_; }
     Node* getScrollArea() const { return inner_; }
     // Never smaller than the view; the top edge stays where it was.
     void setScrollAreaSize(const Size& size);
@@ -53,24 +49,6 @@ public:
     const Vec2& getScrollOffset() const;
     void setContentSize(const Size& size) override;
 
-    // A time of 0 jumps. Percent 0 is the top (vertical) or the left edge
-    // (horizontal), 100 the bottom or the right edge.
-    void scrollTo(const Vec2& innerPosition, float time);
-    void scrollToPercentVertical(float percent, float time);
-    void scrollToPercentHorizontal(float percent, float time);
-    void scrollToTop(float time) { scrollToPercentVertical(0, time); }
-    void scrollToBottom(float time) { scrollToPercentVertical(100, time); }
-    void scrollToLeft(float time) { scrollToPercentHorizontal(0, time); }
-    void scrollToRight(float time) { scrollToPercentHorizontal(100, time); }
-    // True while dragging or animating.
-    bool isScrolling() const { return dragging_ || animating_; }
-
-    // Off by default: dragging stops at the edges.
-    void setBounceEnabled(bool enabled) { bounce_ = enabled; }
-    bool isBounceEnabled() const { return bounce_; }
-    // On by default.
-    void setClippingEnabled(bool enabled) { clipping_ = enabled; }
-    bool isClippingEnabled() const { return clipping_; }
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
     // A picture behind the content that does not scroll: shown at its own
@@ -103,7 +81,6 @@ public:
     void onTouchCancelled(Touch* touch) override;
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
 
-    void update(float dt) override;
     void visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) override;
 
     bool clipsOut(const Vec2& world) const override;
@@ -122,15 +99,12 @@ private:
     // Lowest positions of the inner container (highest are 0).
     Vec2 minOffset() const;
     Vec2 clampOffset(Vec2 p) const;
-    Vec2 dragOffset(Vec2 fingerTravel) const;
     void moveInner(Vec2 p);
     void takeOverDrag();
     void layoutBackground();
 
     Node* inner_ = nullptr;
     Direction direction_ = Direction::VERTICAL;
-    bool bounce_ = false;
-    bool clipping_ = true;
     EventCallback eventCallback_;
     Node* background_ = nullptr;
     std::string backgroundFile_;
@@ -139,10 +113,6 @@ private:
     RefPtr<Touch> dragTouch_;
     Vec2 dragStartInner_;
     bool dragging_ = false;
-
-    bool animating_ = false;
-    Vec2 animFrom_, animTo_;
-    float animTime_ = 0, animElapsed_ = 0;
 };
 
 } // namespace engine::ui

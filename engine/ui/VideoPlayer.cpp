@@ -1,7 +1,6 @@
 #include "engine/ui/VideoPlayer.h"
 
 #include "engine/platform/Platform.h"
-#include "engine/stage/Stage.h"
 #include "engine/storage/Files.h"
 
 #include <algorithm>
@@ -118,15 +117,10 @@ void VideoPlayer::notify(EventType type) {
 
 void VideoPlayer::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
     if (!frame_ || opacity == 0) return;
-    Affine at = toWorld;
+    const Affine& at = toWorld;
     Rect box(0, 0, contentSize_.width, contentSize_.height);
-    if (fullScreen_) {
-        auto* stage = Stage::getInstance();
-        at = Affine();
-        box = Rect(0, 0, stage->getDesignSize().width, stage->getDesignSize().height);
-    }
     float w = box.size.width, h = box.size.height;
-    if (keepAspect_ && frame_->width > 0 && frame_->height > 0) {
+    if (frame_->width > 0 && frame_->height > 0) {
         float k = std::min(w / float(frame_->width), h / float(frame_->height));
         w = float(frame_->width) * k;
         h = float(frame_->height) * k;

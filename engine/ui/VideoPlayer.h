@@ -2,7 +2,8 @@
 // A video inside the scene. The clock runs on game time while playing; the
 // pictures come from the installed VideoDecoder. Without a decoder nothing is
 // drawn and a clip lasts kDefaultDuration. A file that is missing or cannot
-// be decoded shows nothing and completes on the next frame.
+// be decoded shows nothing and completes on the next frame. The picture is
+// fitted inside the content box, keeping its shape, on black.
 
 #include "engine/ui/VideoDecoder.h"
 #include "engine/ui/Widget.h"
@@ -36,13 +37,6 @@ public:
     // 0 until the file has been opened by play().
     float getDuration() const { return info_.duration; }
 
-    // Full screen covers the visible area instead of the content box.
-    void setFullScreenEnabled(bool enabled) { fullScreen_ = enabled; }
-    bool isFullScreenEnabled() const { return fullScreen_; }
-    // On by default: the picture is fitted inside the box, not stretched.
-    void setKeepAspectRatioEnabled(bool enabled) { keepAspect_ = enabled; }
-    bool isKeepAspectRatioEnabled() const { return keepAspect_; }
-
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
     void update(float dt) override;
@@ -63,8 +57,6 @@ private:
     double time_ = 0;
     State state_ = State::IDLE;
     ImagePtr frame_;
-    bool fullScreen_ = false;
-    bool keepAspect_ = true;
     EventCallback eventCallback_;
 };
 

@@ -50,17 +50,11 @@ void WebView::loadURL(const std::string& url) {
     }
     url_ = url;
     address_->setString(url);
-    loading_ = true;
     // Reported on the next frame the view is running.
     scheduleOnce([this](float) { finishLoading(); }, 0, kLoadKey);
 }
 
-void WebView::reload() {
-    if (!url_.empty()) loadURL(url_);
-}
-
 void WebView::finishLoading() {
-    loading_ = false;
     RefPtr<WebView> hold(this);
     LoadingCallback cb = isWebAddress(url_) ? didFinish_ : didFail_;
     if (cb) cb(this, url_);

@@ -24,13 +24,9 @@ public:
     bool init() override;
 
     void loadURL(const std::string& url);
-    // Loads the current address again.
-    void reload();
     const std::string& getUrl() const { return url_; }
-    bool isLoading() const { return loading_; }
     // Kept for the platform's page view; the stand-in draws no page.
     void setScalesPageToFit(bool fit) { scalesPageToFit_ = fit; }
-    bool getScalesPageToFit() const { return scalesPageToFit_; }
 
     void setOnShouldStartLoading(ShouldStartLoading cb) { shouldStart_ = std::move(cb); }
     void setOnDidFinishLoading(LoadingCallback cb) { didFinish_ = std::move(cb); }
@@ -44,7 +40,6 @@ private:
     void layoutAddress();
 
     std::string url_;
-    bool loading_ = false;
     bool scalesPageToFit_ = false;
     ShouldStartLoading shouldStart_;
     LoadingCallback didFinish_, didFail_;

@@ -87,7 +87,6 @@ void Widget::report(TouchEventType type) {
 }
 
 void Widget::handOn(TouchEventType type, Touch* touch) {
-    if (!propagate_) return;
     if (Widget* parent = getParentWidget()) parent->interceptTouchEvent(type, this, touch);
 }
 
@@ -148,39 +147,6 @@ void Widget::cancelTouch() {
     gaveUp_ = true;
     setHighlighted(false);
     report(TouchEventType::CANCELED);
-}
-
-Widget* Widget::createCloneInstance() const {
-    return Widget::create();
-}
-
-void Widget::copyProperties(const Widget* model) {
-    setContentSize(model->contentSize_);
-    setAnchorPoint(model->anchor_);
-    setPosition(model->position_);
-    setScale(model->scaleX_, model->scaleY_);
-    setRotation(model->rotation_);
-    setPlacedByCorner(model->placedByCorner_);
-    setVisible(model->visible_);
-    setOpacity(model->opacity_);
-    setCascadeOpacityEnabled(model->cascadeOpacity_);
-    setColor(model->color_);
-    setTag(model->tag_);
-    setName(model->name_);
-    localZOrder_ = model->localZOrder_;
-    setTouchEnabled(model->touchEnabled_);
-    setSwallowing(model->swallow_);
-    setEnabled(model->enabled_);
-    propagate_ = model->propagate_;
-    touchCallback_ = model->touchCallback_;
-}
-
-Widget* Widget::clone() const {
-    Widget* copy = createCloneInstance();
-    copy->copyProperties(this);
-    for (Node* child : getChildren())
-        if (auto* w = dynamic_cast<Widget*>(child)) copy->addChild(w->clone(), w->getLocalZOrder());
-    return copy;
 }
 
 } // namespace engine::ui

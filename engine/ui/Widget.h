@@ -31,16 +31,12 @@ public:
     // Off by default for the base and containers, on for buttons and scroll
     // views.
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
     // On by default: a claimed touch goes no further.
     void setSwallowing(bool swallow);
     bool isSwallowing() const { return swallow_; }
     // A disabled widget ignores touches (buttons show their disabled picture).
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
-    // Whether touches are handed to the widget around (on by default).
-    void setPropagateTouchEvents(bool propagate) { propagate_ = propagate; }
-    bool isPropagateTouchEvents() const { return propagate_; }
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
     // True while a claimed touch is over the widget.
     bool isHighlighted() const { return highlighted_; }
@@ -50,11 +46,6 @@ public:
     // Gives the current touch up: CANCELED is reported at once and the rest
     // of the touch is ignored (it is still handed to the widget around).
     void cancelTouch();
-
-    // A new widget of the same kind with the same properties and touch
-    // call-back, and clones of its widget children (other children are not
-    // copied).
-    Widget* clone() const;
 
     // The touch handlers, public so containers and tests can drive them.
     virtual bool onTouchBegan(Touch* touch);
@@ -70,8 +61,6 @@ public:
 protected:
     // Called when the highlight changes (buttons swap pictures).
     virtual void onPressStateChanged() {}
-    virtual Widget* createCloneInstance() const;
-    virtual void copyProperties(const Widget* model);
     void setHighlighted(bool highlighted);
     void report(TouchEventType type);
     void handOn(TouchEventType type, Touch* touch);
@@ -79,7 +68,6 @@ protected:
     bool touchEnabled_ = false;
     bool swallow_ = true;
     bool enabled_ = true;
-    bool propagate_ = true;
     bool highlighted_ = false;
     // The touch this widget claimed, and whether it gave it up.
     RefPtr<Touch> touch_;

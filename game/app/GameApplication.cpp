@@ -35,7 +35,7 @@ bool GameApplication::onLaunch() {
     auto* stage = engine::Stage::getInstance();
     engine::Screen* view = stage->getScreen();
     if (!view) {
-        view = engine::Screen::create("My Game");
+        view = engine::Screen::create();
         stage->setScreen(view);
     }
     view->setDesignSize(engine::Screen::kDesignSize);

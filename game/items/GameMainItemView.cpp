@@ -69,7 +69,6 @@ bool GameMainItemView::init() {
     itemScrollView->setContentSize(Size(width, slotSize));
     itemScrollView->setPosition(0, 0);
     itemScrollView->setTouchEnabled(true);
-    itemScrollView->setBounceEnabled(false);
     setScrollViewItem();
     addChild(itemScrollView, scrollViewZOrder);
 

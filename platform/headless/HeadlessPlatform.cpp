@@ -21,7 +21,7 @@ void useDesignView() {
     auto* stage = engine::Stage::getInstance();
     if (stage->getScreen()) return;
     // The frame is the design area itself: nothing is letterboxed.
-    stage->setScreen(engine::Screen::createWithFrameSize("halvard", engine::Screen::kDesignSize));
+    stage->setScreen(engine::Screen::create());
 }
 
 void touch(Phase phase, float x, float y) {

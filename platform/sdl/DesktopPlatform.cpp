@@ -54,7 +54,7 @@ struct DesktopPlatform::Impl {
     engine::Screen* view() const {
         auto* stage = engine::Stage::getInstance();
         if (!stage->getScreen()) {
-            auto* v = engine::Screen::createWithFrameSize("halvard", {kStartWidth, kStartHeight});
+            auto* v = engine::Screen::create({kStartWidth, kStartHeight});
             const engine::Size design = engine::Screen::kDesignSize;
             v->setDesignSize(design);
             stage->setScreen(v);

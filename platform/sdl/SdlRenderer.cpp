@@ -25,8 +25,7 @@ SDL_Color vertexColor(engine::Rgba c, float globalAlpha) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window)
-    : view_(engine::Screen::createWithFrameSize("renderer", engine::Screen::kDesignSize)),
-      idleFrames_(kWindowIdleFrames) {
+    : view_(engine::Screen::create()), idleFrames_(kWindowIdleFrames) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
@@ -36,8 +35,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window)
 }
 
 SdlRenderer::SdlRenderer(int width, int height)
-    : view_(engine::Screen::createWithFrameSize("offscreen", {float(width), float(height)})),
-      idleFrames_(kOffscreenIdleFrames) {
+    : view_(engine::Screen::create({float(width), float(height)})), idleFrames_(kOffscreenIdleFrames) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_)

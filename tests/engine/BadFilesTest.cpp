@@ -146,8 +146,6 @@ TEST_F(BadFilesTest, NumbersAnIntegerCannotHoldBecomeDefinedValues) {
     SettingsStore* store = SettingsStore::getInstance();
     for (const Case& c : cases) EXPECT_EQ(store->getInteger(c.key), c.value) << c.key;
     EXPECT_TRUE(store->getBool("text"));
-    EXPECT_EQ(Value(1e300).asFloat(), std::numeric_limits<float>::max());
-    EXPECT_EQ(Value(std::nan("")).asFloat(), 0.f);
 }
 
 } // namespace

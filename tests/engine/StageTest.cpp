@@ -128,7 +128,7 @@ TEST(LetterboxTest, ShowAllFitsUniformlyAndCentres) {
         {{1000, 1000}, {(1000 - 640 * 1000.f / 1136) / 2, 0, 640 * 1000.f / 1136, 1000}},
     };
     for (auto& c : cases) {
-        auto* v = Screen::createWithFrameSize("t", c.frame);
+        auto* v = Screen::create(c.frame);
         v->setDesignSize(Size(640, 1136));
         Rect vp = v->getViewportInFrame();
         EXPECT_NEAR(vp.origin.x, c.viewport.origin.x, 0.6) << c.frame.width << "x" << c.frame.height;

@@ -70,7 +70,9 @@ TEST_F(TouchDispatchTest, SceneGraphListenersGoFrontToBackThroughTheWholeTree) {
     std::vector<std::string> want = {"c:began", "b:began", "p2:began", "p:began", "g:began", "a:began"};
     EXPECT_EQ(rec.log, want) << "a later listener of the same node goes first";
     rec.log.clear();
-    b->setLocalZOrder(-2);
+    RefPtr<Node> kept(b);
+    p->removeChild(b);
+    p->addChild(b, -2);
     tap(10, 10);
     want = {"c:began", "p2:began", "p:began", "g:began", "a:began", "b:began"};
     EXPECT_EQ(rec.log, want) << "b moved below a";

@@ -124,22 +124,12 @@ TEST_F(ButtonTest, PressedAndDisabledPicturesFallBackToNormal) {
     EXPECT_EQ(shownPicture(b), "grey_100x40.png");
 }
 
-TEST_F(ButtonTest, NineSliceStretchesToContentSizeAndCloneKeepsIt) {
+TEST_F(ButtonTest, NineSliceStretchesToContentSize) {
     Scene* scene = runScene();
-    auto* b = ui::Button::create(asset("frame_90x30.png"));
-    b->setNineSlice(true);
-    EXPECT_EQ(b->getContentSize(), Size(90, 30));
-    b->setContentSize({300, 60});
-    b->setTitleText("OK");
-    b->setName("Title Button");
-    b->setTag(7);
-    ui::Widget* copy = b->clone();
-    auto* c = dynamic_cast<ui::Button*>(copy);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->getContentSize(), Size(300, 60));
-    EXPECT_EQ(c->getTitleText(), "OK");
-    EXPECT_EQ(c->getName(), "Title Button");
-    EXPECT_EQ(c->getTag(), 7);
+    auto* c = ui::Button::create(asset("frame_90x30.png"));
+    c->setNineSlice(true);
+    EXPECT_EQ(c->getContentSize(), Size(90, 30));
+    c->setContentSize({300, 60});
     EXPECT_EQ(c->getNormalFile(), "frame_90x30.png");
     c->setAnchorPoint({0, 0});
     scene->addChild(c);

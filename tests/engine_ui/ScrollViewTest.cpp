@@ -1,6 +1,6 @@
-// Scroll views: dragging moves and clamps the inner container, a drag over a
-// button or menu inside never fires it, clipping (also of touches on menus
-// inside), and scrolling by call.
+// Scroll views: dragging moves and clamps the scroll area, a drag over a
+// button or menu inside never fires it, and clipping (also of touches on
+// menus inside).
 
 #include "UiTest.h"
 
@@ -26,10 +26,21 @@ protected:
     }
     // A menu over the whole inner container with one 180 x 80 item at the
     // given place; each activation counts up `fired`.
-    Menu* addMenu(ui::ScrollView* v, Vec2 itemAt, int& fired) {
+    // A menu that lets touches through (as the long-tap item's does) when
+    // passThrough, so the view gets them too.
+    struct PassThroughMenu : Menu {
+        static Menu* create(MenuItem* item) {
+            auto* menu = new PassThroughMenu();
+            menu->initWithArray({item});
+            menu->swallowing_ = false;
+            menu->releaseLater();
+            return menu;
+        }
+    };
+    Menu* addMenu(ui::ScrollView* v, Vec2 itemAt, int& fired, bool passThrough = false) {
         auto* item = PictureItem::create(asset("topic_180x80.png"), "", [&fired](Ref*) { ++fired; });
         item->setPosition(itemAt);
-        auto* menu = Menu::create({item});
+        Menu* menu = passThrough ? PassThroughMenu::create(item) : Menu::create({item});
         menu->setPosition(0, 0);
         menu->setPlacedByCorner(true);
         v->addChild(menu);
@@ -99,9 +110,7 @@ TEST_F(ScrollViewTest, DragOverAPassThroughMenuDoesNotActivateItsItem) {
     Scene* scene = runScene();
     ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
     int fired = 0;
-    Menu* menu = addMenu(v, {100, 850}, fired);
-    // A menu that lets touches through, so the view gets them too.
-    menu->getTouchListener()->setSwallowing(false);
+    addMenu(v, {100, 850}, fired, true);
 
     drag({200, 250}, {200, 350});
     EXPECT_EQ(fired, 0);
@@ -126,12 +135,6 @@ TEST_F(ScrollViewTest, ClippingHidesAndUntouchesChildrenOutsideTheView) {
     down(outside->convertToWorldSpace({25, 25}));
     up(outside->convertToWorldSpace({25, 25}));
     EXPECT_EQ(fired, 0);
-
-    v->setClippingEnabled(false);
-    EXPECT_EQ(draw().images.size(), 2u);
-    down(outside->convertToWorldSpace({25, 25}));
-    up(outside->convertToWorldSpace({25, 25}));
-    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(ScrollViewTest, AMenuInsideIsNotTouchedWhereTheViewHidesItsItem) {
@@ -146,45 +149,6 @@ TEST_F(ScrollViewTest, AMenuInsideIsNotTouchedWhereTheViewHidesItsItem) {
     down({200, 120});
     up({200, 120});
     EXPECT_EQ(fired, 1) << "inside the view";
-}
-
-TEST_F(ScrollViewTest, ScrollToPercentAnimatesAndReportsTheEdge) {
-    Scene* scene = runScene();
-    ui::ScrollView* v = makeView(scene, Dir::BOTH);
-    std::vector<ui::ScrollView::EventType> seen;
-    v->addEventListener([&](Ref*, ui::ScrollView::EventType t) {
-        if (t != ui::ScrollView::EventType::SCROLLING) seen.push_back(t);
-    });
-    v->scrollToPercentVertical(50, 0);
-    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -350));
-
-    v->scrollToBottom(0.5f);
-    frames(15);
-    float halfway = v->getScrollOffset().y;
-    EXPECT_GT(halfway, -350);
-    EXPECT_LT(halfway, 0);
-    EXPECT_TRUE(v->isScrolling());
-    frames(15);
-    EXPECT_EQ(v->getScrollOffset(), Vec2(0, 0));
-    EXPECT_FALSE(v->isScrolling());
-    EXPECT_EQ(seen, (std::vector<ui::ScrollView::EventType>{ui::ScrollView::EventType::SCROLL_TO_BOTTOM,
-                                                            ui::ScrollView::EventType::SCROLLING_ENDED}));
-    v->scrollToPercentHorizontal(100, 0);
-    EXPECT_EQ(v->getScrollOffset(), Vec2(-400, 0));
-}
-
-TEST_F(ScrollViewTest, BouncePullsPastTheEdgeAndSpringsBack) {
-    Scene* scene = runScene();
-    ui::ScrollView* v = makeView(scene, Dir::VERTICAL);
-    v->setBounceEnabled(true);
-    down({200, 250});
-    move({200, 200}); // 50 past the top edge: half of it shows
-    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -725));
-    move({200, -500}); // at most a fifth of the view
-    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -760));
-    up({200, -500});
-    frames(20);
-    EXPECT_EQ(v->getScrollOffset(), Vec2(0, -700));
 }
 
 TEST_F(ScrollViewTest, ChildrenAreFoundAndRemovedThroughTheView) {

@@ -62,7 +62,8 @@ protected:
         engine::Rect r = areaOf(room, key);
         float margin = (room->background->getBoundingBox().size.width - 640) * 0.5f;
         float x = room->background->getPositionX() + 320 - r.getMidX();
-        room->background->setPositionX(std::fmin(std::fmax(x, 320 - margin), 320 + margin));
+        room->background->setPosition(std::fmin(std::fmax(x, 320 - margin), 320 + margin),
+                                      room->background->getPositionY());
         tap(areaOf(room, key));
     }
     // The reveal rectangle of a hotspot, tap area or object by its key.

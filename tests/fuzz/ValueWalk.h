@@ -7,7 +7,6 @@ namespace fuzz {
 
 inline size_t walk(const engine::Value& v, int depth = 0) {
     size_t n = size_t(v.asBool()) + size_t(v.asInt() & 1) + v.asString().size();
-    (void)v.asFloat();
     (void)v.asDouble();
     if (depth > 64) return n;
     for (const auto& [key, item] : v.asDict()) n += key.size() + walk(item, depth + 1);

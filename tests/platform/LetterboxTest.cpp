@@ -28,7 +28,7 @@ class LetterboxTest : public PlatformTest, public ::testing::WithParamInterface<
 
 TEST_P(LetterboxTest, ViewMapsDesignOntoCentredArea) {
     const auto& c = GetParam();
-    auto* view = engine::Screen::createWithFrameSize("test", {float(c.w), float(c.h)});
+    auto* view = engine::Screen::create({float(c.w), float(c.h)});
     view->setDesignSize(engine::Size(640, 1136));
     EXPECT_NEAR(view->getScale(), c.scale, 1e-5);
     engine::Rect vp = view->getViewportInFrame();

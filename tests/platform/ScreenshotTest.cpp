@@ -132,15 +132,10 @@ TEST_F(ScreenshotTest, FramesDrawNothingUntilAShotIsTaken) {
     EXPECT_FALSE(platform_->shot(path("no/such/dir/b.png")));
 }
 
-struct Orientation {
-    float rotation;
-    bool flipX;
-};
-
-class OrientationTest : public PlatformTest, public ::testing::WithParamInterface<Orientation> {};
+class OrientationTest : public PlatformTest, public ::testing::WithParamInterface<float> {};
 
 // A picture with four coloured quarters keeps each quarter at the corner of
-// the node it belongs to, whatever the turn or flip.
+// the node it belongs to, whatever the turn.
 TEST_P(OrientationTest, QuartersStayAtTheirCorners) {
     const Rgba topLeft(255, 0, 0, 255), topRight(0, 255, 0, 255), bottomLeft(0, 0, 255, 255),
         bottomRight(255, 255, 0, 255);
@@ -151,8 +146,7 @@ TEST_P(OrientationTest, QuartersStayAtTheirCorners) {
     auto* sprite = engine::Sprite::create("quarters.png");
     sprite->setPosition(320, 568);
     sprite->setScale(3);
-    sprite->setRotation(GetParam().rotation);
-    sprite->setFlippedX(GetParam().flipX);
+    sprite->setRotation(GetParam());
     scene->addChild(sprite);
 
     platform::SdlRenderer renderer(640, 1136);
@@ -163,11 +157,10 @@ TEST_P(OrientationTest, QuartersStayAtTheirCorners) {
         engine::Vec2 w = sprite->convertToWorldSpace({x, y});
         return pixel(*img, int(w.x), int(1136 - w.y));
     };
-    bool f = GetParam().flipX;
-    EXPECT_EQ(shown(5, 15), f ? topRight : topLeft);
-    EXPECT_EQ(shown(35, 15), f ? topLeft : topRight);
-    EXPECT_EQ(shown(5, 5), f ? bottomRight : bottomLeft);
-    EXPECT_EQ(shown(35, 5), f ? bottomLeft : bottomRight);
+    EXPECT_EQ(shown(5, 15), topLeft);
+    EXPECT_EQ(shown(35, 15), topRight);
+    EXPECT_EQ(shown(5, 5), bottomLeft);
+    EXPECT_EQ(shown(35, 5), bottomRight);
 }
 
 // A label's text or a video changes its picture every frame: the textures of
@@ -191,15 +184,8 @@ TEST_F(ScreenshotTest, RendererLetsGoOfFreedPictures) {
     EXPECT_EQ(renderer.textureCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, OrientationTest,
-                         ::testing::Values(Orientation{0, false}, Orientation{90, false},
-                                           Orientation{180, false}, Orientation{270, false},
-                                           Orientation{30, false}, Orientation{0, true},
-                                           Orientation{90, true}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.rotation)) +
-                                    (info.param.flipX ? "_flipped" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(Turns, OrientationTest, ::testing::Values(0.f, 90.f, 180.f, 270.f, 30.f),
+                         [](const auto& info) { return std::to_string(int(info.param)); });
 
 } // namespace
 } // namespace platformtest
