@@ -39,24 +39,9 @@ void ActionRunner::removeAllActionsFromTarget(Node* target) {
     if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
 }
 
-void ActionRunner::removeActionByTag(int tag, Node* target) {
-    for (auto& e : entries_)
-        if (!e.removed && e.target == target && e.action->getTag() == tag) {
-            drop(e);
-            break;
-        }
-    if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
-}
-
 void ActionRunner::removeAllActions() {
     for (auto& e : entries_) drop(e);
     if (!updating_) entries_.clear();
-}
-
-Action* ActionRunner::getActionByTag(int tag, const Node* target) const {
-    for (auto& e : entries_)
-        if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action;
-    return nullptr;
 }
 
 size_t ActionRunner::countActions(const Node* target) const {

@@ -17,9 +17,7 @@ public:
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
-    void removeActionByTag(int tag, Node* target);
     void removeAllActions();
-    Action* getActionByTag(int tag, const Node* target) const;
     size_t countActions(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

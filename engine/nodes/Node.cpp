@@ -103,18 +103,6 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     removeChild(getChildByName(name), cleanup);
 }
 
-void Node::removeAllChildren() {
-    removeAllChildren(true);
-}
-
-void Node::removeAllChildren(bool cleanup) {
-    while (!children_.empty()) removeChild(children_.back(), cleanup);
-}
-
-void Node::removeFromParent() {
-    removeFromParent(true);
-}
-
 void Node::removeFromParent(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
@@ -285,10 +273,6 @@ void Node::unschedule(const std::string& key) {
     scheduler().unschedule(key, this);
 }
 
-bool Node::isScheduled(const std::string& key) const {
-    return scheduler().isScheduled(key, const_cast<Node*>(this));
-}
-
 void Node::unscheduleAllCallbacks() {
     scheduler().unscheduleAllForTarget(this);
     updateScheduled_ = false;
@@ -313,10 +297,6 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAllActions() {
     actions().removeAllActionsFromTarget(this);
-}
-
-Action* Node::getActionByTag(int tag) const {
-    return actions().getActionByTag(tag, this);
 }
 
 size_t Node::countActions() const {

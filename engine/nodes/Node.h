@@ -33,10 +33,7 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
-    virtual void removeAllChildren();
-    void removeAllChildren(bool cleanup);
-    void removeFromParent();
-    void removeFromParent(bool cleanup);
+    void removeFromParent(bool cleanup = true);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     template <class T> T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
@@ -128,7 +125,6 @@ public:
     void schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
                   const std::string& key);
     void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
     void pause();
     void resume();
@@ -136,7 +132,6 @@ public:
     // ---- Actions ----
     Action* runAction(Action* action);
     void stopAllActions();
-    Action* getActionByTag(int tag) const;
     size_t countActions() const;
 
     // ---- Drawing ----

@@ -30,11 +30,6 @@ void Scheduler::unschedule(const std::string& key, void* target) {
     if (!updating_) std::erase_if(timers_, [](auto& t) { return t->cancelled; });
 }
 
-bool Scheduler::isScheduled(const std::string& key, void* target) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](auto& t) { return !t->cancelled && t->target == target && t->key == key; });
-}
-
 void Scheduler::unscheduleAllForTarget(void* target) {
     for (auto& t : timers_)
         if (t->target == target) t->cancelled = true;

@@ -22,7 +22,6 @@ public:
     void schedule(Callback fn, void* target, float interval, unsigned repeat, float delay, bool paused,
                   const std::string& key);
     void unschedule(const std::string& key, void* target);
-    bool isScheduled(const std::string& key, void* target) const;
     void unscheduleAllForTarget(void* target);
     void unscheduleAll();
 

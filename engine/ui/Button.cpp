@@ -59,8 +59,7 @@ void Button::loadPicture(Slot slot, const std::string& file) {
     if (pictures_[slot]) removeChild(pictures_[slot], true);
     pictures_[slot] = nullptr;
     if (file.empty()) return;
-    Node* p =
-        nineSlice_ ? static_cast<Node*>(NineSliceSprite::create(file, capInsets_)) : Sprite::create(file);
+    Node* p = nineSlice_ ? static_cast<Node*>(NineSliceSprite::create(file)) : Sprite::create(file);
     addChild(p, kPictureZ);
     pictures_[slot] = p;
 }
@@ -75,12 +74,6 @@ void Button::setNineSlice(bool enabled) {
     else if (pictures_[NORMAL])
         Widget::setContentSize(pictures_[NORMAL]->getContentSize());
     layoutPictures();
-}
-
-void Button::setCapInsets(const Rect& capInsets) {
-    capInsets_ = capInsets;
-    for (Node* p : pictures_)
-        if (auto* s9 = dynamic_cast<NineSliceSprite*>(p)) s9->setCapInsets(capInsets);
 }
 
 void Button::setContentSize(const Size& size) {

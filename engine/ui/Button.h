@@ -29,8 +29,6 @@ public:
     // nine-slice sprites stretched to the content size (which starts as the
     // normal picture's size).
     void setNineSlice(bool enabled);
-    // The centre piece of the pictures in nine-slice mode (see NineSliceSprite).
-    void setCapInsets(const Rect& capInsets);
 
     // Zoom on press: the button grows by the zoom scale (0.1 = 10 %) while
     // a touch holds it.
@@ -51,7 +49,6 @@ private:
     std::string files_[3];
     Node* pictures_[3] = {};
     bool nineSlice_ = false;
-    Rect capInsets_;
     bool zoomOnPress_ = false;
     float zoomScale_ = 0.1f;
     bool zoomed_ = false;

@@ -243,14 +243,6 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
         inner_->removeChild(child, cleanup);
 }
 
-void ScrollView::removeAllChildren() {
-    inner_->removeAllChildren();
-}
-
-void ScrollView::removeAllChildren(bool cleanup) {
-    inner_->removeAllChildren(cleanup);
-}
-
 void ScrollView::removeChildByTag(int tag, bool cleanup) {
     inner_->removeChildByTag(tag, cleanup);
 }

@@ -59,7 +59,7 @@ TEST_F(MyMenuTest, CreatorsKeepTheItemsInOrder) {
         EXPECT_EQ(c->getLocalZOrder(), 2);
         EXPECT_EQ(menu->getContentSize(), Size(640, 1136));
         EXPECT_EQ(menu->getPosition(), Vec2(320, 568));
-        menu->removeAllChildren();
+        for (Node* item : std::vector<Node*>(items)) menu->removeChild(item);
     };
     check(MyMenu::create({a, b, c}));
     check(MyMenu::createWithItems(a, {b, c}));

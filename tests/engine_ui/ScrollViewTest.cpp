@@ -159,8 +159,8 @@ TEST_F(ScrollViewTest, ChildrenAreFoundAndRemovedThroughTheView) {
     EXPECT_EQ(v->getChildByTag(2)->getParent(), v->getScrollArea());
     v->removeChildByTag(1);
     EXPECT_EQ(v->getChildByTag(1), nullptr);
-    v->removeAllChildren();
-    EXPECT_EQ(v->getChildrenCount(), 0u);
+    v->removeChild(v->getChildByTag(0));
+    EXPECT_EQ(v->getChildrenCount(), 1u);
     EXPECT_EQ(v->getScrollArea()->getParent(), v);
 }
 
