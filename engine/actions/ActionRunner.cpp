@@ -27,12 +27,6 @@ void ActionRunner::drop(Entry& e) {
     e.target->releaseLater();
 }
 
-void ActionRunner::removeAction(Action* action) {
-    for (auto& e : entries_)
-        if (e.action == action) drop(e);
-    if (!updating_) std::erase_if(entries_, [](auto& e) { return e.removed; });
-}
-
 void ActionRunner::removeAllActionsFromTarget(Node* target) {
     for (auto& e : entries_)
         if (e.target == target) drop(e);

@@ -15,7 +15,6 @@ class ActionRunner {
 public:
     ~ActionRunner();
     void addAction(Action* action, Node* target, bool paused);
-    void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     void removeAllActions();
     size_t countActions(const Node* target) const;

@@ -1,7 +1,6 @@
 #pragma once
 // Points, sizes, rectangles, colours and 2D affine transforms in design units.
 
-#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -14,7 +13,6 @@ struct Vec2 {
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr bool operator==(const Vec2&) const = default;
-    float distance(Vec2 o) const { return std::hypot(x - o.x, y - o.y); }
 };
 using Point = Vec2;
 

@@ -51,11 +51,6 @@ public:
     }
     size_t size() const { return map_.size(); }
     bool empty() const { return map_.empty(); }
-    std::vector<std::string> keys() const {
-        std::vector<std::string> out;
-        for (auto& [k, v] : map_) out.push_back(k);
-        return out;
-    }
     auto begin() const { return map_.begin(); }
     auto end() const { return map_.end(); }
 

@@ -73,18 +73,6 @@ void Label::setString(const std::string& text) {
     refresh();
 }
 
-void Label::setFontSize(float size) {
-    style_.size = size;
-    dirty_ = true;
-    refresh();
-}
-
-void Label::setFontName(const std::string& font) {
-    style_.font = font;
-    dirty_ = true;
-    refresh();
-}
-
 void Label::setDimensions(float w, float h) {
     style_.dimensions = Size(w, h);
     dirty_ = true;

@@ -17,9 +17,6 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
-    void setFontSize(float size);
-    float getFontSize() const { return style_.size; }
-    void setFontName(const std::string& font);
     void setDimensions(float w, float h);
     Size getDimensions() const { return style_.dimensions; }
     void setHorizontalAlignment(TextHAlignment h);

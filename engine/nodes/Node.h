@@ -71,7 +71,6 @@ public:
     // Degrees, clockwise.
     void setRotation(float degrees) { rotation_ = degrees; }
     float getRotation() const { return rotation_; }
-    void setPlacedByCorner(bool ignore) { placedByCorner_ = ignore; }
     bool isPlacedByCorner() const { return placedByCorner_; }
     Rect getBoundingBox() const;
 
@@ -104,7 +103,6 @@ public:
     }
     void setCascadeOpacityEnabled(bool e) { cascadeOpacity_ = e; }
     virtual void setColor(const Rgb& c) { color_ = c; }
-    const Rgb& getColor() const { return color_; }
 
     // ---- Life cycle ----
     virtual void onEnter();

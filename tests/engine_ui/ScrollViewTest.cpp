@@ -42,7 +42,6 @@ protected:
         item->setPosition(itemAt);
         Menu* menu = passThrough ? PassThroughMenu::create(item) : Menu::create({item});
         menu->setPosition(0, 0);
-        menu->setPlacedByCorner(true);
         v->addChild(menu);
         return menu;
     }
