@@ -80,8 +80,13 @@ void BM_EngineFrameOfScreen(benchmark::State& state) {
     screen.open();
     platform::HeadlessPlatform& game = bench::launchedGame();
     game.advance(2); // settles: fades and first steps run out
+    auto* stage = engine::Stage::getInstance();
+    const uint64_t drawnBefore = stage->getDrawnFrames(), framesBefore = stage->getTotalFrames();
     double own = bench::secondsPerIteration(state, [&] { game.step(); });
     state.counters["share_of_frame_budget"] = own / bench::kFrameBudgetSeconds;
+    // Frames drawn and presented per frame played (a still screen draws none).
+    state.counters["draws_per_frame"] = double(stage->getDrawnFrames() - drawnBefore) /
+                                        double(std::max<uint64_t>(1, stage->getTotalFrames() - framesBefore));
 }
 BENCHMARK(BM_EngineFrameOfScreen)->DenseRange(0, int(std::size(kScreens)) - 1)->Unit(benchmark::kMicrosecond);
 

@@ -37,7 +37,7 @@ Textures* Textures::getInstance() {
     return cache;
 }
 
-Texture* Textures::addImage(const std::string& name) {
+Texture* Textures::load(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto* t = textures_.at(name)) {
         t->markUsed();
@@ -100,7 +100,7 @@ Texture* Textures::placeholder() {
 }
 
 Texture* Textures::loadOrPlaceholder(const std::string& name) {
-    if (Texture* t = addImage(name)) return t;
+    if (Texture* t = load(name)) return t;
     if (loggedMissing_.insert(name).second) logWarning("sprites", "missing picture " + name);
     return placeholder();
 }
@@ -154,7 +154,7 @@ bool FrameAtlas::addSheet(const std::string& plist) {
         if (name != m.end()) picture = directoryOf(plist) + name->second.asString();
     }
     if (picture.empty()) picture = plist.substr(0, plist.rfind('.')) + ".png";
-    Texture* texture = Textures::getInstance()->addImage(picture);
+    Texture* texture = Textures::getInstance()->load(picture);
     if (!texture) {
         logWarning("sprites", "sheet picture missing: " + picture);
         return false;
@@ -194,7 +194,7 @@ Animation* Animation::create() {
 
 void Animation::addFrameFromFile(const std::string& name) {
     auto* cache = Textures::getInstance();
-    Texture* t = cache->addImage(name);
+    Texture* t = cache->load(name);
     if (!t) t = cache->placeholder();
     Size s = t->getContentSize();
     frames_.pushBack(AtlasFrame::create(t, Rect(0, 0, s.width, s.height)));

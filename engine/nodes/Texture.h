@@ -44,7 +44,7 @@ public:
     static Textures* getInstance();
     // nullptr when the file is missing or is not a picture (its header is no
     // PNG's or JPEG's and it does not decode).
-    Texture* addImage(const std::string& name);
+    Texture* load(const std::string& name);
     Texture* find(const std::string& name) const;
     // The 64 x 64 magenta picture shown for a missing file.
     Texture* placeholder();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/ImageHeader.h"
+#include "engine/stage/Stage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -193,6 +194,8 @@ void Platform::setTextRasterizer(TextRasterizer* p) {
 }
 void Platform::setRenderer(Renderer* p) {
     gRenderer = p ? p : &gNullRenderer;
+    // The new renderer has shown nothing yet.
+    if (Stage::exists()) Stage::getInstance()->requestRedraw();
 }
 void Platform::setAudioBackend(AudioBackend* p) {
     gAudio = p ? p : &gNullAudio;

@@ -67,6 +67,9 @@ public:
         return false;
     }
     virtual void endFrame() = 0;
+    // A frame went by without drawing (it would have looked like the last
+    // one): what the renderer counts per frame goes on, nothing is presented.
+    virtual void skipFrame() {}
     // Multiplies every alpha drawn (scene transitions fade whole scenes).
     void setGlobalAlpha(float a) { globalAlpha_ = a; }
     float getGlobalAlpha() const { return globalAlpha_; }

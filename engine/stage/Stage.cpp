@@ -6,6 +6,7 @@
 #include "engine/nodes/Texture.h"
 #include "engine/platform/Platform.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/stage/FrameHash.h"
 #include "engine/stage/Screen.h"
 #include "engine/stage/Transition.h"
 
@@ -34,7 +35,8 @@ bool Stage::exists() {
 }
 
 Stage::Stage()
-    : scheduler_(new Scheduler()), actions_(new ActionRunner()), dispatcher_(new EventDispatcher()) {}
+    : scheduler_(new Scheduler()), actions_(new ActionRunner()), dispatcher_(new EventDispatcher()),
+      frameHash_(new FrameHash()) {}
 
 void Stage::setScreen(Screen* view) {
     if (view) view->retain();
@@ -141,11 +143,27 @@ void Stage::playFrame(float dt) {
     scheduler_->update(dt);
     if (next_) setNextScene();
 
-    drawScene(Platform::renderer());
+    drawIfChanged(Platform::renderer());
     if (frameEnd_) frameEnd_();
     totalTime_ += dt;
     ++frames_;
     FramePool::current().clear();
+}
+
+void Stage::drawIfChanged(Renderer& renderer) {
+    frameHash_->beginFrame();
+    if (running_) running_->visit(*frameHash_, Affine(), 255);
+    frameHash_->endFrame();
+    drewLastFrame_ = redrawWanted_ || frameHash_->value() != shownHash_;
+    if (!drewLastFrame_) {
+        if (renderer.preparesPictures()) Textures::getInstance()->prepare(renderer);
+        renderer.skipFrame();
+        return;
+    }
+    drawScene(renderer);
+    shownHash_ = frameHash_->value();
+    redrawWanted_ = false;
+    ++drawnFrames_;
 }
 
 void Stage::drawScene(Renderer& renderer) {
@@ -177,6 +195,9 @@ void Stage::reset() {
     animating_ = true;
     totalTime_ = 0;
     frames_ = 0;
+    redrawWanted_ = true;
+    drewLastFrame_ = false;
+    drawnFrames_ = 0;
 }
 
 } // namespace engine

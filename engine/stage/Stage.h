@@ -14,6 +14,7 @@ namespace engine {
 
 class ActionRunner;
 class EventDispatcher;
+class FrameHash;
 class Screen;
 class Renderer;
 class Scene;
@@ -52,8 +53,18 @@ public:
     bool isFrameLoopRunning() const { return animating_; }
     // One frame: queued main-thread calls, actions, updates and timers, scene
     // change, drawing, the frame-end handler, then the end-of-frame release of
-    // auto-released objects.
+    // the objects let go during the frame. A frame that would look the same
+    // as the one on screen is neither drawn nor presented (the renderer still
+    // prepares pictures); its updates, timers and actions run all the same.
     void playFrame(float dt);
+    // True when the last frame played was drawn and presented: a host that
+    // renders on demand presents only then.
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // Frames drawn and presented by playFrame so far.
+    uint64_t getDrawnFrames() const { return drawnFrames_; }
+    // The next frame is drawn even if it looks the same (the window was
+    // uncovered or resized, or another renderer took over).
+    void requestRedraw() { redrawWanted_ = true; }
     // Runs at the end of every frame (the game's save point); empty for none.
     void setFrameEndHandler(std::function<void()> handler) { frameEnd_ = std::move(handler); }
     // Draws the running scene through the given renderer (also for shots).
@@ -75,6 +86,7 @@ private:
     Stage();
     void setNextScene();
     void endRunningScene();
+    void drawIfChanged(Renderer& renderer);
 
     Screen* view_ = nullptr;
     Scheduler* scheduler_;
@@ -93,6 +105,11 @@ private:
     std::vector<std::function<void()>> queue_;
     std::vector<std::function<void()>> runningQueue_;
     std::function<void()> frameEnd_;
+    FrameHash* frameHash_;
+    uint64_t shownHash_ = 0;
+    bool redrawWanted_ = true;
+    bool drewLastFrame_ = false;
+    uint64_t drawnFrames_ = 0;
 };
 
 } // namespace engine

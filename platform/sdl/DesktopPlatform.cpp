@@ -78,6 +78,10 @@ void DesktopPlatform::Impl::handleWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         view()->setFrameSize({float(e.data1), float(e.data2)});
+        engine::Stage::getInstance()->requestRedraw();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        engine::Stage::getInstance()->requestRedraw();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
         if (minimized) break;
@@ -218,8 +222,15 @@ bool DesktopPlatform::runFrame() {
         SDL_WaitEventTimeout(nullptr, 100);
         return !impl_->quit;
     }
-    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-    if (spent + 0.001 < interval) SDL_Delay(Uint32((interval - spent) * 1000));
+    // Until the next frame is due, sleep; input wakes the loop at once and is
+    // handled as it comes (a frame that draws nothing costs almost nothing,
+    // so an idle window does not spin).
+    for (;;) {
+        double left = interval - double(SDL_GetPerformanceCounter() - now) / freq;
+        if (left <= 0.001 || impl_->quit) break;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, int(left * 1000))) impl_->handle(e);
+    }
     return !impl_->quit;
 }
 

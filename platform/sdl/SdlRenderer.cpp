@@ -213,6 +213,11 @@ template <class Drop> void SdlRenderer::dropTextures(Drop drop) {
 void SdlRenderer::endFrame() {
     if (!renderer_) return;
     SDL_RenderPresent(renderer_);
+    skipFrame();
+}
+
+void SdlRenderer::skipFrame() {
+    if (!renderer_) return;
     if (uploaded_) {
         uploaded_ = false;
         dropTextures([](const Upload& u) { return u.image.expired(); });

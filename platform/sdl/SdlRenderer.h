@@ -33,6 +33,7 @@ public:
                    float w, float h, engine::Rgba tint) override;
     void fillRect(const engine::Affine& toWorld, float w, float h, engine::Rgba color) override;
     void endFrame() override;
+    void skipFrame() override;
     // On a window only: a shot draws its frame alone.
     bool preparesPictures() const override { return renderer_ && !surface_; }
     bool prepare(const engine::Image& image, bool upload) override;

@@ -1,6 +1,8 @@
-// No heap allocation in an idle frame: each screen is opened as a player
-// would reach it, left alone to settle, and then 600 frames must run without
-// a single allocation. A new screen is one more row of the table.
+// No heap allocation in an idle frame, and no drawing of a frame that looks
+// like the last one: each screen is opened as a player would reach it, left
+// alone to settle, and then 600 frames must run without a single allocation
+// and draw only the frames that change. A new screen is one more row of the
+// table.
 
 #include "AllocationCounter.h"
 #include "game/hud/GameMainHintLayer.h"
@@ -10,6 +12,7 @@
 #include "game/puzzles/MiniGameLayer.h"
 #include "game/story/GameStoryLayer.h"
 #include "game/story/GameStoryScene.h"
+#include "game/title/GameHomeScene.h"
 #include "tests/explore/ExploreFixture.h"
 
 #include <functional>
@@ -21,6 +24,10 @@ class IdleFrameTest;
 struct Screen {
     const char* name;
     std::function<void(IdleFrameTest&)> open;
+    // Frames drawn and presented in the idle frames: a still screen draws
+    // none. Over a room (and the close-ups, panels and mini-games it opens)
+    // the HUD's promotion button shows a new picture every 200 frames.
+    uint64_t draws = 0;
     friend void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 };
 
@@ -53,6 +60,10 @@ public:
         continueAt(roomId);
         shownRoom()->addChild(MiniGameLayer::createMiniGame(name), 10);
     }
+    void title() {
+        engine::Stage::getInstance()->replaceScene(GameHomeScene::createHomeScene());
+        frames(1);
+    }
     void storyStep(int step) {
         auto* scene = GameStoryScene::createStoryScene();
         engine::Stage::getInstance()->replaceScene(scene);
@@ -71,13 +82,38 @@ TEST_P(IdleFrameTest, AllocatesNothing) {
     EXPECT_EQ(counter.stop(), 0u) << GetParam().name;
 }
 
+TEST_P(IdleFrameTest, DrawsOnlyTheFramesThatChange) {
+    GetParam().open(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    frames(kWarmUpFrames);
+    auto* stage = engine::Stage::getInstance();
+    const uint64_t before = stage->getDrawnFrames();
+    frames(kIdleFrames);
+    EXPECT_EQ(stage->getDrawnFrames() - before, GetParam().draws) << GetParam().name;
+    // A change is drawn in the very frame it happens, and only then.
+    stage->getRunningScene()->addChild(engine::Node::create());
+    frames(1);
+    EXPECT_FALSE(stage->drewLastFrame()) << "an empty node draws nothing";
+    auto* mark = engine::ColorLayer::create(engine::Rgba(255, 0, 0, 255), 10, 10);
+    stage->getRunningScene()->addChild(mark);
+    frames(1);
+    EXPECT_TRUE(stage->drewLastFrame());
+    mark->setPosition(mark->getPosition());
+    frames(1);
+    EXPECT_FALSE(stage->drewLastFrame()) << "the same place again is no change";
+    mark->setOpacity(128);
+    frames(1);
+    EXPECT_TRUE(stage->drewLastFrame());
+}
+
 const Screen kScreens[] = {
-    {"Room111WithCaptionsAndAFullBar", [](IdleFrameTest& t) { t.roomWithFullBar(111); }},
-    {"CloseUp11", [](IdleFrameTest& t) { t.closeUp(11, 11); }},
-    {"MapOfFloor1", [](IdleFrameTest& t) { t.hudButton(132, 0.92f * 640, 0.085f * 1136 - 45); }},
-    {"HintPanel", [](IdleFrameTest& t) { t.hudButton(112, 0.51f * 640, 1136 - 2.5f - 45); }},
-    {"MiniGameLetterCode", [](IdleFrameTest& t) { t.miniGame(111, "minigame_01"); }},
+    {"Room111WithCaptionsAndAFullBar", [](IdleFrameTest& t) { t.roomWithFullBar(111); }, 3},
+    {"CloseUp11", [](IdleFrameTest& t) { t.closeUp(11, 11); }, 3},
+    {"MapOfFloor1", [](IdleFrameTest& t) { t.hudButton(132, 0.92f * 640, 0.085f * 1136 - 45); }, 3},
+    {"HintPanel", [](IdleFrameTest& t) { t.hudButton(112, 0.51f * 640, 1136 - 2.5f - 45); }, 3},
+    {"MiniGameLetterCode", [](IdleFrameTest& t) { t.miniGame(111, "minigame_01"); }, 3},
     {"StoryStep1", [](IdleFrameTest& t) { t.storyStep(1); }},
+    {"Title", [](IdleFrameTest& t) { t.title(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, IdleFrameTest, ::testing::ValuesIn(kScreens),

@@ -94,7 +94,7 @@ TEST_F(TextureBudgetTest, PicturesNobodyHoldsGoLeastRecentlyDrawnFirst) {
     frames(1);
     EXPECT_EQ(cache()->cachedBytes(), 2 * kPicture);
 
-    cache()->addImage("c.png");
+    cache()->load("c.png");
     frames(1);
     EXPECT_FALSE(cached("b.png")) << "least recently drawn";
     EXPECT_TRUE(cached("a.png"));
@@ -113,9 +113,9 @@ TEST_F(TextureBudgetTest, HeldPicturesStayEvenPastTheBudget) {
     frames(1);
     EXPECT_EQ(cache()->cachedBytes(), 3 * kPicture) << "all three are on the scene";
     EXPECT_EQ(cache()->textureCount(), 3u);
-    cache()->addImage("d.png");
+    cache()->load("d.png");
     frames(1);
-    cache()->addImage("a.png");
+    cache()->load("a.png");
     EXPECT_EQ(loader.opens["a.png"], 1) << "a held picture is never loaded twice";
     cache()->setBudgetBytes(0);
     EXPECT_EQ(cache()->textureCount(), 3u) << "the idle d went, the held ones stay";

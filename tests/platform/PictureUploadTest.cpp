@@ -105,7 +105,7 @@ TEST_F(PictureUploadTest, WindowUploadsTheCachedPicturesOneAFrameAndKeepsThem) {
         engine::Platform::setRenderer(&renderer);
         engine::Scene* scene = runScene();
         auto* cache = engine::Textures::getInstance();
-        cache->addImage("idle.png"); // in the cache only
+        cache->load("idle.png"); // in the cache only
         engine::RefPtr<engine::Sprite> held = engine::Sprite::create("held.png");
         scene->addChild(engine::Sprite::create("shown.png"));
         EXPECT_EQ(loader.decodes, 0);
