@@ -7,29 +7,47 @@
 #include "game/explore/GameMainScene.h"
 #include "game/items/GameMainItemView.h"
 
+#include <cassert>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
 
 namespace bench {
 
+namespace {
+Game* gCurrent = nullptr;
+}
+
+Game::Game() {
+    assert(!gCurrent && "one benchmark game at a time");
+    engine::setLogQuiet(true);
+    dir_ = std::filesystem::temp_directory_path() / ("halvard-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    engine::Files::getInstance()->setWritableDir(dir_.string());
+    engine::SettingsStore::destroyInstance();
+    engine::Stage::getInstance()->reset();
+    platform_ = std::make_unique<platform::HeadlessPlatform>();
+    app_ = std::make_unique<GameApplication>();
+    app_->onLaunch();
+    loadWordMap();
+    GameMainBaseLayer::isUsingDrum = false;
+    gCurrent = this;
+}
+
+Game::~Game() {
+    gCurrent = nullptr;
+    engine::Stage::getInstance()->reset();
+    engine::Textures::getInstance()->clear();
+    app_.reset();
+    platform_.reset();
+    engine::SettingsStore::destroyInstance();
+    std::filesystem::remove_all(dir_);
+}
+
 platform::HeadlessPlatform& launchedGame() {
-    static platform::HeadlessPlatform* game = [] {
-        engine::setLogQuiet(true);
-        auto dir = std::filesystem::temp_directory_path() / ("halvard-budget-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Files::getInstance()->setWritableDir(dir.string());
-        engine::SettingsStore::destroyInstance();
-        engine::Stage::getInstance()->reset();
-        auto* headless = new platform::HeadlessPlatform();
-        auto* app = new GameApplication();
-        app->onLaunch();
-        loadWordMap();
-        GameMainBaseLayer::isUsingDrum = false;
-        return headless;
-    }();
-    return *game;
+    assert(gCurrent && "a benchmark makes its bench::Game first");
+    return *gCurrent->platform_;
 }
 
 void continueAt(int roomId) {

@@ -1,7 +1,9 @@
 #pragma once
-// A game launched once per benchmark process on the headless platform (real
-// pictures and texts, recorded sound) with its save and settings in a
-// temporary directory, and the timing helpers the budget benchmarks share.
+// A game launched for one benchmark on the headless platform (real pictures
+// and texts, recorded sound) with its save and settings in a temporary
+// directory, and the timing helpers the budget benchmarks share. Every
+// benchmark makes its own game and tears it down when it ends, so the whole
+// suite runs in one process.
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -9,10 +11,30 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
+
+class GameApplication;
 
 namespace bench {
 
-// Launches the game the first time it is asked for.
+// The game of the benchmark that makes it, launched on a fresh directory and
+// torn down (scenes, application, platform, settings and directory) with it.
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<platform::HeadlessPlatform> platform_;
+    std::unique_ptr<GameApplication> app_;
+    friend platform::HeadlessPlatform& launchedGame();
+};
+
+// The platform of the running benchmark's game (a Game must exist).
 platform::HeadlessPlatform& launchedGame();
 // The play scene of a continued game shown at the room, after a second of play.
 void continueAt(int roomId);

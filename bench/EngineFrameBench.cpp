@@ -66,7 +66,6 @@ const Screen kScreens[] = {
      }},
     {"story_step1",
      [] {
-         bench::launchedGame();
          auto* scene = GameStoryScene::createStoryScene();
          engine::Stage::getInstance()->replaceScene(scene);
          bench::launchedGame().step();
@@ -75,6 +74,7 @@ const Screen kScreens[] = {
 };
 
 void BM_EngineFrameOfScreen(benchmark::State& state) {
+    bench::Game launched;
     const Screen& screen = kScreens[state.range(0)];
     state.SetLabel(screen.name);
     screen.open();

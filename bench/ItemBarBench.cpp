@@ -3,6 +3,7 @@
 // others one slot left), and a bar of twenty items rebuilt from the records
 // as a continued game does.
 
+#include "BenchGame.h"
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
@@ -19,26 +20,14 @@ namespace {
 
 constexpr int heldItems[] = {1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 24, 25};
 
-// A launched game on a fresh data directory, sound switched off so only the
-// bar is timed, and a running scene for the bar.
+// A running scene for the bar on the benchmark's game, sound switched off so
+// only the bar is timed.
 engine::Scene* barScene() {
-    static engine::Scene* scene = [] {
-        engine::setLogQuiet(true);
-        auto dir =
-            std::filesystem::temp_directory_path() / ("halvard-bar-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::Files::getInstance()->setWritableDir(dir.string());
-        static platform::HeadlessPlatform platform;
-        static GameApplication app;
-        platform.launch();
-        ProgressFlags::setBool(Flag::voiceOnOrOff, true);
-        auto* s = engine::Scene::create();
-        s->retain();
-        engine::Stage::getInstance()->replaceScene(s);
-        platform.step(2);
-        return s;
-    }();
-    return scene;
+    ProgressFlags::setBool(Flag::voiceOnOrOff, true);
+    auto* s = engine::Scene::create();
+    engine::Stage::getInstance()->replaceScene(s);
+    bench::launchedGame().step(2);
+    return s;
 }
 
 GameMainItem* record(int id) {
@@ -46,6 +35,7 @@ GameMainItem* record(int id) {
 }
 
 void BM_ItemBarGiveAndTakeOnAFullBar(benchmark::State& state) {
+    bench::Game game;
     engine::Scene* scene = barScene();
     GameMainItemView* bar = GameMainItemView::createItemView();
     scene->addChild(bar);
@@ -65,6 +55,7 @@ void BM_ItemBarGiveAndTakeOnAFullBar(benchmark::State& state) {
 BENCHMARK(BM_ItemBarGiveAndTakeOnAFullBar)->Unit(benchmark::kMicrosecond);
 
 void BM_ItemBarRestoreTwentyItems(benchmark::State& state) {
+    bench::Game game;
     engine::Scene* scene = barScene();
     int index = 0;
     for (int id : heldItems) {

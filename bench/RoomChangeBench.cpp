@@ -99,7 +99,7 @@ int walkTheRing(TimedRenderer& renderer, FrameTimes& whole, FrameTimes& unraster
 }
 
 void BM_RoomChangeWorstFrame(benchmark::State& state) {
-    bench::launchedGame();
+    bench::Game game;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no video driver");
         return;
@@ -134,7 +134,7 @@ BENCHMARK(BM_RoomChangeWorstFrame)->Iterations(1)->Unit(benchmark::kMillisecond)
 // one from an empty cache with no budget: the area's own pictures, its
 // neighbours', the HUD's and the bar's, counted at their decoded size.
 void BM_AreaAndNeighboursPictureBytes(benchmark::State& state) {
-    bench::launchedGame();
+    bench::Game game;
     auto* cache = engine::Textures::getInstance();
     size_t largest = 0;
     int largestArea = 0;

@@ -8,6 +8,7 @@
 namespace {
 
 void BM_RenderRoomWithCaptionsAgainstRoom012(benchmark::State& state) {
+    bench::Game game;
     platform::SdlRenderer renderer(640, 1136);
     double reference = bench::drawSeconds(12, renderer, 200);
     bench::continueAt(111);

@@ -7,6 +7,7 @@
 namespace {
 
 void BM_TouchDownOnRoomWithFullBar(benchmark::State& state) {
+    bench::Game launched;
     bench::continueAt(111);
     platform::HeadlessPlatform& game = bench::launchedGame();
     bench::fillBar();

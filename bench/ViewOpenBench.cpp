@@ -67,6 +67,7 @@ Opening openFrameClose(benchmark::State& state, GameMainBaseLayer* room, const s
 // the room.
 void measure(benchmark::State& state, const std::function<void()>& frame,
              const std::function<void()>& prepare) {
+    bench::Game game;
     GameMainBaseLayer* room = shownRoom(state);
     if (!room) {
         state.SkipWithError("the room is not shown");

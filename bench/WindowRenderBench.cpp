@@ -64,7 +64,7 @@ std::unique_ptr<Window> openWindow(const char* driver, std::string& why) {
 }
 
 void BM_WindowRenderRoomWithCaptions(benchmark::State& state, const char* driver) {
-    bench::launchedGame();
+    bench::Game game;
     std::string why;
     std::unique_ptr<Window> w = openWindow(driver, why);
     if (!w) {

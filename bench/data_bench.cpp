@@ -5,6 +5,7 @@
 // items (median and 99th percentile per save as counters) and after a frame
 // that changed nothing; and a reload of both maps.
 
+#include "BenchGame.h"
 #include "engine/Engine.h"
 #include "game/app/GameApplication.h"
 #include "game/data/GameMainItem.h"
@@ -24,20 +25,6 @@
 
 namespace {
 
-// One launched application on a save file in a directory of its own.
-GameApplication& launchedApp() {
-    static GameApplication* app = [] {
-        engine::setLogQuiet(true);
-        auto dir = std::filesystem::temp_directory_path() / ("halvard-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::Files::getInstance()->setWritableDir(dir.string());
-        auto* a = new GameApplication();
-        a->onLaunch();
-        return a;
-    }();
-    return *app;
-}
-
 void removeSave() {
     for (const char* suffix : {"", "-journal"}) std::filesystem::remove(saveFilePath() + suffix);
 }
@@ -54,7 +41,7 @@ void changeEverything(int round) {
 
 // Times build(db) on a freshly opened database with no save file before it.
 template <class Build> void timeFirstStart(benchmark::State& state, Build build) {
-    launchedApp();
+    bench::Game game;
     for (auto _ : state) {
         state.PauseTiming();
         removeSave();
@@ -84,7 +71,7 @@ void BM_FirstStartOneTransaction(benchmark::State& state) {
 BENCHMARK(BM_FirstStartOneTransaction)->Unit(benchmark::kMillisecond);
 
 void BM_BackgroundSavePerStatement(benchmark::State& state) {
-    launchedApp();
+    bench::Game game;
     int round = 0;
     for (auto _ : state) {
         changeEverything(++round);
@@ -99,7 +86,7 @@ void BM_BackgroundSavePerStatement(benchmark::State& state) {
 BENCHMARK(BM_BackgroundSavePerStatement)->Unit(benchmark::kMillisecond);
 
 void BM_BackgroundSaveTransactional(benchmark::State& state) {
-    launchedApp();
+    bench::Game game;
     int round = 0;
     for (auto _ : state) {
         changeEverything(++round);
@@ -110,7 +97,7 @@ BENCHMARK(BM_BackgroundSaveTransactional)->Unit(benchmark::kMillisecond);
 
 // A frame of play: five flags and two item records changed, then the save.
 void BM_FrameSaveFiveFlagsTwoItems(benchmark::State& state) {
-    launchedApp();
+    bench::Game game;
     ItemMap& items = *GameApplication::getItemMapInstance();
     const Flag flags[] = {Flag::keyHintStatus, Flag::lockStatus1, Flag::lockStatus2, Flag::isHelpStepNum,
                           Flag::specialFocusViewId};
@@ -134,14 +121,14 @@ BENCHMARK(BM_FrameSaveFiveFlagsTwoItems)->Unit(benchmark::kMicrosecond);
 
 // A frame that changed nothing: the save point only looks.
 void BM_FrameSaveUnchanged(benchmark::State& state) {
-    launchedApp();
+    bench::Game game;
     SavePoint::save();
     for (auto _ : state) benchmark::DoNotOptimize(SavePoint::save());
 }
 BENCHMARK(BM_FrameSaveUnchanged);
 
 void BM_ReloadBothMaps(benchmark::State& state) {
-    launchedApp();
+    bench::Game game;
     for (auto _ : state) {
         convertDBToMapOnRoom();
         convertDBToMapOnItem();
