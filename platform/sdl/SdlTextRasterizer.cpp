@@ -89,7 +89,19 @@ TTF_Font* SdlTextRasterizer::open(const std::string& file, int size) {
     auto key = std::make_pair(file, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = !ready_ || file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
+    if (!ready_ || file.empty()) return nullptr;
+    // Each font file is read once; every size opens the bytes in memory, so
+    // drawing text never goes back to the disk.
+    auto data = fontData_.find(file);
+    if (data == fontData_.end()) {
+        std::vector<uint8_t> bytes;
+        std::string why;
+        if (!engine::readFile(file, bytes, why)) bytes.clear();
+        data = fontData_.emplace(file, std::move(bytes)).first;
+    }
+    if (data->second.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data->second.data(), int(data->second.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (font) fonts_.emplace(key, font);
     return font;
 }

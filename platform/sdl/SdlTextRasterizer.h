@@ -8,8 +8,10 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +37,8 @@ private:
     SDL_Surface* renderLines(const std::string& utf8, const engine::TextStyle& style, TTF_Font*& font);
 
     bool ready_;
+    // The fonts open, by file and size, over the files' bytes read once.
+    std::map<std::string, std::vector<uint8_t>> fontData_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 

@@ -1,8 +1,10 @@
-// Text: real wrapped line counts, Japanese glyphs, font fallback and
-// alignment within fixed dimensions.
+// Text: real wrapped line counts, Japanese glyphs, font fallback, alignment
+// within fixed dimensions, and fonts read from disk once.
 
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "PlatformTest.h"
+
+#include <fstream>
 
 namespace platformtest {
 namespace {
@@ -129,6 +131,29 @@ TEST_F(SdlTextRasterizerTest, AlignsWithinDimensions) {
         ASSERT_TRUE(img);
         EXPECT_NEAR(ink(*img, 0, img->height / 2).getMidX(), mid, 4) << int(h);
     }
+}
+
+// Reads the process has made so far (the kernel's count for this process).
+long readCalls() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long value = 0;
+    while (io >> key >> value)
+        if (key == "syscr:") return value;
+    return -1;
+}
+
+// A walkthrough draws a few thousand texts at a handful of sizes: once a font
+// file has been read, a new size and every glyph come from memory.
+TEST_F(SdlTextRasterizerTest, AFontFileIsReadOnce) {
+    ASSERT_TRUE(text.render("展望台", style("Arial", 20)));
+    const long first = readCalls();
+    const long before = readCalls();
+    const long probe = before - first; // what reading the count itself costs
+    ASSERT_GE(before, 0);
+    for (float size : {21.f, 33.f, 47.f})
+        ASSERT_TRUE(text.render("展望台の窓から見える街の灯りが溶けていった。", style("Arial", size)));
+    EXPECT_EQ(readCalls() - before, probe);
 }
 
 } // namespace
