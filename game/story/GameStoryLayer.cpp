@@ -19,6 +19,12 @@ namespace {
 constexpr int kShieldKind = 3;
 constexpr int kShieldZOrder = 8;
 constexpr float kHeroineFade = 1.5f;
+// The end marker: a dark band with a line of text over the continue button's
+// place, shown once the clip has played to its end.
+constexpr float kEndMarkerWidth = 360;
+constexpr float kEndMarkerHeight = 72;
+constexpr float kEndMarkerTextSize = 32;
+const Rgba kEndMarkerBand(0, 0, 0, 190);
 
 // The step that each continue button leads to.
 struct ContinueTarget {
@@ -67,12 +73,30 @@ bool GameStoryLayer::init() {
     return true;
 }
 
+ColorLayer* GameStoryLayer::createEndMarker() {
+    Size win = designSize();
+    auto* band = ColorLayer::create(kEndMarkerBand, kEndMarkerWidth, kEndMarkerHeight);
+    band->setPosition(win.width * 0.5f - kEndMarkerWidth / 2, win.height * 0.115f - kEndMarkerHeight / 2);
+    auto* text = Label::create(wordText("videoTapToGoOn"), "Arial", kEndMarkerTextSize,
+                               Size(kEndMarkerWidth, kEndMarkerHeight), TextHAlignment::CENTER,
+                               TextVAlignment::CENTER);
+    text->setAnchorPoint(Vec2(0, 0));
+    band->addChild(text);
+    band->setVisible(false);
+    return band;
+}
+
 void GameStoryLayer::onEnter() {
     Layer::onEnter();
     startUpdates();
+    // Once a clip has ended, a tap anywhere goes on, as the continue button does.
+    endTapListener_.add(this, {.began = [this](Touch*, Event*) { return videoEnded_ && !buttonFlag_; },
+                               .ended = [this](Touch*, Event*) { goOnAfterVideo(); },
+                               .swallow = true});
 }
 
 void GameStoryLayer::onExit() {
+    endTapListener_.remove();
     stopUpdates();
     currentDialogue_.reset();
     // A popped chapter takes its video with it: nothing of it plays on.
@@ -252,8 +276,29 @@ void GameStoryLayer::liftBlackCover() {
 void GameStoryLayer::playVideo(const StoryStep& row) {
     continueButton_->setTag(row.buttonTag);
     continueButton_->setVisible(true);
+    videoEnded_ = false;
     videoPlayer_ = GameMainVideoPlayer::createGameMainVideoPlayer(row.video, 176, 144);
-    if (videoPlayer_) addChild(videoPlayer_);
+    if (!videoPlayer_) return;
+    addChild(videoPlayer_);
+    endMarker_ = createEndMarker();
+    addChild(endMarker_, kShieldZOrder);
+    if (auto* video = videoPlayer_->getVideo())
+        video->addEventListener([this](Ref*, ui::VideoPlayer::EventType type) {
+            if (type == ui::VideoPlayer::EventType::COMPLETED) showVideoEnd();
+        });
+    else
+        showVideoEnd();
+}
+
+void GameStoryLayer::showVideoEnd() {
+    videoEnded_ = true;
+    if (endMarker_) endMarker_->setVisible(true);
+}
+
+void GameStoryLayer::goOnAfterVideo() {
+    if (!videoEnded_ || buttonFlag_) return;
+    buttonFlag_ = true;
+    continueAfterVideo(continueButton_->getTag());
 }
 
 void GameStoryLayer::menuItemCallback(Ref* sender) {
@@ -271,6 +316,9 @@ void GameStoryLayer::menuItemCallback(Ref* sender) {
 void GameStoryLayer::continueAfterVideo(int tag) {
     playGameEffectMusic("GameMusic/music_btn_tap.mp3");
     continueButton_->setVisible(false);
+    videoEnded_ = false;
+    if (endMarker_) removeChild(endMarker_);
+    endMarker_ = nullptr;
     if (videoPlayer_) removeChild(videoPlayer_);
     videoPlayer_.reset();
     NativeInterface::showIcon(31, 0, 0, 0, 0);

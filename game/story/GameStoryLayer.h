@@ -3,7 +3,8 @@
 // ending, told as numbered steps (the script is StoryStep.cpp). Each step sets
 // the background picture and shows its lines in a dialogue box; the next step
 // follows when the dialogue is finished (for the steps marked so), through the
-// dialogue's end code, or through the continue button over a chapter video.
+// dialogue's end code, or through the continue button over a chapter video
+// (which, once the clip has ended, shows a marker and takes a tap anywhere).
 // The ending's parts are in GameStoryLayerEnding.cpp.
 
 #include "engine/Engine.h"
@@ -51,6 +52,10 @@ public:
     engine::MenuItem* getTitleArea() const { return titleArea_; }
     engine::MenuItem* getContinueButton() const { return continueButton_; }
     GameMainVideoPlayer* getVideoPlayer() const { return videoPlayer_.get(); }
+    // The "tap to go on" band of a video step (nullptr outside one); visible
+    // once the clip has ended.
+    engine::ColorLayer* getEndMarker() const { return endMarker_; }
+    bool hasVideoEnded() const { return videoEnded_; }
 
 private:
     void setStepPicture(int step);
@@ -62,6 +67,10 @@ private:
     void liftBlackCover();
     void playVideo(const StoryStep& row);
     void continueAfterVideo(int tag);
+    engine::ColorLayer* createEndMarker();
+    void showVideoEnd();
+    // A tap anywhere after the clip's end: what the continue button does.
+    void goOnAfterVideo();
     // The ending (GameStoryLayerEnding.cpp).
     void buildEnding();
     void startEndingMusic();
@@ -74,6 +83,8 @@ private:
     engine::Sprite* finalPicture_ = nullptr;
     engine::MenuItem* titleArea_ = nullptr;
     engine::MenuItem* continueButton_ = nullptr;
+    engine::ColorLayer* endMarker_ = nullptr;
+    engine::TouchListenerSlot endTapListener_;
     // Kept while the next step runs: update reads its finished flag also
     // after the box has removed itself from this layer.
     engine::RefPtr<GameDialogueLayer> currentDialogue_;
@@ -82,4 +93,5 @@ private:
     int fadeState_ = fadeNone;
     float musicLevel_ = fullMusicLevel;
     bool buttonFlag_ = false;
+    bool videoEnded_ = false;
 };
