@@ -4,6 +4,7 @@
 #include "game/app/GameApplication.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace hosts {
 
@@ -57,6 +58,15 @@ bool DesktopHostBridge::handleKey(char key) {
     default:
         return false;
     }
+}
+
+std::string DesktopHostBridge::deviceLanguage() {
+    if (!language_.empty()) return language_;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return "";
 }
 
 } // namespace hosts

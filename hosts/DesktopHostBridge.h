@@ -21,6 +21,10 @@ public:
     void openWebView(const std::string& url) override;
     void clrPinchOut() override;
     bool isPinchOut() override { return pinchOut_; }
+    // The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty,
+    // unless a language was given to the window (setLanguage).
+    std::string deviceLanguage() override;
+    void setLanguage(const std::string& language) { language_ = language; }
 
     // Returns whether the key was one of the host's keys above.
     bool handleKey(char key);
@@ -29,6 +33,7 @@ public:
 private:
     bool pinchOut_ = false;
     bool webViewOpen_ = false;
+    std::string language_;
 };
 
 } // namespace hosts

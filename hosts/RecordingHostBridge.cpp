@@ -60,4 +60,8 @@ void RecordingHostBridge::triggerHintUnlock() {
     GameApplication::hintUnlock();
 }
 
+std::string RecordingHostBridge::deviceLanguage() {
+    return language_;
+}
+
 } // namespace hosts

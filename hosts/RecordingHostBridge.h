@@ -24,6 +24,9 @@ public:
     void openWebView(const std::string& url) override;
     void clrPinchOut() override;
     bool isPinchOut() override;
+    // Answers the test setting (setDeviceLanguage), Japanese at first; a
+    // query, so not recorded.
+    std::string deviceLanguage() override;
 
     const std::vector<Call>& calls() const { return calls_; }
     // The recorded calls of one function, in order.
@@ -31,6 +34,7 @@ public:
     void clear() { calls_.clear(); }
 
     void setPinchOutAnswer(bool pinchOut) { pinchOut_ = pinchOut; }
+    void setDeviceLanguage(const std::string& language) { language_ = language; }
     // What the host does after a successful share: GameApplication::hintUnlock().
     void triggerHintUnlock();
 
@@ -39,6 +43,7 @@ private:
 
     std::vector<Call> calls_;
     bool pinchOut_ = false;
+    std::string language_ = "ja";
 };
 
 } // namespace hosts

@@ -13,7 +13,7 @@
 
 namespace runner {
 
-int runDesktop(const std::string& dataDir, const std::string& assetDir) {
+int runDesktop(const std::string& dataDir, const std::string& assetDir, const std::string& language) {
     if (!dataDir.empty()) engine::Files::getInstance()->setWritableDir(dataDir);
     if (!assetDir.empty()) engine::Files::getInstance()->setAssetRoot(assetDir);
     platform::DesktopPlatform window("halvard");
@@ -25,6 +25,7 @@ int runDesktop(const std::string& dataDir, const std::string& assetDir) {
     // first one; headless play keeps the clock-only player.
     platform::VideoDrivers::install();
     hosts::DesktopHostBridge host;
+    host.setLanguage(language);
     NativeInterface::setHostBridge(&host);
     for (const char* key : {"S", "P", "W"}) window.onKey(key, [&host, key] { host.handleKey(key[0]); });
     // R held: outline what can be tapped on the shown photograph.

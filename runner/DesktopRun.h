@@ -5,6 +5,8 @@
 
 namespace runner {
 
-int runDesktop(const std::string& dataDir, const std::string& assetDir);
+// language: "ja" or "en" stands for the device's language; empty reads it
+// from the environment.
+int runDesktop(const std::string& dataDir, const std::string& assetDir, const std::string& language);
 
 } // namespace runner

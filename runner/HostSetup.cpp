@@ -12,7 +12,8 @@ hosts::RecordingHostBridge& host() {
 }
 } // namespace
 
-void installScriptHost() {
+void installScriptHost(const std::string& language) {
+    host().setDeviceLanguage(language);
     NativeInterface::setHostBridge(&host());
 }
 

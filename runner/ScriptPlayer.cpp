@@ -159,7 +159,7 @@ void ScriptPlayer::launch() {
     if (!options_.dataDir.empty()) engine::Files::getInstance()->setWritableDir(options_.dataDir);
     if (!options_.assetDir.empty()) engine::Files::getInstance()->setAssetRoot(options_.assetDir);
     platform_ = std::make_unique<platform::HeadlessPlatform>();
-    installScriptHost();
+    installScriptHost(options_.language);
     // Every run of a script sees the same chance (the picture puzzle's
     // shuffle) unless the script seeds it otherwise.
     RandomSource::seed(1);

@@ -28,6 +28,8 @@ struct PlayerOptions {
     // continuing after the restart line.
     std::vector<std::string> argv;
     int resumeAfterLine = 0;
+    // The device's language the host reports ("ja" or "en").
+    std::string language = "ja";
 };
 
 class StateProbe;

@@ -1,8 +1,9 @@
 // The halvard executable.
-//   halvard                         the desktop window
+//   halvard [--language ja|en]      the desktop window (the device's language
+//                                   from LC_ALL, LC_MESSAGES or LANG unless given)
 //   halvard --headless --demo       plays the bundled demo script into a temp dir
 //   halvard --headless --script FILE [--data DIR] [--assets DIR] [--shots DIR]
-//                                   [--transcript FILE] [--frames FILE]
+//                                   [--transcript FILE] [--frames FILE] [--language ja|en]
 // Exit status of scripted play: 0 all expectations held, 1 one failed,
 // 2 the script could not be read or has a malformed line.
 
@@ -20,8 +21,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: halvard [--headless (--script FILE | --demo) [--data DIR] [--assets DIR] "
-                 "[--shots DIR] [--transcript FILE] [--frames FILE]]\n";
+    std::cerr << "usage: halvard [--language ja|en] [--headless (--script FILE | --demo) [--data DIR] "
+                 "[--assets DIR] [--shots DIR] [--transcript FILE] [--frames FILE]]\n";
     return 2;
 }
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     runner::PlayerOptions options;
     bool headless = false, demo = false;
     std::string scriptPath;
+    std::string language;
     for (int i = 0; i < argc; ++i) options.argv.emplace_back(argv[i]);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -51,7 +53,13 @@ int main(int argc, char** argv) {
             options.transcriptPath = value();
         else if (a == "--frames")
             options.framesPath = value();
-        else if (a == "--resume-after")
+        else if (a == "--language") {
+            language = value();
+            if (language != "ja" && language != "en") {
+                std::cerr << "halvard: --language takes ja or en, not '" << language << "'\n";
+                return 2;
+            }
+        } else if (a == "--resume-after")
             options.resumeAfterLine = std::atoi(value().c_str());
         else
             return usage();
@@ -62,7 +70,8 @@ int main(int argc, char** argv) {
                               &options.framesPath})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     wireGame();
-    if (!headless) return runner::runDesktop(options.dataDir, options.assetDir);
+    if (!headless) return runner::runDesktop(options.dataDir, options.assetDir, language);
+    if (!language.empty()) options.language = language;
     if (!options.assetDir.empty()) engine::Files::getInstance()->setAssetRoot(options.assetDir);
     if (demo) {
         char dir[] = "/tmp/halvard-demo-XXXXXX";
@@ -82,6 +91,7 @@ int main(int argc, char** argv) {
             options.argv.insert(options.argv.end(), {"--assets", options.assetDir});
         if (!options.framesPath.empty())
             options.argv.insert(options.argv.end(), {"--frames", options.framesPath});
+        if (!language.empty()) options.argv.insert(options.argv.end(), {"--language", language});
     } else if (scriptPath.empty()) {
         return usage();
     }

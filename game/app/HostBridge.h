@@ -1,6 +1,6 @@
 #pragma once
 // What the game asks of the host application (analytics, promotion icons,
-// sharing, a web view, pinch-out detection). One implementation is installed at
+// sharing, a web view, pinch-out detection, the device's language). One implementation is installed at
 // start-up with NativeInterface::setHostBridge: the JNI bridge on Android, the
 // logging stand-in on the desktop, the recording stand-in in tests
 // (all three in hosts/).
@@ -21,4 +21,7 @@ public:
     virtual void openWebView(const std::string& url) = 0;
     virtual void clrPinchOut() = 0;
     virtual bool isPinchOut() = 0;
+    // The device's language as the host names it: a language tag ("en-GB")
+    // or a locale name ("ja_JP.UTF-8"); empty when the host cannot tell.
+    virtual std::string deviceLanguage() = 0;
 };

@@ -14,6 +14,7 @@ public:
     void openWebView(const std::string&) override {}
     void clrPinchOut() override {}
     bool isPinchOut() override { return false; }
+    std::string deviceLanguage() override { return ""; }
 };
 
 NoHost gNoHost;
@@ -64,4 +65,14 @@ void NativeInterface::clrPinchOut() {
 
 bool NativeInterface::isPinchOut() {
     return bridge().isPinchOut();
+}
+
+bool NativeInterface::deviceSpeaksEnglish() {
+    return !speaksJapanese(bridge().deviceLanguage());
+}
+
+bool NativeInterface::speaksJapanese(const std::string& language) {
+    // "C" and "POSIX" (with or without a code set) name no language at all.
+    const std::string name = language.substr(0, language.find_first_of(".@"));
+    return name.empty() || name == "C" || name == "POSIX" || language.rfind("ja", 0) == 0;
 }

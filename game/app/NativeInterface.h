@@ -23,4 +23,9 @@ public:
     static void openWebView(const std::string& url);
     static void clrPinchOut();
     static bool isPinchOut();
+    // Whether the host's device language is one the English table serves:
+    // any language but Japanese. An unknown language, "C" and "POSIX" read as
+    // Japanese, the game's standard language.
+    static bool deviceSpeaksEnglish();
+    static bool speaksJapanese(const std::string& language);
 };

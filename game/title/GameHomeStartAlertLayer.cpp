@@ -9,6 +9,7 @@
 #include "game/panels/PictureButtons.h"
 #include "game/title/GameHomeAlertLayer.h"
 #include "game/title/StartItemSprite.h"
+#include "game/title/TitleLanguage.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void GameHomeStartAlertLayer::menuItemCallback(engine::Ref* sender) {
     switch (static_cast<engine::Node*>(sender)->getTag()) {
     case tagNewGame:
         // After the 30 s hold on this button the confirmation is already up.
-        if (!ProgressFlags::getBool(Flag::isAnotherLanguage)) {
+        if (!TitleLanguage::isSwitched()) {
             if (auto* confirm = GameHomeAlertLayer::create()) {
                 engine::Stage::getInstance()->getRunningScene()->addChild(confirm, 3);
                 removeFromParent();

@@ -10,6 +10,7 @@
 #include "game/panels/SiteAddress.h"
 #include "game/title/GameHomeScene.h"
 #include "game/title/GameHomeStartAlertLayer.h"
+#include "game/title/TitleLanguage.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void GameHomeUILayer::onExit() {
 bool GameHomeUILayer::onTouchBegan(engine::Touch*, engine::Event*) {
     if (!ProgressFlags::getBool(Flag::gameDataIsSave)) {
         scheduleOnce([this](float dt) { changeLanguage(dt); }, languageHoldSeconds, kChangeLanguageKey);
-        ProgressFlags::setBool(Flag::isAnotherLanguage, false);
+        TitleLanguage::useDeviceLanguage();
     }
     return true;
 }
@@ -74,7 +75,7 @@ void GameHomeUILayer::onTouchEnded(engine::Touch*, engine::Event*) {
 void GameHomeUILayer::changeLanguage(float) {
     if (languageSwitched_) return;
     engine::logLine("title", "touch more than 30s");
-    ProgressFlags::setBool(Flag::isAnotherLanguage, true);
+    TitleLanguage::useOtherLanguage();
     startGame();
     languageSwitched_ = true;
 }

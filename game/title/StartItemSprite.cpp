@@ -5,6 +5,7 @@
 #include "game/title/GameHomeAlertLayer.h"
 #include "game/title/GameHomeStartAlertLayer.h"
 #include "game/title/GameHomeUILayer.h"
+#include "game/title/TitleLanguage.h"
 
 namespace {
 const char* const kChangeLanguageKey = "changeLanguage";
@@ -36,7 +37,7 @@ bool StartItemSprite::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!getBoundingBox().containsPoint(p)) return false;
     scheduleOnce([this](float dt) { changeLanguage(dt); }, GameHomeUILayer::languageHoldSeconds,
                  kChangeLanguageKey);
-    ProgressFlags::setBool(Flag::isAnotherLanguage, false);
+    TitleLanguage::useDeviceLanguage();
     return true;
 }
 
@@ -46,7 +47,7 @@ void StartItemSprite::onTouchEnded(engine::Touch*, engine::Event*) {
 
 void StartItemSprite::changeLanguage(float) {
     engine::logLine("title", "StartItemSprite on touch");
-    ProgressFlags::setBool(Flag::isAnotherLanguage, true);
+    TitleLanguage::useOtherLanguage();
     engine::Node* panel = getParent();
     while (panel && !dynamic_cast<GameHomeStartAlertLayer*>(panel)) panel = panel->getParent();
     if (!panel) return;

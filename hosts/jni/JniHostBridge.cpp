@@ -175,4 +175,26 @@ bool JniHostBridge::isPinchOut() {
     return answer != -1;
 }
 
+std::string JniHostBridge::deviceLanguage() {
+    JNIEnv* e = env();
+    std::string tag;
+    inLocalFrame(e, [&] {
+        jclass locale = e->FindClass("java/util/Locale");
+        if (clearException(e) || !locale) return;
+        jmethodID getDefault = e->GetStaticMethodID(locale, "getDefault", "()Ljava/util/Locale;");
+        jmethodID toTag = e->GetMethodID(locale, "toLanguageTag", "()Ljava/lang/String;");
+        if (clearException(e) || !getDefault || !toTag) return;
+        jobject current = e->CallStaticObjectMethod(locale, getDefault);
+        if (clearException(e) || !current) return;
+        auto text = static_cast<jstring>(e->CallObjectMethod(current, toTag));
+        if (clearException(e) || !text) return;
+        // A language tag is ASCII, which JNI's modified UTF-8 leaves as it is.
+        const char* chars = e->GetStringUTFChars(text, nullptr);
+        if (!chars) return;
+        tag = chars;
+        e->ReleaseStringUTFChars(text, chars);
+    });
+    return tag;
+}
+
 } // namespace hosts

@@ -30,6 +30,9 @@ public:
     void openWebView(const std::string& url) override;
     void clrPinchOut() override;
     bool isPinchOut() override;
+    // The JVM's default locale as a language tag, which Android sets from the
+    // activity's configuration; empty when it cannot be read.
+    std::string deviceLanguage() override;
 
 private:
     // The calling thread's environment (attaching the thread when needed).

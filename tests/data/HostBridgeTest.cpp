@@ -107,6 +107,46 @@ TEST_F(HostBridgeTest, DesktopHostLogsCallsAndTakesItsKeys) {
     EXPECT_FALSE(host.handleKey('x'));
 }
 
+TEST(DeviceLanguageTest, JapaneseUnlessTheHostNamesAnotherLanguage) {
+    const struct {
+        const char* language;
+        bool japanese;
+    } cases[] = {{"ja_JP.UTF-8", true}, {"ja", true},          {"ja-JP", true}, {"", true},
+                 {"C", true},           {"C.UTF-8", true},     {"POSIX", true}, {"en_GB.UTF-8", false},
+                 {"en-US", false},      {"de_DE@euro", false}, {"Cy", false},   {"jv_ID", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NativeInterface::speaksJapanese(c.language), c.japanese) << "'" << c.language << "'";
+}
+
+TEST(DeviceLanguageTest, DesktopReadsLcAllThenLcMessagesThenLang) {
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* given;
+        const char* answer;
+    } cases[] = {
+        {"en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "", "en_GB.UTF-8"},
+        {"", "de_DE.UTF-8", "ja_JP.UTF-8", "", "de_DE.UTF-8"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "", "fr_FR.UTF-8"},
+        {nullptr, nullptr, nullptr, "", ""},
+        {"en_GB.UTF-8", nullptr, nullptr, "ja", "ja"},
+    };
+    hosts::DesktopHostBridge host;
+    NativeInterface::setHostBridge(&host);
+    for (const auto& c : cases) {
+        const std::pair<const char*, const char*> vars[] = {
+            {"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}};
+        for (const auto& [name, value] : vars) value ? setenv(name, value, 1) : unsetenv(name);
+        host.setLanguage(c.given);
+        EXPECT_EQ(host.deviceLanguage(), c.answer);
+    }
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    unsetenv("LANG");
+    NativeInterface::setHostBridge(nullptr);
+}
+
 // In a child process: the start entry creates the one application object.
 TEST(HostStartTest, LogsOneLineUnderMainAndCreatesTheApplicationOnce) {
     EXPECT_EXIT(

@@ -136,5 +136,7 @@ rm -rf data-settings-dir
 mkdir -p data-settings-dir/settings.plist
 expect_run recovery_logged_once 0 "[settings] warning: unreadable settings file (a directory, not a file)" \
     --script short.script --data data-settings-dir
+# The device's language given on the command line is ja or en, nothing else.
+expect_run language_unknown 2 "--language takes ja or en, not 'fr'" --language fr --script short.script
 
 [ "$failures" -eq 0 ]

@@ -93,6 +93,41 @@ TEST_F(TitleSceneTest, ShortTapWithoutSavedGameStartsInTheStandardLanguage) {
     EXPECT_EQ(story->getStoryLayer()->getCurrentStep(), 3);
 }
 
+TEST_F(TitleSceneTest, ATouchStartsInTheDeviceLanguageAndTheHoldInTheOther) {
+    ProgressFlags::setBool(Flag::gameDataIsSave, false);
+    const struct {
+        const char* device;
+        bool englishAfterTap;
+    } cases[] = {{"en-GB", true}, {"ja-JP", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        host.setDeviceLanguage(c.device);
+        ProgressFlags::setBool(Flag::isAnotherLanguage, !c.englishAfterTap); // an earlier game's
+        showTitle();
+        touch(Phase::BEGAN, 320, 900);
+        EXPECT_EQ(ProgressFlags::getBool(Flag::isAnotherLanguage), c.englishAfterTap);
+        seconds(30.1f);
+        EXPECT_EQ(ProgressFlags::getBool(Flag::isAnotherLanguage), !c.englishAfterTap);
+        touch(Phase::ENDED, 320, 900);
+        frames(1);
+    }
+    host.setDeviceLanguage("ja");
+}
+
+TEST_F(TitleSceneTest, WithAnEnglishDeviceTheNewGameButtonStillAsksFirst) {
+    host.setDeviceLanguage("en-US");
+    ProgressFlags::setBool(Flag::gameDataIsSave, true);
+    showTitle();
+    tapAway();
+    ASSERT_NE(startPanel(), nullptr);
+    Vec2 newGame = panelButton(GameHomeStartAlertLayer::tagNewGame);
+    tap(newGame.x, newGame.y);
+    frames(1);
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::isAnotherLanguage));
+    EXPECT_NE(findIn<GameHomeAlertLayer>(running()), nullptr);
+    host.setDeviceLanguage("ja");
+}
+
 TEST_F(TitleSceneTest, HoldingThirtySecondsSwitchesLanguageWithoutLifting) {
     ProgressFlags::setBool(Flag::gameDataIsSave, false);
     showTitle();
