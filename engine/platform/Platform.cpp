@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/ImageHeader.h"
+#include "engine/platform/LineBreaker.h"
 #include "engine/stage/Stage.h"
 
 #include <algorithm>
@@ -106,21 +107,10 @@ public:
         return img;
     }
     int countLines(const std::string& utf8, const TextStyle& style) override {
-        int lines = 1;
-        float lineWidth = 0;
-        for (char c : utf8) {
-            if (c == '\n') {
-                ++lines;
-                lineWidth = 0;
-                continue;
-            }
-            lineWidth += style.size * 0.5f;
-            if (style.dimensions.width > 0 && lineWidth > style.dimensions.width) {
-                ++lines;
-                lineWidth = style.size * 0.5f;
-            }
-        }
-        return lines;
+        const float em = style.size;
+        auto lines = LineBreaker::lines(LineBreaker::curlQuotes(utf8), style.dimensions.width,
+                                        [em](const std::string& piece) { return piece.size() * em * 0.5f; });
+        return int(lines.size());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/LineBreaker.h"
 #include "engine/storage/Files.h"
 #include "platform/sdl/SdlImageLoader.h"
 
@@ -34,17 +35,6 @@ std::string fcMatch(const char* family) {
     while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
     pclose(p);
     return out;
-}
-
-int wrappedAlign(engine::TextHAlignment h) {
-    switch (h) {
-    case engine::TextHAlignment::CENTER:
-        return TTF_WRAPPED_ALIGN_CENTER;
-    case engine::TextHAlignment::RIGHT:
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    default:
-        return TTF_WRAPPED_ALIGN_LEFT;
-    }
 }
 
 // Offset of a part of length `inner` placed in `outer` at fraction 0, 0.5, 1.
@@ -112,13 +102,49 @@ TTF_Font* SdlTextRasterizer::fontFor(const engine::TextStyle& style) {
     return font ? font : open(fallbackFontFile(), size);
 }
 
+std::vector<std::string> SdlTextRasterizer::layOut(const std::string& utf8, const engine::TextStyle& style,
+                                                   TTF_Font* font) {
+    return engine::LineBreaker::lines(engine::LineBreaker::curlQuotes(utf8), style.dimensions.width,
+                                      [font](const std::string& piece) {
+                                          int w = 0, h = 0;
+                                          TTF_SizeUTF8(font, piece.c_str(), &w, &h);
+                                          return float(w);
+                                      });
+}
+
 SDL_Surface* SdlTextRasterizer::renderLines(const std::string& utf8, const engine::TextStyle& style,
                                             TTF_Font*& font) {
     font = fontFor(style);
     if (!font || utf8.empty()) return nullptr;
-    TTF_SetFontWrappedAlign(font, wrappedAlign(style.hAlign));
-    Uint32 wrap = style.dimensions.width > 0 ? Uint32(std::lround(style.dimensions.width)) : 0;
-    return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    const std::vector<std::string> lines = layOut(utf8, style, font);
+    std::vector<SDL_Surface*> drawn;
+    int width = 0;
+    for (const std::string& line : lines) {
+        SDL_Surface* s = line.empty()
+                             ? nullptr
+                             : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        drawn.push_back(s);
+        if (s) width = std::max(width, s->w);
+    }
+    // Wrapped text is aligned within the wrap width, as the box will be.
+    if (style.dimensions.width > 0) width = std::max(width, int(std::ceil(style.dimensions.width)));
+    const int skip = TTF_FontLineSkip(font);
+    const int height = TTF_FontHeight(font) + skip * int(lines.size() - 1);
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_RGBA32);
+    const float fx = style.hAlign == engine::TextHAlignment::LEFT     ? 0
+                     : style.hAlign == engine::TextHAlignment::CENTER ? 0.5f
+                                                                      : 1;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i]) continue;
+        if (block) {
+            SDL_Rect at{place(width, drawn[i]->w, fx), int(i) * skip, drawn[i]->w, drawn[i]->h};
+            SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(drawn[i], nullptr, block, &at);
+        }
+        SDL_FreeSurface(drawn[i]);
+    }
+    return block;
 }
 
 engine::ImagePtr SdlTextRasterizer::render(const std::string& utf8, const engine::TextStyle& style) {
@@ -147,15 +173,9 @@ engine::ImagePtr SdlTextRasterizer::render(const std::string& utf8, const engine
 }
 
 int SdlTextRasterizer::countLines(const std::string& utf8, const engine::TextStyle& style) {
-    TTF_Font* font = nullptr;
-    SDL_Surface* lines = renderLines(utf8, style, font);
-    if (!lines) return utf8.empty() ? 0 : 1;
-    // The surface holds the first line's full height plus one line skip per
-    // further line.
-    int extra = lines->h - TTF_FontHeight(font);
-    int skip = std::max(1, TTF_FontLineSkip(font));
-    SDL_FreeSurface(lines);
-    return 1 + std::max(0, int(std::lround(double(extra) / skip)));
+    if (utf8.empty()) return 0;
+    TTF_Font* font = fontFor(style);
+    return font ? int(layOut(utf8, style, font).size()) : 1;
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// Text through SDL2_ttf, white on transparent, wrapped within the width and
-// aligned within the dimensions. System font names ("Arial", "Consolas") and
+// Text through SDL2_ttf, white on transparent, cut into lines by the engine's
+// LineBreaker within the width and aligned within the dimensions. System font names ("Arial", "Consolas") and
 // missing font files fall back to the Japanese gothic font; an existing font
 // file is used as it is. Open fonts are kept by file and size.
 
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
 private:
     TTF_Font* open(const std::string& file, int size);
     TTF_Font* fontFor(const engine::TextStyle& style);
+    std::vector<std::string> layOut(const std::string& utf8, const engine::TextStyle& style, TTF_Font* font);
     // The wrapped lines as one surface, or nullptr (no font, nothing to draw).
     SDL_Surface* renderLines(const std::string& utf8, const engine::TextStyle& style, TTF_Font*& font);
 

@@ -8,10 +8,8 @@
 
 namespace halvard::content {
 
-// Wraps text the way a fixed-width label does and counts the lines: words of Latin text move
-// whole to the next line, CJK text may break between any two characters, but never before closing
-// punctuation nor after an opening bracket. Counting with these rules is an upper bound for a
-// label that wraps with fewer rules.
+// Wraps text the way a fixed-width label does, with the engine's line breaking measured in the
+// given font, and counts the lines.
 class TextFit {
 public:
     TextFit(const std::filesystem::path& font, int pointSize, int width);
