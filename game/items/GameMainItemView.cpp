@@ -10,6 +10,8 @@
 #include "game/items/GameMainItemSprite.h"
 #include "game/items/ItemState.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -293,6 +295,7 @@ void GameMainItemView::onExit() {
 
 bool GameMainItemView::onTouchBegan(Touch* touch, Event*) {
     if (ProgressFlags::getBool(Flag::keyHintDialogIsDisplay)) return false;
+    beforeTouch_.valid = false;
     const Vec2 world = touch->getLocation();
     if (!itemScrollView->getBoundingBox().containsPoint(convertToNodeSpace(world))) return true;
     const float x = itemScrollView->convertToNodeSpace(world).x - itemScrollView->getScrollOffset().x;
@@ -302,6 +305,8 @@ bool GameMainItemView::onTouchBegan(Touch* touch, Event*) {
         if (!(world.y > 0 && world.y < slotSize)) continue;
         scheduleOnce([this](float dt) { showItemImageSprite(dt); }, longPressSeconds, longPressKey);
         touchedSlot = i;
+        beforeTouch_ = {true, hasSelectedItem, selectedItemID,
+                        ProgressFlags::getInt(Flag::hasTouchedItemKey)};
         playGameEffectMusic("GameMusic/music_selectItem.mp3");
         GameMainItemSprite* stored = slot(ProgressFlags::getInt(Flag::hasTouchedItemKey));
         if (hasSelectedItem && stored) stored->setCanceledItemSprite();
@@ -318,8 +323,24 @@ bool GameMainItemView::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void GameMainItemView::onTouchMoved(Touch*, Event*) {}
+void GameMainItemView::onTouchMoved(Touch* touch, Event*) {
+    const Vec2 travel = touch->getLocation() - touch->getStartLocation();
+    if (!beforeTouch_.valid || std::hypot(travel.x, travel.y) <= ui::ScrollView::kDragThreshold) return;
+    // The touch has become a scroll of the bar: what its start selected (or
+    // let go) is undone, and no long press follows.
+    unschedule(longPressKey);
+    if (hasSelectedItem)
+        if (GameMainItemSprite* s = slot(ProgressFlags::getInt(Flag::hasTouchedItemKey)))
+            s->setCanceledItemSprite();
+    hasSelectedItem = beforeTouch_.hadSelection;
+    selectedItemID = beforeTouch_.itemID;
+    ProgressFlags::setInt(Flag::hasTouchedItemKey, beforeTouch_.storedSlot);
+    if (hasSelectedItem)
+        if (GameMainItemSprite* s = slot(beforeTouch_.storedSlot)) s->setSelectedItemSprite();
+    beforeTouch_.valid = false;
+}
 
 void GameMainItemView::onTouchEnded(Touch*, Event*) {
     unschedule(longPressKey);
+    beforeTouch_.valid = false;
 }

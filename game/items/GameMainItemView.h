@@ -85,6 +85,15 @@ private:
     void widenToHeldSlots();
     void showItemAt(int slot, int itemID);
 
+    // The selection as it was when the touch on a slot began, put back when
+    // the touch becomes a scroll.
+    struct SelectionBefore {
+        bool valid = false;
+        bool hadSelection = false;
+        int itemID = 0;
+        int storedSlot = 0;
+    };
+    SelectionBefore beforeTouch_;
     GameMainItemSprite* slots_[slotCount] = {};
     static GameMainItemView* shared_;
 };
