@@ -136,15 +136,16 @@ void GameViewPointActionLayer::menuCallback(Ref* sender) {
 
 void GameViewPointActionLayer::teachingMethod() {
     if (viewPointId != 11 || !ProgressFlags::getBool(Flag::isOnHelpStory)) return;
-    GameDialogueLayer* tutorialBox = GameDialogueLayer::create();
-    if (!tutorialBox) return;
-    addChild(tutorialBox, GameDialogueLayer::boxZOrder);
-    // One step per call: entering at 8 only moves on to 9; 9 speaks.
+    // One step per call: entering at 8 only moves on to 9; 9 speaks. A step
+    // with nothing to say puts up no box, so the next tap reaches the view.
     int step = ProgressFlags::getInt(Flag::isHelpStepNum);
     if (step == 8) {
         ProgressFlags::setInt(Flag::isHelpStepNum, 9);
     } else if (step == 9) {
         ProgressFlags::setInt(Flag::isHelpStepNum, 10);
+        GameDialogueLayer* tutorialBox = GameDialogueLayer::create();
+        if (!tutorialBox) return;
+        addChild(tutorialBox, GameDialogueLayer::boxZOrder);
         tutorialBox->makeDialogue(DialogueRecord::createWithStr(wordText("01F1A")), false, 0);
     }
 }

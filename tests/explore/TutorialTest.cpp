@@ -55,13 +55,18 @@ TEST_F(TutorialTest, TheWalkThroughTheGroundFloorTakesTheSteps) {
         EXPECT_EQ(step(), m.step) << m.room;
         EXPECT_EQ(controls(), m.controls) << m.room;
     }
-    tap(320, 600); // closes the step's empty box
-    EXPECT_EQ(step(), 7);
+    // No step leaves a silent box behind to take a tap.
+    EXPECT_TRUE(boxesOn(shownRoom()).empty());
     tap(320, 600); // a tap on nothing
     EXPECT_EQ(step(), 8);
-    tap(320, 600);
     tap(320, 600); // only the first tap on nothing of this room counts
     EXPECT_EQ(step(), 8);
+    // The first tap on the ticket desk opens its close-up.
+    GameMainBaseLayer* room = shownRoom();
+    tapPlace(room, "ticket desk");
+    frames(1);
+    EXPECT_EQ(childrenOf<GameViewPointActionLayer>(room).size(), 1u);
+    EXPECT_EQ(step(), 9);
 }
 
 TEST_F(TutorialTest, FromStepTenTheTicketTakesThePlayerToFloorTwo) {
@@ -82,7 +87,7 @@ TEST_F(TutorialTest, FromStepTenTheTicketTakesThePlayerToFloorTwo) {
     EXPECT_EQ(roomOf("center"), 22);
     EXPECT_EQ(roomOf("back"), 12);
 
-    tap(320, 600); // closes the step's empty box
+    EXPECT_TRUE(boxesOn(shownRoom()).empty());
     GameMainItemView* bar = GameMainItemView::sharedItemView();
     bar->changeItemImage(41);
     bar->selectedItemID = 41;
@@ -143,9 +148,12 @@ TEST_F(TutorialTest, ViewElevenTakesStepsEightAndNineAndItsCloseRunsRoomElevensS
         room->childFadeIn(room, view);
         frames(1);
         EXPECT_EQ(step(), c.after) << c.before;
+        // A box only for a step that speaks.
         std::vector<GameDialogueLayer*> boxes = boxesOn(view);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(linesOf(boxes[0]).size(), c.lines);
+        ASSERT_EQ(boxes.size(), c.lines ? 1u : 0u) << c.before;
+        if (c.lines) {
+            EXPECT_EQ(linesOf(boxes[0]).size(), c.lines);
+        }
         view->removeFromParent();
     }
     // Closing view 11 once the ticket is taken (variant 0) runs room 011's

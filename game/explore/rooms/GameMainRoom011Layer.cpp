@@ -52,7 +52,7 @@ void GameMainRoom011Layer::teachingMethod() {
         changeBuLiFlag(true);
         return;
     }
-    addChild(GameDialogueLayer::create(), GameDialogueLayer::boxZOrder);
+    // Nothing is said here, so no box is put up: every tap reaches the room.
     switch (ProgressFlags::getInt(Flag::isHelpStepNum)) {
     case 6:
         ProgressFlags::setInt(Flag::isHelpStepNum, 7);

@@ -30,11 +30,15 @@ void GameMainRoom012Layer::teachingMethod() {
         changeBuLiFlag(true);
         return;
     }
-    GameDialogueLayer* box = GameDialogueLayer::create();
+    // Only a step that speaks puts up a box: a silent one would take the
+    // player's next tap without answering it.
     switch (int step = ProgressFlags::getInt(Flag::isHelpStepNum)) {
     case 1:
         ProgressFlags::setInt(Flag::isHelpStepNum, 2);
-        box->makeDialogue(dialogueLinesFromKeys({"01C0A", "01C0B", "01C0C"}), false, 0);
+        if (GameDialogueLayer* box = GameDialogueLayer::create()) {
+            box->makeDialogue(dialogueLinesFromKeys({"01C0A", "01C0B", "01C0C"}), false, 0);
+            addChild(box, GameDialogueLayer::boxZOrder);
+        }
         break;
     case 3:
     case 5:
@@ -43,5 +47,4 @@ void GameMainRoom012Layer::teachingMethod() {
     default:
         break;
     }
-    addChild(box, GameDialogueLayer::boxZOrder);
 }

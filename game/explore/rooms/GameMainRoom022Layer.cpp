@@ -60,7 +60,7 @@ void GameMainRoom022Layer::teachingMethod() {
         changeBuLiFlag(true);
         return;
     }
-    addChild(GameDialogueLayer::create(), GameDialogueLayer::boxZOrder);
+    // Nothing is said here, so no box is put up: every tap reaches the hall.
     switch (ProgressFlags::getInt(Flag::isHelpStepNum)) {
     case 2:
         ProgressFlags::setInt(Flag::isHelpStepNum, 3);
