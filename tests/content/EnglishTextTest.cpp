@@ -1,7 +1,9 @@
 // What an English game writes comes from the English text table and the
-// English memo file: neither holds kana, kanji or full-width forms.
+// English memo file: neither holds kana, kanji or full-width forms, and both
+// call each thing by the one name the glossary (assets/glossary.txt) gives it.
 
 #include "ContentFiles.h"
+#include "Glossary.h"
 #include "tests/common/JapaneseText.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,49 @@ TEST(EnglishTextTest, TheCheckFindsJapanese) {
     EXPECT_EQ(firstJapanese("a\xe3\x81\x82"), char32_t(0x3042)); // hiragana a
     EXPECT_EQ(firstJapanese("\xe4\xba\xae"), char32_t(0x4eae));  // a kanji
     EXPECT_EQ(firstJapanese("\xef\xbd\x9c"), char32_t(0xff5c));  // full-width bar
+}
+
+// Every English text, named by where it comes from.
+std::vector<std::pair<std::string, std::string>> englishTexts() {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [key, text] : readPlistTexts(kAssets / "wordPlistAnother.plist"))
+        texts.emplace_back("wordPlistAnother.plist " + key, text);
+    const auto memos = readPlistArray(kAssets / "notesAnother.plist");
+    for (size_t i = 0; i < memos.size(); ++i)
+        texts.emplace_back("notesAnother.plist " + std::to_string(i), memos[i]);
+    return texts;
+}
+
+TEST(EnglishTextTest, EveryThingHasOneNameInTheEnglishTexts) {
+    const Glossary glossary = readGlossary(kAssets / "glossary.txt");
+    ASSERT_FALSE(glossary.empty());
+    for (const auto& [where, text] : englishTexts())
+        for (const auto& misuse : glossary.misuses(text))
+            ADD_FAILURE() << where << ": \"" << misuse.found << "\" where the glossary says \"" << misuse.term
+                          << "\": " << text;
+}
+
+TEST(EnglishTextTest, TheGlossaryFindsOtherNamesAsWholeWords) {
+    Glossary glossary;
+    glossary.add("elevator", {"lift"});
+    glossary.add("votive tablet", {"plaque"});
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"Take the lift.", {"lift"}},
+        {"LIFT up at floor 2", {"LIFT"}},
+        {"Three plaques hang there.", {"plaques"}},
+        {"A plaque and a lift", {"lift", "plaque"}},
+        {"Take the elevator.", {}},
+        {"She lifted the lid; a liftoff.", {}},
+        {"The votive tablets hang there.", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> found;
+        for (const auto& misuse : glossary.misuses(c.text)) found.push_back(misuse.found);
+        EXPECT_EQ(found, c.found) << c.text;
+    }
 }
 
 } // namespace
