@@ -210,7 +210,7 @@ void GameDialogueLayer::doMemoListAction(int n) {
     // Memos unlocked from a pushed story scene return to play afterwards.
     std::function<void()> after;
     if (DialogueEndCodes::popsAfterStamp(endCode_)) after = [] { Stage::getInstance()->popScene(); };
-    memoStamp_ = runMemoStamp(n, Vec2(size.width * 0.5f, size.height * 0.348f), std::move(after));
+    memoStamp_ = runMemoStamp(n, memoStampPlace(size), std::move(after));
 }
 
 Node* GameDialogueLayer::mainScene() {

@@ -147,7 +147,7 @@ void GameMainNoteLayer::touchEvent(Ref* sender, ui::Widget::TouchEventType type)
         playGameEffectMusic("GameMusic/music_btn_tap.mp3");
         MemoFile::setState(size_t(noteIndex), noteRecordValue);
         const Size size = getContentSize();
-        runMemoStamp(noteRecordValue, Vec2(0.5f * size.width, 0.348f * size.height));
+        runMemoStamp(noteRecordValue, memoStampPlace(size));
         removeFromParent();
         NativeInterface::showIcon(3, 0, 0, 0, 0);
     } else if (tag == noteIndex) {

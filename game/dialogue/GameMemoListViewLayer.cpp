@@ -91,6 +91,8 @@ void GameMemoListViewLayer::build() {
         } else {
             text = Label::create(memoTexts_[n], "Arial", 21.5f, Size(0.68f * r.width, 0.8f * r.height),
                                  TextHAlignment::LEFT, TextVAlignment::TOP);
+            // Dark on the light row, as on the note itself.
+            text->setTextColor(Rgba(40, 30, 20, 255));
             text->setPosition(0.55f * r.width, 0.5f * r.height);
         }
         button->addChild(text);

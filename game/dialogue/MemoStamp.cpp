@@ -22,3 +22,7 @@ Sprite* runMemoStamp(int n, Vec2 at, std::function<void()> after) {
     stamp->runAction(Sequence::create(steps));
     return stamp;
 }
+
+Vec2 memoStampPlace(const Size& screen) {
+    return Vec2(0.5f * screen.width, 0.5f * screen.height);
+}

@@ -8,3 +8,7 @@
 #include <functional>
 
 engine::Sprite* runMemoStamp(int n, engine::Vec2 at, std::function<void()> after = nullptr);
+
+// Where the stamp pops up on a screen of the given size: the middle, above
+// the dialogue box's place, so the line being read stays clear of it.
+engine::Vec2 memoStampPlace(const engine::Size& screen);

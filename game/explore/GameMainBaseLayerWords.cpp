@@ -3,6 +3,7 @@
 
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/dialogue/MemoStamp.h"
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/items/LongTapMenu.h"
 
@@ -136,19 +137,7 @@ void GameMainBaseLayer::menuItemCallback2(Ref*, const std::vector<std::string>& 
 }
 
 void GameMainBaseLayer::doMemoListAction(int n) {
-    char name[80];
-    std::snprintf(name, sizeof name, "GameMain/GameMemo/dialouge_saveNote_%d%s", n, ".png");
-    Scene* scene = Stage::getInstance()->getRunningScene();
-    if (!scene) return;
-    Sprite* stamp = Sprite::create(name);
-    const Size& size = getContentSize();
-    stamp->setPosition(0.5f * size.width, 0.348f * size.height);
-    scene->addChild(stamp);
-    // The stamp removes itself once faded so repeated memos leave nothing behind.
-    stamp->runAction(
-        Sequence::create({ScaleTo::create(0, 0), ScaleTo::create(0.06f, 1.05f), ScaleTo::create(0.08f, 0.95f),
-                          ScaleTo::create(1.0f, 1.0f), Wait::create(1.0f), FadeOut::create(0.5f),
-                          RemoveFromParent::create()}));
+    runMemoStamp(n, memoStampPlace(getContentSize()));
 }
 
 void GameMainBaseLayer::addRevealArea(const Rect& inBackground, const std::string& key) {

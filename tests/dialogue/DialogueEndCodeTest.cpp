@@ -203,7 +203,10 @@ TEST_F(DialogueEndCodeTest, MemoCodesRecordTheMemoShowItsStampAndSomeReturnToPla
             EXPECT_EQ(stamp->getFileName(),
                       "GameMain/GameMemo/dialouge_saveNote_" + std::to_string(c.stamp) + ".png");
             EXPECT_EQ(stamp->getParent(), story);
-            EXPECT_EQ(stamp->getPosition(), Vec2(320, 1136 * 0.348f));
+            // Clear of the box, above it: the line stays readable under the stamp.
+            const Sprite* frame = box->getBox();
+            EXPECT_GT(stamp->getPosition().y - 0.5f * stamp->getContentSize().height,
+                      frame->getPosition().y + 0.5f * frame->getContentSize().height);
         }
         frames(150); // 2.5 s: the stamp is still fading out
         EXPECT_EQ(Stage::getInstance()->getRunningScene(), story);

@@ -190,7 +190,10 @@ TEST_F(HotspotTest, TheMemoStampPopsUpOnTheRunningSceneAndGoes) {
             s && s->getFileName() == "GameMain/GameMemo/dialouge_saveNote_1.png")
             stamp = s;
     ASSERT_NE(stamp, nullptr);
-    EXPECT_EQ(stamp->getPosition(), Vec2(320, 0.348f * 1136));
+    // Above the place of a dialogue box, so the line that recorded the memo stays readable.
+    const Sprite* frame = GameDialogueLayer::create()->getBox();
+    EXPECT_GT(stamp->getPosition().y - 0.5f * stamp->getContentSize().height,
+              frame->getPosition().y + 0.5f * frame->getContentSize().height);
     seconds(1.2f);
     EXPECT_FLOAT_EQ(stamp->getScale(), 1.0f);
     EXPECT_EQ(stamp->getOpacity(), 255);
