@@ -43,26 +43,22 @@ struct Layout {
     const char* title;
     int slots;
     const char* field;
-    double fieldX, labelX, step; // first slot's frame and label, and the slot spacing
     float fontSize;
 };
-const Layout firstLayout = {"GameMini/minigame1_bg.jpg",
-                            "GameMini/minigame01_monji.png",
-                            6,
-                            "GameMini/field.png",
-                            0.125,
-                            0.123,
-                            0.152,
-                            48};
-const Layout thirdLayout = {"GameMini/minigame3_bg.jpg",
-                            "GameMini/minigame03_monji.png",
-                            8,
-                            "GameMini/field_small.png",
-                            0.08,
-                            0.07,
-                            0.12,
-                            44};
+const Layout firstLayout = {"GameMini/minigame1_bg.jpg", "GameMini/minigame01_monji.png", 6,
+                            "GameMini/field.png", 48};
+const Layout thirdLayout = {"GameMini/minigame3_bg.jpg", "GameMini/minigame03_monji.png", 8,
+                            "GameMini/field_small.png", 44};
 constexpr double slotY = 0.68;
+// The answer boxes share this part of the window's width equally, each
+// shrunk when needed to leave a gap to the next: they stay inside the
+// puzzle's panel whatever their count.
+constexpr double slotsLeft = 0.1, slotsRight = 0.9;
+constexpr float slotGap = 6;
+constexpr float cursorGrowth = 1.1f;
+// The band behind the keys: they stay readable over any background.
+constexpr double keyBandBottom = 0.33, keyBandTop = 0.59;
+const Rgba keyBand(20, 28, 44, 250);
 
 const char* const firstAnswer = "KIRUTO";
 const char* const hiddenWord = "GLIMVE";
@@ -98,7 +94,7 @@ bool MiniGameLayer13::init(const char* name) {
         puzzleKind = 3;
     }
     if (puzzleKind == 1 || puzzleKind == 3) {
-        answerFields[0]->setScale(1.1f);
+        answerFields[0]->setScale(cursorGrowth * fieldScale);
         cursor = 0;
     } else {
         cursor = -1;
@@ -107,6 +103,10 @@ bool MiniGameLayer13::init(const char* name) {
 }
 
 void MiniGameLayer13::createKeyboard() {
+    const Size win = Stage::getInstance()->getDesignSize();
+    auto* band = ColorLayer::create(keyBand, win.width, float(keyBandTop - keyBandBottom) * win.height);
+    band->setPosition(0, float(keyBandBottom) * win.height);
+    addChild(band, 1);
     std::vector<MenuItem*> keys;
     int k = 0;
     for (int row = 0; row < 4; ++row) {
@@ -138,12 +138,18 @@ void MiniGameLayer13::createAnswerSlots(int kind) {
     Sprite* title = Sprite::create(layout.title);
     title->setPosition(atWindow(0.5, 0.82));
     addChild(title, 1);
+    const double step = (slotsRight - slotsLeft) / layout.slots;
+    const float room = float(step) * Stage::getInstance()->getDesignSize().width - slotGap;
     for (int i = 0; i < layout.slots; ++i) {
         answerFields[i] = Sprite::create(layout.field);
-        answerFields[i]->setPosition(atWindow(layout.fieldX + layout.step * i, slotY));
+        const float width = answerFields[i]->getContentSize().width;
+        fieldScale = width > room ? room / width : 1.0f;
+        answerFields[i]->setScale(fieldScale);
+        const Vec2 at = atWindow(slotsLeft + step * (i + 0.5), slotY);
+        answerFields[i]->setPosition(at);
         addChild(answerFields[i], 1);
         Label* letter = blackText(layout.fontSize);
-        letter->setPosition(atWindow(layout.labelX + layout.step * i, slotY));
+        letter->setPosition(at);
         addChild(letter, 2, firstSlotTag + i);
     }
 }
@@ -161,9 +167,9 @@ int MiniGameLayer13::slotCount() const {
 }
 
 void MiniGameLayer13::moveCursor(int slot) {
-    answerFields[cursor]->setScale(1.0f);
+    answerFields[cursor]->setScale(fieldScale);
     cursor = slot;
-    answerFields[cursor]->setScale(1.1f);
+    answerFields[cursor]->setScale(cursorGrowth * fieldScale);
 }
 
 void MiniGameLayer13::touchKeyboardCallBack(const std::string& key) {

@@ -45,6 +45,8 @@ private:
     void checkThirdPuzzle();
 
     int cursor = -1;
+    // The answer boxes' scale (the cursor's box is drawn a little larger).
+    float fieldScale = 1.0f;
     engine::Sprite* answerFields[maxSlots] = {};
     int puzzleKind = 0;
 };

@@ -84,25 +84,45 @@ TEST_F(CodeKeyboardTest, TypingAndDeletingFillTheSlotsAsTheCursorMoves) {
         MiniGameLayer13* keys = keyboard(frame.get());
         EXPECT_EQ(keys->answer(), c.answer) << c.name << " " << c.typed;
         EXPECT_EQ(keys->getCursor(), c.cursor) << c.name << " " << c.typed;
+        // The cursor's box is drawn a tenth larger than the others.
+        const float plain = keys->answerField(c.cursor == 0 ? 1 : 0)->getScale();
         for (int i = 0; i < keys->slotCount(); ++i)
-            EXPECT_FLOAT_EQ(keys->answerField(i)->getScale(), i == c.cursor ? 1.1f : 1.0f) << c.typed << i;
+            EXPECT_FLOAT_EQ(keys->answerField(i)->getScale(), i == c.cursor ? 1.1f * plain : plain)
+                << c.typed << i;
         EXPECT_EQ(effects().size(), std::strlen(c.typed)) << "one sound per key or delete";
         frame->removeFromParent();
     }
 }
 
-TEST_F(CodeKeyboardTest, TheSlotsSitWhereTheLayoutsPutThem) {
+TEST_F(CodeKeyboardTest, TheAnswerBoxesStayInsideThePanelAndApart) {
+    // Every answer box lies inside the puzzle's panel (its title picture's
+    // width), apart from the next one, with its letter in the middle; the
+    // cursor's larger box too.
     GameMainBaseLayer* room = play();
-    RefPtr<MiniGameLayer> first(open(room, "minigame_01", 104));
-    // Double-precision fractions: the sixth field of puzzle 1 is at 0.885 W.
-    EXPECT_FLOAT_EQ(keyboard(first.get())->answerField(5)->getPositionX(), float((0.125 + 0.152 * 5) * 640));
-    EXPECT_FLOAT_EQ(keyboard(first.get())->getChildByTag(106)->getPositionX(),
-                    float((0.123 + 0.152 * 5) * 640));
-    first->removeFromParent();
-    RefPtr<MiniGameLayer> third(open(room, "minigame_03", 104));
-    EXPECT_FLOAT_EQ(keyboard(third.get())->getChildByTag(108)->getPositionX(),
-                    float((0.07 + 0.12 * 7) * 640));
-    EXPECT_EQ(keyboard(third.get())->getChildByTag(109), nullptr);
+    for (const char* name : {"minigame_01", "minigame_03"}) {
+        RefPtr<MiniGameLayer> frame(open(room, name, 104));
+        MiniGameLayer13* keys = keyboard(frame.get());
+        float panelLeft = 640, panelRight = 0;
+        for (Node* child : keys->getChildren())
+            if (auto* s = dynamic_cast<Sprite*>(child);
+                s && s->getFileName().find("_monji") != std::string::npos) {
+                panelLeft = s->getBoundingBox().getMinX();
+                panelRight = s->getBoundingBox().getMaxX();
+            }
+        ASSERT_LT(panelLeft, panelRight) << name;
+        float previousRight = panelLeft;
+        for (int i = 0; i < keys->slotCount(); ++i) {
+            const Rect box = keys->answerField(i)->getBoundingBox();
+            EXPECT_GE(box.getMinX(), previousRight) << name << " box " << i;
+            EXPECT_LE(box.getMaxX(), panelRight) << name << " box " << i;
+            EXPECT_FLOAT_EQ(keys->getChildByTag(MiniGameLayer13::firstSlotTag + i)->getPositionX(),
+                            box.getMidX())
+                << name << " box " << i;
+            previousRight = box.getMaxX();
+        }
+        EXPECT_EQ(keys->getChildByTag(MiniGameLayer13::firstSlotTag + keys->slotCount()), nullptr);
+        frame->removeFromParent();
+    }
 }
 
 TEST_F(CodeKeyboardTest, EveryAttemptAtTheFirstPuzzleEndsIt) {
