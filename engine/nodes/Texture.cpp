@@ -37,22 +37,43 @@ Textures* Textures::getInstance() {
     return cache;
 }
 
+void Textures::setTwinSuffix(const std::string& suffix) {
+    if (suffix == twinSuffix_) return;
+    twinSuffix_ = suffix;
+    resolved_.clear();
+}
+
+const std::string& Textures::resolve(const std::string& name) {
+    if (twinSuffix_.empty()) return name;
+    auto found = resolved_.find(name);
+    if (found != resolved_.end()) return found->second;
+    const auto dot = name.rfind('.');
+    const auto slash = name.rfind('/');
+    std::string twin = name;
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        twin.insert(dot, twinSuffix_);
+    else
+        twin += twinSuffix_;
+    return resolved_.emplace(name, Files::getInstance()->exists(twin) ? twin : name).first->second;
+}
+
 Texture* Textures::load(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (auto* t = textures_.at(name)) {
+    const std::string& file = resolve(name);
+    if (auto* t = textures_.at(file)) {
         t->markUsed();
         return t;
     }
-    if (missing_.count(name)) return nullptr;
+    if (missing_.count(file)) return nullptr;
     auto* files = Files::getInstance();
-    ImagePtr image = files->exists(name) ? Platform::images().open(files->fullPath(name)) : nullptr;
+    ImagePtr image = files->exists(file) ? Platform::images().open(files->fullPath(file)) : nullptr;
     if (!image) {
-        missing_.insert(name);
+        missing_.insert(file);
         return nullptr;
     }
     auto* t = Texture::createWithImage(std::move(image));
     t->markUsed();
-    textures_.insert(name, t);
+    textures_.insert(file, t);
     bytes_ += t->byteSize();
     dropOverBudget();
     return t;
@@ -87,7 +108,9 @@ void Textures::prepare(Renderer& renderer) {
 }
 
 Texture* Textures::find(const std::string& name) const {
-    return textures_.at(name);
+    if (twinSuffix_.empty()) return textures_.at(name);
+    auto found = resolved_.find(name);
+    return textures_.at(found != resolved_.end() ? found->second : name);
 }
 
 Texture* Textures::placeholder() {
@@ -109,6 +132,7 @@ void Textures::clear() {
     textures_.clear();
     bytes_ = 0;
     missing_.clear();
+    resolved_.clear();
 }
 
 // ---- AtlasFrame and FrameAtlas ----

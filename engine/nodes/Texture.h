@@ -7,6 +7,7 @@
 #include "engine/platform/Image.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
@@ -37,6 +38,10 @@ private:
 // pictures that nothing but the cache holds are dropped with their renderer
 // uploads, least recently drawn first, and a picture needed again is loaded
 // again.
+//
+// A picture may have twins: with a twin suffix set ("_en"), the name
+// "dir/pic.png" is read from "dir/pic_en.png" when that file exists, and
+// from "dir/pic.png" itself otherwise. Nodes keep the name they were given.
 class Textures {
 public:
     // Until the application sets its own budget.
@@ -52,6 +57,11 @@ public:
     // once per process).
     Texture* loadOrPlaceholder(const std::string& name);
     void clear();
+    // "" (no twins) at first.
+    void setTwinSuffix(const std::string& suffix);
+    const std::string& getTwinSuffix() const { return twinSuffix_; }
+    // The file a picture name is read from under the twin suffix.
+    const std::string& resolve(const std::string& name);
     void setBudgetBytes(size_t bytes);
     size_t getBudgetBytes() const { return budget_; }
     // Bytes of the pixels of the cached pictures once decoded.
@@ -70,6 +80,8 @@ private:
     size_t budget_ = kDefaultBudgetBytes;
     std::unordered_set<std::string> missing_;
     std::unordered_set<std::string> loggedMissing_;
+    std::string twinSuffix_;
+    std::unordered_map<std::string, std::string> resolved_;
     RefPtr<Texture> placeholder_;
 };
 

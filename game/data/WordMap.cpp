@@ -1,6 +1,7 @@
 #include "game/data/WordMap.h"
 
 #include "engine/base/Log.h"
+#include "engine/nodes/Texture.h"
 #include "engine/storage/Files.h"
 #include "game/data/ProgressFlags.h"
 
@@ -14,11 +15,12 @@ std::unordered_set<std::string> gReportedMissing;
 } // namespace
 
 void loadWordMap() {
-    const char* file =
-        ProgressFlags::getBool(Flag::isAnotherLanguage) ? "wordPlistAnother.plist" : "wordPlist.plist";
+    const bool english = ProgressFlags::getBool(Flag::isAnotherLanguage);
+    const char* file = english ? "wordPlistAnother.plist" : "wordPlist.plist";
     engine::Dict words = engine::Files::getInstance()->readDict(file);
     Word_Map = std::move(words);
     gReportedMissing.clear();
+    engine::Textures::getInstance()->setTwinSuffix(english ? englishPictureSuffix : "");
 }
 
 std::string wordText(const std::string& key) {

@@ -3,6 +3,7 @@
 
 #include "SaveFixture.h"
 
+#include "engine/nodes/Texture.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/WordMap.h"
 
@@ -38,14 +39,21 @@ protected:
 TEST_F(WordMapTest, LanguageFlagChoosesTheTableAtTheNextLoad) {
     loadWordMap();
     EXPECT_EQ(wordText("story101"), "塔の上で");
+    EXPECT_EQ(engine::Textures::getInstance()->getTwinSuffix(), "");
 
     ProgressFlags::setBool(Flag::isAnotherLanguage, true);
     EXPECT_EQ(wordText("story101"), "塔の上で");
     loadWordMap();
     EXPECT_EQ(wordText("story101"), "On the tower");
-    // The other table replaced the whole content.
+    // The other table replaced the whole content, and pictures come from
+    // their English twins.
     EXPECT_EQ(Word_Map.size(), 1u);
     EXPECT_EQ(wordText("onlyStandard"), "[onlyStandard]");
+    EXPECT_EQ(engine::Textures::getInstance()->getTwinSuffix(), "_en");
+
+    ProgressFlags::setBool(Flag::isAnotherLanguage, false);
+    loadWordMap();
+    EXPECT_EQ(engine::Textures::getInstance()->getTwinSuffix(), "");
 }
 
 TEST_F(WordMapTest, MissingKeyIsShownInBracketsAndLoggedOncePerLoad) {

@@ -1,7 +1,8 @@
 // The texture cache's budget: past it, pictures that no node holds go, least
 // recently drawn first, and come back by loading them again. Pictures are
 // sized from their files' headers and decoded only when their pixels are
-// asked for.
+// asked for. With a twin suffix set, a picture is read from its twin where
+// one exists.
 
 #include "TestScene.h"
 
@@ -48,8 +49,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         root_ = std::filesystem::temp_directory_path() / ("halvard-textures-" + std::to_string(getpid()));
-        std::filesystem::create_directories(root_);
-        for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        std::filesystem::create_directories(root_ / "dir.v");
+        for (const char* name : {"a.png", "b.png", "c.png", "d.png", "a_en.png", "dir.v/e_en"})
             std::ofstream(root_ / name, std::ios::binary) << pngHeader();
         oldRoot_ = Files::getInstance()->getAssetRoot();
         Files::getInstance()->setAssetRoot(root_.string());
@@ -58,6 +59,7 @@ protected:
         cache()->setBudgetBytes(2 * kPicture);
     }
     void TearDown() override {
+        cache()->setTwinSuffix("");
         cache()->clear();
         cache()->setBudgetBytes(Textures::kDefaultBudgetBytes);
         Platform::setImageLoader(nullptr);
@@ -105,6 +107,27 @@ TEST_F(TextureBudgetTest, PicturesNobodyHoldsGoLeastRecentlyDrawnFirst) {
     EXPECT_EQ(loader.opens["b.png"], 2) << "loaded again when needed again";
     EXPECT_FALSE(again->isPlaceholder());
     EXPECT_FALSE(cached("a.png")) << "now the oldest idle one";
+}
+
+TEST_F(TextureBudgetTest, TwinsAreReadWhereTheyExistAndNodesKeepTheGivenName) {
+    cache()->setBudgetBytes(Textures::kDefaultBudgetBytes);
+    cache()->setTwinSuffix("_en");
+    const struct {
+        const char* name;
+        const char* file;
+    } cases[] = {{"a.png", "a_en.png"}, {"b.png", "b.png"}, {"dir.v/e", "dir.v/e_en"}};
+    for (const auto& c : cases) {
+        RefPtr<Sprite> sprite = Sprite::create(c.name);
+        EXPECT_EQ(sprite->getFileName(), c.name);
+        EXPECT_FALSE(sprite->isPlaceholder()) << c.name;
+        EXPECT_EQ(loader.opens[std::filesystem::path(c.file).filename().string()], 1) << c.name;
+        EXPECT_NE(cache()->find(c.name), nullptr) << c.name;
+    }
+    // Back to no twins: the picture itself, a texture of its own.
+    cache()->setTwinSuffix("");
+    RefPtr<Sprite> plain = Sprite::create("a.png");
+    EXPECT_EQ(loader.opens["a.png"], 1);
+    EXPECT_NE(cache()->find("a.png"), cache()->find("a_en.png"));
 }
 
 TEST_F(TextureBudgetTest, HeldPicturesStayEvenPastTheBudget) {
