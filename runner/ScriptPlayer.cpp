@@ -8,6 +8,7 @@
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/puzzles/RandomSource.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "runner/DrawLog.h"
 #include "runner/HostSetup.h"
 #include "runner/Monkey.h"
 #include "runner/MonkeyChecks.h"
@@ -159,6 +160,7 @@ void ScriptPlayer::launch() {
     if (!options_.dataDir.empty()) engine::Files::getInstance()->setWritableDir(options_.dataDir);
     if (!options_.assetDir.empty()) engine::Files::getInstance()->setAssetRoot(options_.assetDir);
     platform_ = std::make_unique<platform::HeadlessPlatform>();
+    if (!options_.drawLogPath.empty()) drawLog_ = std::make_unique<DrawLog>(options_.drawLogPath);
     installScriptHost(options_.language);
     // Every run of a script sees the same chance (the picture puzzle's
     // shuffle) unless the script seeds it otherwise.

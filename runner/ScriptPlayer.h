@@ -28,10 +28,13 @@ struct PlayerOptions {
     // continuing after the restart line.
     std::vector<std::string> argv;
     int resumeAfterLine = 0;
+    // Where what is drawn is recorded (DrawLog), or "".
+    std::string drawLogPath;
     // The device's language the host reports ("ja" or "en").
     std::string language = "ja";
 };
 
+class DrawLog;
 class StateProbe;
 
 class ScriptPlayer {
@@ -61,6 +64,9 @@ private:
 
     PlayerOptions options_;
     std::unique_ptr<platform::HeadlessPlatform> platform_;
+    // Declared after the platform: it goes first, giving the platform's
+    // services back.
+    std::unique_ptr<DrawLog> drawLog_;
     std::unique_ptr<StateProbe> probe_;
     std::FILE* transcript_ = nullptr;
     std::vector<std::string> lastLines_;

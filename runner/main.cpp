@@ -4,6 +4,7 @@
 //   halvard --headless --demo       plays the bundled demo script into a temp dir
 //   halvard --headless --script FILE [--data DIR] [--assets DIR] [--shots DIR]
 //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
+//                                   [--draw-log FILE]
 // Exit status of scripted play: 0 all expectations held, 1 one failed,
 // 2 the script could not be read or has a malformed line.
 
@@ -22,7 +23,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: halvard [--language ja|en] [--headless (--script FILE | --demo) [--data DIR] "
-                 "[--assets DIR] [--shots DIR] [--transcript FILE] [--frames FILE]]\n";
+                 "[--assets DIR] [--shots DIR] [--transcript FILE] [--frames FILE] [--draw-log FILE]]\n";
     return 2;
 }
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
             options.transcriptPath = value();
         else if (a == "--frames")
             options.framesPath = value();
+        else if (a == "--draw-log")
+            options.drawLogPath = value();
         else if (a == "--language") {
             language = value();
             if (language != "ja" && language != "en") {
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
     // The engine reads files by relative names from the asset root, so every
     // directory given here is made absolute against the working directory.
     for (std::string* path : {&options.dataDir, &options.assetDir, &options.shotsDir, &options.transcriptPath,
-                              &options.framesPath})
+                              &options.framesPath, &options.drawLogPath})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     wireGame();
     if (!headless) return runner::runDesktop(options.dataDir, options.assetDir, language);

@@ -20,6 +20,10 @@ void loadWordMap() {
     engine::Dict words = engine::Files::getInstance()->readDict(file);
     Word_Map = std::move(words);
     gReportedMissing.clear();
+    usePicturesOf(english);
+}
+
+void usePicturesOf(bool english) {
     engine::Textures::getInstance()->setTwinSuffix(english ? englishPictureSuffix : "");
 }
 

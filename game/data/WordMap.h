@@ -15,8 +15,11 @@ extern engine::Dict Word_Map;
 
 inline constexpr const char* englishPictureSuffix = "_en";
 
-// Reads the table of the current language into Word_Map.
+// Reads the table of the current language into Word_Map, and has pictures
+// read in that language (usePicturesOf).
 void loadWordMap();
+// Pictures from now on: their English twins (true) or the stored ones.
+void usePicturesOf(bool english);
 
 // The text under key. A key missing from the table is a content gap: it yields
 // "[key]" so the gap shows on screen, and is logged once per loaded table.

@@ -6,6 +6,7 @@
 #include "game/story/GameStoryScene.h"
 #include "game/title/GameHomeBgLayer.h"
 #include "game/title/GameHomeUILayer.h"
+#include "game/title/TitleLanguage.h"
 
 GameHomeScene* GameHomeScene::current_ = nullptr;
 
@@ -17,6 +18,7 @@ engine::Scene* GameHomeScene::createHomeScene() {
 
 bool GameHomeScene::init() {
     if (!Scene::init()) return false;
+    TitleLanguage::showTitlePictures();
     auto* bg = GameHomeBgLayer::create();
     auto* ui = GameHomeUILayer::create();
     if (!bg || !ui) return false;

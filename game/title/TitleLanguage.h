@@ -11,4 +11,7 @@ public:
     static void useOtherLanguage();
     // Whether the hold has switched away from the device's language.
     static bool isSwitched();
+    // The title's pictures in the language its next game starts in: the
+    // saved game's, or else the device's.
+    static void showTitlePictures();
 };

@@ -114,6 +114,25 @@ TEST_F(TitleSceneTest, ATouchStartsInTheDeviceLanguageAndTheHoldInTheOther) {
     host.setDeviceLanguage("ja");
 }
 
+TEST_F(TitleSceneTest, TheTitlesPicturesAreInTheLanguageItsNextGameStartsIn) {
+    const struct {
+        const char* device;
+        bool saved, savedInEnglish;
+        const char* suffix;
+    } cases[] = {{"en-GB", false, false, "_en"},
+                 {"ja-JP", false, true, ""},
+                 {"en-GB", true, false, ""},
+                 {"ja-JP", true, true, "_en"}};
+    for (const auto& c : cases) {
+        host.setDeviceLanguage(c.device);
+        ProgressFlags::setBool(Flag::gameDataIsSave, c.saved);
+        ProgressFlags::setBool(Flag::isAnotherLanguage, c.savedInEnglish);
+        showTitle();
+        EXPECT_EQ(Textures::getInstance()->getTwinSuffix(), c.suffix) << c.device << " " << c.saved;
+    }
+    host.setDeviceLanguage("ja");
+}
+
 TEST_F(TitleSceneTest, WithAnEnglishDeviceTheNewGameButtonStillAsksFirst) {
     host.setDeviceLanguage("en-US");
     ProgressFlags::setBool(Flag::gameDataIsSave, true);
