@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace {
 constexpr int shieldKind = 7;
-}
+// Dark on the light rows, as on the notes themselves.
+const Rgba memoTextColour(40, 30, 20, 255);
+} // namespace
 
 GameMemoListViewLayer* GameMemoListViewLayer::create() {
     return createPooled<GameMemoListViewLayer>();
@@ -85,14 +87,15 @@ void GameMemoListViewLayer::build() {
         button->addChild(icon);
         Label* text;
         if (state == MemoFile::notFound) {
-            text = Label::create(notFoundText, "Arial", 60, Size(0.55f * r.width, 0.85f * r.height),
+            // One line of marks.
+            text = Label::create(notFoundText, "Arial", 40, Size(0.55f * r.width, 0.85f * r.height),
                                  TextHAlignment::CENTER, TextVAlignment::CENTER);
+            text->setTextColor(memoTextColour);
             text->setPosition(0.5f * r.width, 0.5f * r.height);
         } else {
             text = Label::create(memoTexts_[n], "Arial", 21.5f, Size(0.68f * r.width, 0.8f * r.height),
                                  TextHAlignment::LEFT, TextVAlignment::TOP);
-            // Dark on the light row, as on the note itself.
-            text->setTextColor(Rgba(40, 30, 20, 255));
+            text->setTextColor(memoTextColour);
             text->setPosition(0.55f * r.width, 0.5f * r.height);
         }
         button->addChild(text);

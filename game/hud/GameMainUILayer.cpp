@@ -4,12 +4,14 @@
 #include "game/app/NativeInterface.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/data/WordMap.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/dialogue/GameMemoListViewLayer.h"
 #include "game/hud/GameHelpLayer.h"
 #include "game/hud/GameMainHintLayer.h"
 #include "game/hud/PanelBackdrop.h"
 #include "game/items/GameMainItemView.h"
+#include "game/panels/CaptionPlate.h"
 #include "game/panels/SiteAddress.h"
 
 using namespace engine;
@@ -18,40 +20,44 @@ namespace {
 
 // Positions are fractions of the window; a y of 1 with an offset counts from
 // the top edge. field: the HUD's pointer to the button, when it keeps one.
+// caption: the text key of the word the button shows, drawn by the game in
+// the player's language over the button's face (nullptr: a picture only).
 struct HudButton {
     int tag;
     const char* normal;
     const char* selected;
     float x, y, yOffset;
     PictureItem* GameMainUILayer::*field;
+    const char* caption;
 };
 
 constexpr HudButton buttons[] = {
     {GameMainUILayer::tagHome, "GameMain/GameMainButton/main_Home.png",
-     "GameMain/GameMainButton/main_Home_o.png", 0.69f, 0.76f, 0, &GameMainUILayer::homeButton},
+     "GameMain/GameMainButton/main_Home_o.png", 0.69f, 0.76f, 0, &GameMainUILayer::homeButton, "hudTitle"},
     {GameMainUILayer::tagHelp, "GameMain/GameMainButton/main_Help.png",
-     "GameMain/GameMainButton/main_Help_o.png", 0.69f, 0.69f, 0, &GameMainUILayer::helpButton},
+     "GameMain/GameMainButton/main_Help_o.png", 0.69f, 0.69f, 0, &GameMainUILayer::helpButton, "hudHelp"},
     {GameMainUILayer::tagPromotionButton, "GameMain/GameMainButton/wall_gamefeat.png", nullptr, 0.15f, 1,
-     -2.5f, &GameMainUILayer::promotionButton},
+     -2.5f, &GameMainUILayer::promotionButton, nullptr},
     {GameMainUILayer::tagAppPromotion, "GameMain/GameMainButton/wall_aplipromotion.png", nullptr, 0.87f, 1,
-     -2.5f, nullptr},
+     -2.5f, nullptr, nullptr},
     {GameMainUILayer::tagHint, "GameMain/GameMainButton/main_Prompt.png",
-     "GameMain/GameMainButton/main_Prompt_o.png", 0.51f, 1, -2.5f, nullptr},
+     "GameMain/GameMainButton/main_Prompt_o.png", 0.51f, 1, -2.5f, nullptr, "hudHint"},
     {GameMainUILayer::tagMemo, "GameMain/GameMainButton/note.png", "GameMain/GameMainButton/note_o.png",
-     0.33f, 1, -2.5f, nullptr},
+     0.33f, 1, -2.5f, nullptr, "hudMemo"},
     {GameMainUILayer::tagSettings, "GameMain/GameMainButton/main_Setting.png", nullptr, 0.69f, 1, -2.5f,
-     &GameMainUILayer::settingsButton},
+     &GameMainUILayer::settingsButton, "hudSettings"},
     {GameMainUILayer::tagSeOn, "GameMain/GameMainButton/main_SE.png", nullptr, 0.69f, 0.9f, 0,
-     &GameMainUILayer::seOnButton},
+     &GameMainUILayer::seOnButton, "hudSoundOn"},
     {GameMainUILayer::tagSeOff, "GameMain/GameMainButton/main_SE_o.png", nullptr, 0.69f, 0.9f, 0,
-     &GameMainUILayer::seOffButton},
+     &GameMainUILayer::seOffButton, "hudSoundOff"},
     {GameMainUILayer::tagBgmOn, "GameMain/GameMainButton/main_BGM.png", nullptr, 0.69f, 0.83f, 0,
-     &GameMainUILayer::bgmOnButton},
+     &GameMainUILayer::bgmOnButton, "hudMusicOn"},
     {GameMainUILayer::tagBgmOff, "GameMain/GameMainButton/main_BGM_o.png", nullptr, 0.69f, 0.83f, 0,
-     &GameMainUILayer::bgmOffButton},
-    {GameMainUILayer::tagWeb, "GameMain/GameMainButton/main_Porlen.png", nullptr, 0.78f, 0.085f, 0, nullptr},
+     &GameMainUILayer::bgmOffButton, "hudMusicOff"},
+    {GameMainUILayer::tagWeb, "GameMain/GameMainButton/main_Porlen.png", nullptr, 0.78f, 0.085f, 0, nullptr,
+     nullptr},
     {GameMainUILayer::tagMapButton, "GameMain/GameMainButton/main_Map.png", nullptr, 0.92f, 0.085f, 0,
-     &GameMainUILayer::mapButton},
+     &GameMainUILayer::mapButton, "hudMap"},
 };
 
 // Store pages of the maker's other games (promotion tags 14 and 15).
@@ -76,6 +82,7 @@ bool GameMainUILayer::init() {
         item->setTag(b.tag);
         item->setAnchorPoint(Vec2(0.5f, 1));
         item->setPosition(b.x * win.width, b.y * win.height + b.yOffset);
+        if (b.caption) addCaptionPlate(item, wordText(b.caption));
         items.push_back(item);
         if (b.field) this->*b.field = item;
     }

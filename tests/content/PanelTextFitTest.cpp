@@ -31,10 +31,12 @@ struct Language {
 const Language kLanguages[] = {{"Japanese", "wordPlist.plist", "notes.plist"},
                                {"English", "wordPlistAnother.plist", "notesAnother.plist"}};
 
-// A label's box: a fixed size, or fractions of a built picture's size.
+// A label's box: a fixed size, or fractions of a built picture's size less
+// an inset from each edge.
 struct Box {
     const char* picture; // nullptr: the sizes are design units
     float width, height;
+    float inset = 0;
 };
 
 // The texts a panel writes, read from one language's files.
@@ -69,6 +71,12 @@ Texts keysEnding(const std::string& prefix, char last) {
     };
 }
 
+Texts fixedText(const char* text) {
+    return [text](const Language&) {
+        return std::vector<std::pair<std::string, std::string>>{{"text", text}};
+    };
+}
+
 Texts memoEntries() {
     return [](const Language& language) {
         std::vector<std::pair<std::string, std::string>> texts;
@@ -82,12 +90,15 @@ Texts memoEntries() {
 const Panel kPanels[] = {
     // The notebook's rows: 0.68 x 0.8 of the row button, at 21.5.
     {"memo list row", 21.5f, {"GameMain/GameMemo/button.png", 0.68f, 0.8f}, memoEntries()},
+    {"memo list row not found", 40, {"GameMain/GameMemo/button.png", 0.55f, 0.85f}, fixedText("? ? ? ? ? ?")},
     // The note layer: the title at 42 in 0.8 of the note's width, the text at 34 in 0.65.
     {"note title", 42, {"GameMain/GameMemo/notes/big_note1.png", 0.8f, 0.3f}, keysStarting("noteTitle")},
     {"note text", 34, {"GameMain/GameMemo/notes/big_note1.png", 0.65f, 0.55f}, keysStarting("noteText")},
     // Room captions: one line each, left-aligned from 32 units in, at 36 and 30.
     {"caption, first line", 36, {nullptr, 608, 60}, keysEnding("caption", 'A')},
     {"caption, second line", 30, {nullptr, 608, 60}, keysEnding("caption", 'B')},
+    // The HUD's words on the faces of its buttons (the smallest face).
+    {"HUD button", 22, {"GameMain/GameMainButton/main_SE.png", 1, 1, 4}, keysStarting("hud")},
     // The band over a finished video.
     {"video end marker", 32, {nullptr, 360, 72}, keysStarting("videoTapToGoOn")},
 };
@@ -101,8 +112,8 @@ bool boxSize(const Box& box, float& width, float& height) {
     }
     SDL_Surface* picture = IMG_Load((kBuilt / box.picture).c_str());
     if (!picture) return false;
-    width = box.width * float(picture->w);
-    height = box.height * float(picture->h);
+    width = box.width * float(picture->w) - 2 * box.inset;
+    height = box.height * float(picture->h) - 2 * box.inset;
     SDL_FreeSurface(picture);
     return true;
 }

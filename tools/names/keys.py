@@ -19,7 +19,8 @@ KEY_CALLS = {
 # The hotspot words: an entry looked up inside one of these is cut at "_" into lines.
 WORD_CALLS = ("setWordEnvent", "setWordEffectMusic", "mySetWordEnvent")
 # Tables (arrays or vectors of these row types) whose string literals are text keys.
-KEY_TABLES = {"RoomHotspot": "words", "RoomLock": "line", "StoryStep": "line", "HintTopic": "line", "NoteText": "words", "Caption": "line"}
+KEY_TABLES = {"RoomHotspot": "words", "RoomLock": "line", "StoryStep": "line", "HintTopic": "line", "NoteText": "words", "Caption": "line",
+              "HudButton": "line"}
 
 
 def is_end_code_piece(text):
