@@ -73,6 +73,9 @@ public:
     GameMainHintLayer* hintLayer = nullptr;
     bool settingsOpen = false;
     engine::Sprite* mapSprite = nullptr;
+    // The map's words: the floor's name and the areas' names.
+    engine::Label* mapTitle = nullptr;
+    engine::Label* mapAreaNames[8] = {};
     engine::Sprite* positionMarker = nullptr;
     engine::PictureItem* homeButton = nullptr;
     engine::PictureItem* helpButton = nullptr;

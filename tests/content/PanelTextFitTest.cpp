@@ -99,6 +99,9 @@ const Panel kPanels[] = {
     {"caption, second line", 30, {nullptr, 608, 60}, keysEnding("caption", 'B')},
     // The HUD's words on the faces of its buttons (the smallest face).
     {"HUD button", 22, {"GameMain/GameMainButton/main_SE.png", 1, 1, 4}, keysStarting("hud")},
+    // The floor map: the floor's name across the top, the areas' names under their points.
+    {"map title", 26, {"GameMain/GameMainMap/map_01.png", 0.74f, 0.085f}, keysStarting("mapFloor")},
+    {"map area name", 22, {"GameMain/GameMainMap/map_01.png", 0.2f, 0.075f}, keysStarting("mapArea")},
     // The band over a finished video.
     {"video end marker", 32, {nullptr, 360, 72}, keysStarting("videoTapToGoOn")},
 };

@@ -20,7 +20,7 @@ KEY_CALLS = {
 WORD_CALLS = ("setWordEnvent", "setWordEffectMusic", "mySetWordEnvent")
 # Tables (arrays or vectors of these row types) whose string literals are text keys.
 KEY_TABLES = {"RoomHotspot": "words", "RoomLock": "line", "StoryStep": "line", "HintTopic": "line", "NoteText": "words", "Caption": "line",
-              "HudButton": "line"}
+              "HudButton": "line", "MapPoint": "line", "MapTitle": "line"}
 
 
 def is_end_code_piece(text):
