@@ -8,14 +8,15 @@ namespace {
 struct ResetRule {
     NewGameCaller caller;
     bool gameDataIsSave;
+    int pendingStoryStep; // the opening's first step after a new game from the title
     bool resetsHintAndSceneFlags;
     bool flushes;
 };
 
 const ResetRule kRules[] = {
-    {NewGameCaller::titleNewGame, true, true, false},
-    {NewGameCaller::afterEnding, false, false, true},
-    {NewGameCaller::endOfDialogue21, false, false, false},
+    {NewGameCaller::titleNewGame, true, 1, true, false},
+    {NewGameCaller::afterEnding, false, 0, false, true},
+    {NewGameCaller::endOfDialogue21, false, 0, false, false},
 };
 
 const ResetRule& ruleFor(NewGameCaller caller) {
@@ -28,10 +29,12 @@ const ResetRule& ruleFor(NewGameCaller caller) {
 
 void resetSavedGame(NewGameCaller caller) {
     // The flags change in memory first, so the reseed and they land in one
-    // commit: no kill leaves "gameDataIsSave" saying otherwise than the rows.
+    // commit: no kill leaves "gameDataIsSave" saying otherwise than the rows,
+    // and a game killed before its first room is known by its pending opening.
     const ResetRule& rule = ruleFor(caller);
     ProgressFlags::applyNewGameValues(NewGameStep::everyReset);
     ProgressFlags::setBool(Flag::gameDataIsSave, rule.gameDataIsSave);
+    ProgressFlags::setInt(Flag::pendingStoryStep, rule.pendingStoryStep);
     if (rule.resetsHintAndSceneFlags) ProgressFlags::applyNewGameValues(NewGameStep::titleReset);
     SavePoint::reset(rule.flushes);
 }

@@ -58,6 +58,11 @@ constexpr FlagInfo kFlags[] = {
     // Set where the hidden share trick shows its button; the play scene
     // reports the trick once and clears it.
     {Flag::hideToTwitter, "hideToTwitter", boolean, none, 0},
+    // The first step of a story part that has started and not yet handed
+    // back to play (the opening from a new game, a chapter over the play
+    // scene), 0 when none; written by resetSavedGame per caller, by the story
+    // chapters and by the play scene of a new game.
+    {Flag::pendingStoryStep, "pendingStoryStep", integer, none, 0},
 };
 
 constexpr bool tableInEnumOrder() {

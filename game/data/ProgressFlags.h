@@ -51,6 +51,7 @@ enum class Flag {
     keyHintDjStatus,
     notelist,
     hideToTwitter,
+    pendingStoryStep,
 };
 
 enum class FlagType { boolean, integer, text };

@@ -9,7 +9,7 @@
 #include "game/puzzles/GameViewPointActionLayer.h"
 #include "game/puzzles/MiniGameLayer.h"
 #include "game/story/GameStoryLayer.h"
-#include "game/story/GameStoryScene.h"
+#include "game/story/StoryChapter.h"
 
 using namespace engine;
 
@@ -78,12 +78,7 @@ void DialogueCollaborators::reset() {
 
     createMiniGame = [](const char* name) { return static_cast<Node*>(MiniGameLayer::createMiniGame(name)); };
 
-    pushStoryChapter = [](int chapter) {
-        GameStoryScene* story = GameStoryScene::createStoryScene();
-        if (!story) return;
-        Stage::getInstance()->pushScene(story);
-        story->getStoryLayer()->addDialogue(chapter);
-    };
+    pushStoryChapter = [](int chapter) { StoryChapter::push(chapter); };
     storyOpeningStep4 = [](Node* parent) {
         auto* story = dynamic_cast<GameStoryLayer*>(parent);
         if (!story) return;

@@ -11,6 +11,7 @@
 #include "game/dialogue/DialogueCollaborators.h"
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/items/ItemState.h"
+#include "game/story/StoryChapter.h"
 #include "game/story/StoryStep.h"
 
 #include <functional>
@@ -72,8 +73,15 @@ Step play(const char* sound) {
 Step story(int chapter) {
     return [chapter](End&) { screens().pushStoryChapter(chapter); };
 }
+// A memo already recorded, or one the memo list does not hold (an unreadable
+// memo file), plays no stamp; a chapter that was to hand back to play after
+// the stamp does so at once.
+void recordMemo(End& e, int index, int value) {
+    if (!DialogueEndCodes::unlockMemo(e.box, index, value) && DialogueEndCodes::popsAfterStamp(e.code))
+        StoryChapter::returnToPlay();
+}
 Step memo(int index, int value) {
-    return [index, value](End& e) { DialogueEndCodes::unlockMemo(e.box, index, value); };
+    return [index, value](End& e) { recordMemo(e, index, value); };
 }
 Step chain(std::vector<std::string> keys, int code) {
     return [keys = std::move(keys), code](End& e) { e.box.chain(dialogueLinesFromKeys(keys), code); };
@@ -97,7 +105,7 @@ Step removeFromMainScene(int tag) {
 }
 Step popThenStory(int chapter) {
     return [chapter](End&) {
-        Stage::getInstance()->popScene();
+        StoryChapter::returnToPlay();
         screens().pushStoryChapter(chapter);
     };
 }
@@ -172,7 +180,7 @@ void newGameScene(End& e) {
     e.box.setEndCode(0);
 }
 void memoFromCode(End& e) {
-    DialogueEndCodes::unlockMemo(e.box, (e.code - DialogueEndCodes::memoFirst) / 10, e.code % 10);
+    recordMemo(e, (e.code - DialogueEndCodes::memoFirst) / 10, e.code % 10);
 }
 
 // ---- The end-code table ----

@@ -6,6 +6,7 @@
 #include "game/dialogue/DialogueEndCodes.h"
 #include "game/dialogue/MemoStamp.h"
 #include "game/explore/InsulatingLayer.h"
+#include "game/story/StoryChapter.h"
 
 #include <cstdlib>
 
@@ -209,7 +210,7 @@ void GameDialogueLayer::doMemoListAction(int n) {
     Size size = scene->getContentSize();
     // Memos unlocked from a pushed story scene return to play afterwards.
     std::function<void()> after;
-    if (DialogueEndCodes::popsAfterStamp(endCode_)) after = [] { Stage::getInstance()->popScene(); };
+    if (DialogueEndCodes::popsAfterStamp(endCode_)) after = [] { StoryChapter::returnToPlay(); };
     memoStamp_ = runMemoStamp(n, memoStampPlace(size), std::move(after));
 }
 

@@ -7,7 +7,10 @@ using namespace engine;
 
 Sprite* runMemoStamp(int n, Vec2 at, std::function<void()> after) {
     Scene* scene = Stage::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
+    if (!scene) {
+        if (after) after();
+        return nullptr;
+    }
     Sprite* stamp = Sprite::create("GameMain/GameMemo/dialouge_saveNote_" + std::to_string(n) + ".png");
     stamp->setPosition(at);
     scene->addChild(stamp);

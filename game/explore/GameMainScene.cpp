@@ -16,6 +16,8 @@
 #include "game/explore/rooms/RoomCatalog.h"
 #include "game/hud/GameMainHintLayer.h"
 #include "game/hud/GameMainUILayer.h"
+#include "game/items/ItemState.h"
+#include "game/story/StoryChapter.h"
 
 using namespace engine;
 
@@ -25,25 +27,34 @@ LayerMap* GameMainScene::layerMap_ = nullptr;
 namespace {
 
 constexpr int shieldZOrder = 8;
+const char* const replayChapterKey = "replayChapter";
 constexpr int groundFloorShieldKind = 6;
+constexpr int ticketItem = 41;
 // Continuing during the tutorial: the step to write back so that entering the
-// shown room replays the step the player was at.
+// shown room replays the step the player was at. The first row that matches
+// the room, the step and the ticket wins: at step 10 the hall is the way on
+// only once the ticket is taken; before that room 011 replays the steps that
+// open its desk view, where the ticket lies.
+enum class Ticket { any, taken };
 struct TutorialRewind {
     int roomId;
-    int steps[4]; // steps read (unused entries 0)
-    int written;  // step written; 0: the step read minus one
-    int area;     // 1: area 01, 2: area 02
+    int steps[5]; // steps read (unused entries 0)
+    Ticket ticket;
+    int written; // step written; 0: the step read minus one
+    int area;    // 1: area 01, 2: area 02
     const char* shown;
 };
 
 constexpr TutorialRewind rewinds[] = {
-    {11, {6, 7, 8, 9}, 6, 1, "left"}, {11, {10}, 11, 2, "center"},   {12, {2, 4, 6}, 0, 1, "center"},
-    {13, {5}, 4, 1, "right"},         {22, {3, 12}, 0, 2, "center"},
+    {11, {10}, Ticket::taken, 11, 2, "center"},   {11, {6, 7, 8, 9, 10}, Ticket::any, 6, 1, "left"},
+    {12, {2, 4, 6}, Ticket::any, 0, 1, "center"}, {13, {5}, Ticket::any, 4, 1, "right"},
+    {22, {3, 12}, Ticket::any, 0, 2, "center"},
 };
 
 const TutorialRewind* rewindFor(int roomId, int step) {
+    bool ticketTaken = ItemState::isTaken(ticketItem);
     for (const TutorialRewind& row : rewinds) {
-        if (row.roomId != roomId) continue;
+        if (row.roomId != roomId || (row.ticket == Ticket::taken && !ticketTaken)) continue;
         for (int s : row.steps)
             if (s != 0 && s == step) return &row;
     }
@@ -112,8 +123,19 @@ bool GameMainScene::init(bool newGame) {
     } else {
         ProgressFlags::setBool(Flag::pencilCanUsed, false);
         resumeGameLayer(ProgressFlags::getInt(Flag::saveRoomKeyGameEnd));
+        unfinishedChapter_ = StoryChapter::unfinished();
     }
     return true;
+}
+
+void GameMainScene::onEnter() {
+    Scene::onEnter();
+    if (!unfinishedChapter_) return;
+    // A chapter a kill cut short plays again from its first step, once the
+    // continued game stands in its room.
+    int chapter = unfinishedChapter_;
+    unfinishedChapter_ = 0;
+    scheduleOnce([chapter](float) { StoryChapter::push(chapter); }, 0, replayChapterKey);
 }
 
 void GameMainScene::startNewGame() {
@@ -143,6 +165,8 @@ void GameMainScene::startNewGame() {
     ProgressFlags::setInt(Flag::lockStatus1, 1);
     ProgressFlags::setInt(Flag::lockStatus2, 1);
     writeNewNoteList();
+    // The opening is over: its state is written in this same frame.
+    ProgressFlags::setInt(Flag::pendingStoryStep, 0);
 }
 
 void GameMainScene::writeNewNoteList() {

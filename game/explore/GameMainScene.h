@@ -19,6 +19,9 @@ public:
     using engine::Scene::init;
     virtual bool init(bool newGame);
 
+    // A continued game whose last chapter was cut short plays it again.
+    void onEnter() override;
+
     static GameMainScene* getGameMainScene();
     static LayerMap* getLayerMapInstance();
 
@@ -67,6 +70,8 @@ private:
                                  GameMainBaseLayer* r13, GameMainBaseLayer* r22);
     void startNewGame();
     void writeNewNoteList();
+
+    int unfinishedChapter_ = 0;
 
     static GameMainScene* current_;
     static LayerMap* layerMap_;

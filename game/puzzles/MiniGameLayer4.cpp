@@ -7,8 +7,7 @@
 #include "game/explore/TimedSequence.h"
 #include "game/items/GameMainItemView.h"
 #include "game/puzzles/MiniGameLayer.h"
-#include "game/story/GameStoryLayer.h"
-#include "game/story/GameStoryScene.h"
+#include "game/story/StoryChapter.h"
 
 using namespace engine;
 
@@ -113,8 +112,5 @@ void MiniGameLayer4::menuGoCallback(Ref*) {
 void MiniGameLayer4::playAnotherSound(float) {
     playGameEffectMusic(callSound);
     if (bar()) bar()->changeItemImage(batteryItem);
-    GameStoryScene* story = GameStoryScene::createStoryScene();
-    if (!story) return;
-    Stage::getInstance()->pushScene(story);
-    story->getStoryLayer()->addDialogue(rewardChapter);
+    StoryChapter::push(rewardChapter);
 }

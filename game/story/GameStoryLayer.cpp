@@ -1,4 +1,5 @@
 #include "game/story/GameStoryLayer.h"
+#include "game/story/StoryChapter.h"
 
 #include "game/app/NativeInterface.h"
 #include "game/app/SceneTags.h"
@@ -162,7 +163,7 @@ void GameStoryLayer::runStep(const StoryStep& row) {
         playVideo(row);
         break;
     case StoryAction::popScene:
-        Stage::getInstance()->popScene();
+        StoryChapter::returnToPlay();
         break;
     }
 }

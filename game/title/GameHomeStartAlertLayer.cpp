@@ -7,7 +7,9 @@
 #include "game/explore/GameMainScene.h"
 #include "game/panels/ModalBackdrop.h"
 #include "game/panels/PictureButtons.h"
+#include "game/story/StoryChapter.h"
 #include "game/title/GameHomeAlertLayer.h"
+#include "game/title/GameHomeScene.h"
 #include "game/title/StartItemSprite.h"
 #include "game/title/TitleLanguage.h"
 
@@ -72,8 +74,13 @@ void GameHomeStartAlertLayer::menuItemCallback(engine::Ref* sender) {
         acted_ = true;
         playGameEffectMusic("GameMusic/music_btn_tap.mp3");
         loadWordMap();
-        if (auto* play = GameMainScene::createGameMainScene(false))
+        // Killed before the first room: the saved game holds no room yet, so
+        // the opening starts again as a new game.
+        if (ProgressFlags::getInt(Flag::pendingStoryStep) == StoryChapter::openingStep) {
+            GameHomeScene::InitialData();
+        } else if (auto* play = GameMainScene::createGameMainScene(false)) {
             engine::Stage::getInstance()->replaceScene(play);
+        }
         stopEffectMusic();
         playGameBgMusic("GameMusic/music_storyOP.mp3");
         break;

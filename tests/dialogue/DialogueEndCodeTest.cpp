@@ -157,20 +157,24 @@ TEST_F(DialogueEndCodeTest, FlagAndSoundEffectsOfTheirRows) {
 }
 
 TEST_F(DialogueEndCodeTest, MemoCodesRecordTheMemoShowItsStampAndSomeReturnToPlay) {
+    enum class Pops { never, afterStamp, atOnce };
     struct Case {
         int code;
         int index, before;
         int after; // the entry afterwards
         int stamp; // stamp number shown, 0 for none
-        bool pops;
+        Pops pops;
         std::vector<std::string> log = {};
     } cases[] = {
-        {500072, 7, 4, 2, 2, true},
-        {500361, 36, 4, 1, 1, false},
-        {500223, 22, 4, 3, 3, true},
-        {500072, 7, 5, 5, 0, false}, // already found: nothing
-        {2212, 9, 4, 3, 3, false, {"give 1"}},
-        {10002, 34, 4, 2, 2, false, {"give 12", "closeUp -12"}},
+        {500072, 7, 4, 2, 2, Pops::afterStamp},
+        {500361, 36, 4, 1, 1, Pops::never},
+        {500223, 22, 4, 3, 3, Pops::afterStamp},
+        // Already found: no stamp, and a chapter's last memo hands back to
+        // play at once rather than waiting for a stamp that never plays.
+        {500072, 7, 5, 5, 0, Pops::atOnce},
+        {500361, 36, 1, 1, 0, Pops::never},
+        {2212, 9, 4, 3, 3, Pops::never, {"give 1"}},
+        {10002, 34, 4, 2, 2, Pops::never, {"give 12", "closeUp -12"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -209,10 +213,10 @@ TEST_F(DialogueEndCodeTest, MemoCodesRecordTheMemoShowItsStampAndSomeReturnToPla
                       frame->getPosition().y + 0.5f * frame->getContentSize().height);
         }
         frames(150); // 2.5 s: the stamp is still fading out
-        EXPECT_EQ(Stage::getInstance()->getRunningScene(), story);
+        EXPECT_EQ(Stage::getInstance()->getRunningScene(), c.pops == Pops::atOnce ? play : story);
         frames(20);
-        EXPECT_EQ(Stage::getInstance()->getRunningScene(), c.pops ? play : story);
-        if (!c.pops) {
+        EXPECT_EQ(Stage::getInstance()->getRunningScene(), c.pops == Pops::never ? story : play);
+        if (c.pops == Pops::never) {
             Stage::getInstance()->popScene();
             frames(1);
         }

@@ -4,12 +4,15 @@
 #include "ExploreFixture.h"
 #include "game/app/SceneTags.h"
 #include "game/explore/AreaTable.h"
+#include "game/items/ItemState.h"
 
 #include <algorithm>
 #include <map>
 
 namespace exploretest {
 namespace {
+
+constexpr int ticketItem = 41;
 
 class AreaTest : public ExploreTest {
 protected:
@@ -47,25 +50,31 @@ TEST_F(AreaTest, ContinuingShowsTheSavedRoomOfItsArea) {
 
 TEST_F(AreaTest, ContinuingDuringTheTutorialRewindsTheStep) {
     struct Case {
-        int saved, step, written, shown, afterEntry;
+        int saved, step;
+        bool ticket;
+        int written, shown, afterEntry;
     } cases[] = {
         // Entering the shown room replays the step the player was at.
-        {12, 4, 3, 12, 4},
-        {12, 2, 1, 12, 2},
-        {12, 6, 5, 12, 6},
-        {13, 5, 4, 13, 5},
-        {11, 8, 6, 11, 7},
-        {11, 10, 11, 22, 12},
-        {22, 3, 2, 22, 3},
-        {22, 12, 11, 22, 12},
+        {12, 4, false, 3, 12, 4},
+        {12, 2, false, 1, 12, 2},
+        {12, 6, false, 5, 12, 6},
+        {13, 5, false, 4, 13, 5},
+        {11, 8, false, 6, 11, 7},
+        {11, 10, true, 11, 22, 12},
+        // Killed in the desk view before the ticket was taken: room 011
+        // again, from the step that leads to its view.
+        {11, 10, false, 6, 11, 7},
+        {22, 3, false, 2, 22, 3},
+        {22, 12, true, 11, 22, 12},
         // A step the table does not know keeps the step and shows the saved room.
-        {13, 7, 7, 13, 7},
-        {11, 3, 3, 11, 3},
+        {13, 7, false, 7, 13, 7},
+        {11, 3, false, 3, 11, 3},
     };
     for (const Case& c : cases) {
         ProgressFlags::setBool(Flag::isOnHelpStory, true);
         ProgressFlags::setInt(Flag::isHelpStepNum, c.step);
         ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, c.saved);
+        ItemState::record(ticketItem)->setIsEnable(c.ticket ? 1 : 0);
         GameMainScene* s = GameMainScene::createGameMainScene(false);
         EXPECT_EQ(ProgressFlags::getInt(Flag::isHelpStepNum), c.written) << c.saved << " at " << c.step;
         engine::Stage::getInstance()->replaceScene(s);
