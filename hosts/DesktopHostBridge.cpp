@@ -1,5 +1,6 @@
 #include "hosts/DesktopHostBridge.h"
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "game/app/GameApplication.h"
 
@@ -10,7 +11,10 @@ namespace hosts {
 
 namespace {
 const char* const kTag = "host";
-}
+constexpr float kBannerHeight = 64;
+constexpr float kBannerSeconds = 3;
+constexpr int kBannerZOrder = 10000;
+} // namespace
 
 void DesktopHostBridge::startGAEvent(const std::string& category, const std::string& action,
                                      const std::string& label) {
@@ -39,6 +43,23 @@ void DesktopHostBridge::openWebView(const std::string& url) {
 void DesktopHostBridge::clrPinchOut() {
     pinchOut_ = false;
     engine::logLine(kTag, "clrPinchOut");
+}
+
+void DesktopHostBridge::saveFailed(const std::string& notice) {
+    engine::logf(kTag, "saveFailed notice=\"%s\"", notice.c_str());
+    engine::Scene* scene = engine::Stage::getInstance()->getRunningScene();
+    if (!scene) return;
+    engine::Size win = engine::Stage::getInstance()->getDesignSize();
+    auto* banner = engine::ColorLayer::create(engine::Rgba(40, 0, 0, 220), win.width, kBannerHeight);
+    banner->setPosition(0, win.height - kBannerHeight);
+    auto* line = engine::Label::create(notice, "Arial", 26, engine::Size(win.width - 32, kBannerHeight),
+                                       engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    line->setTextColor(engine::Rgba(255, 255, 255, 255));
+    line->setPosition(win.width / 2, kBannerHeight / 2);
+    banner->addChild(line);
+    scene->addChild(banner, kBannerZOrder);
+    banner->runAction(
+        engine::Sequence::create({engine::Wait::create(kBannerSeconds), engine::RemoveFromParent::create()}));
 }
 
 bool DesktopHostBridge::handleKey(char key) {

@@ -5,6 +5,8 @@
 //   S  the share posted by the last shareTwitter() succeeded (hintUnlock)
 //   P  a pinch-out gesture (isPinchOut() is true until clrPinchOut())
 //   W  the open web view is closed
+// A failed save shows its notice as a one-line banner at the top of the
+// running scene for three seconds.
 // The window's key handler passes keys on through handleKey().
 
 #include "game/app/HostBridge.h"
@@ -25,6 +27,7 @@ public:
     // unless a language was given to the window (setLanguage).
     std::string deviceLanguage() override;
     void setLanguage(const std::string& language) { language_ = language; }
+    void saveFailed(const std::string& notice) override;
 
     // Returns whether the key was one of the host's keys above.
     bool handleKey(char key);

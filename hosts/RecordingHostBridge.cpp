@@ -39,6 +39,10 @@ void RecordingHostBridge::openWebView(const std::string& url) {
     record("openWebView", {url});
 }
 
+void RecordingHostBridge::saveFailed(const std::string& notice) {
+    record("saveFailed", {notice});
+}
+
 void RecordingHostBridge::clrPinchOut() {
     pinchOut_ = false;
     record("clrPinchOut", {});

@@ -27,6 +27,7 @@ public:
     // Answers the test setting (setDeviceLanguage), Japanese at first; a
     // query, so not recorded.
     std::string deviceLanguage() override;
+    void saveFailed(const std::string& notice) override;
 
     const std::vector<Call>& calls() const { return calls_; }
     // The recorded calls of one function, in order.

@@ -6,12 +6,14 @@
 #include "engine/stage/Stage.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/app/GameHooks.h"
+#include "game/app/NativeInterface.h"
 #include "game/data/GameMainItem.h"
 #include "game/data/GameMainRoom.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
 #include "game/data/SavePoint.h"
 #include "game/data/Sound.h"
+#include "game/data/WordMap.h"
 
 bool GameApplication::onLaunch() {
     RecordMaps::startEmpty();
@@ -28,6 +30,11 @@ bool GameApplication::onLaunch() {
         SavePoint::save();
     }
     SavePoint::install();
+    SavePoint::setFailureHandler([] {
+        // Before the title has loaded a table, the current language's one.
+        if (Word_Map.empty()) loadWordMap();
+        NativeInterface::saveFailed(wordText("saveFailedNotice"));
+    });
     int budget = engine::SettingsStore::getInstance()->getInteger(kTextureBudgetKey, kTextureBudgetMegabytes);
     if (budget < 0) budget = kTextureBudgetMegabytes;
     engine::Textures::getInstance()->setBudgetBytes(size_t(budget) << 20);

@@ -24,4 +24,8 @@ public:
     // The device's language as the host names it: a language tag ("en-GB")
     // or a locale name ("ja_JP.UTF-8"); empty when the host cannot tell.
     virtual std::string deviceLanguage() = 0;
+    // Saving failed and play goes on unsaved: tell the player (the notice is
+    // in the player's language). A host that has no way to show it does
+    // nothing.
+    virtual void saveFailed(const std::string& /*notice*/) {}
 };

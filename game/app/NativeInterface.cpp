@@ -76,3 +76,7 @@ bool NativeInterface::speaksJapanese(const std::string& language) {
     const std::string name = language.substr(0, language.find_first_of(".@"));
     return name.empty() || name == "C" || name == "POSIX" || language.rfind("ja", 0) == 0;
 }
+
+void NativeInterface::saveFailed(const std::string& notice) {
+    bridge().saveFailed(notice);
+}

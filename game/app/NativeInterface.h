@@ -28,4 +28,5 @@ public:
     // Japanese, the game's standard language.
     static bool deviceSpeaksEnglish();
     static bool speaksJapanese(const std::string& language);
+    static void saveFailed(const std::string& notice);
 };

@@ -21,6 +21,10 @@ uint64_t recordsSavedAt = 0;
 // attempt waits for something new instead of retrying every frame.
 bool failing = false;
 uint64_t failedAt = 0;
+std::function<void()> failureHandler;
+
+enum class Failure { database, settingsFile };
+bool told[2] = {false, false};
 
 engine::SettingsStore* store() {
     return engine::SettingsStore::getInstance();
@@ -60,13 +64,19 @@ bool writePendingSettings(sqlite3* db, const std::string& contents) {
     return ok;
 }
 
-bool failed(sqlite3* db) {
-    if (!failing)
-        engine::logLine("save", std::string("cannot write the save database (") +
-                                    (db ? sqlite3_errmsg(db) : "no connection") +
-                                    "); playing on and writing again at the next save");
+// A failed save: told once per kind on standard error until saving works
+// again, the handler whenever saving stops working.
+bool failed(Failure kind, const std::string& reason) {
+    if (!told[int(kind)]) {
+        told[int(kind)] = true;
+        engine::logWarning("save", std::string(kind == Failure::database ? "cannot write the save database"
+                                                                         : "cannot write the settings file") +
+                                       " (" + reason + "); playing on and writing again at the next save");
+    }
+    const bool wasWorking = !failing;
     failing = true;
     failedAt = changeCount();
+    if (wasWorking && failureHandler) failureHandler();
     return false;
 }
 
@@ -75,9 +85,7 @@ bool writeSettings(const std::string& contents, bool sync) {
     if (contents.empty()) return !sync || store()->flush();
     // The copy committed with the records stands in while the file is replaced.
     if (store()->writeSerialized(contents, sync, engine::Replace::afterRemovingOld)) return true;
-    failing = true;
-    failedAt = changeCount();
-    return false;
+    return failed(Failure::settingsFile, "the file could not be replaced");
 }
 
 // Both steps: write(db) in one transaction, committed(db) on the same
@@ -91,7 +99,7 @@ bool commit(bool sync, const std::string& contents, Write write, Committed commi
         ok = write(db) && transaction.commit();
     }
     if (!ok) {
-        failed(db);
+        failed(Failure::database, db ? sqlite3_errmsg(db) : "no connection");
         closeDB(db);
         return false;
     }
@@ -99,6 +107,7 @@ bool commit(bool sync, const std::string& contents, Write write, Committed commi
     closeDB(db);
     if (!writeSettings(contents, sync)) return false;
     failing = false;
+    told[0] = told[1] = false;
     return true;
 }
 
@@ -112,6 +121,10 @@ void noteChange() {
 
 void install() {
     engine::Stage::getInstance()->setFrameEndHandler([] { save(); });
+}
+
+void setFailureHandler(std::function<void()> handler) {
+    failureHandler = std::move(handler);
 }
 
 bool save(Mode mode) {

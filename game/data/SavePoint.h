@@ -14,9 +14,12 @@
 // The copy is the whole store, so writing it again is harmless: it is removed
 // by the next commit (or at start) rather than by a transaction of its own.
 //
-// A failed write is logged once; the game goes on from memory and writes
-// again at the next save that has something new (or on going to the
-// background).
+// A failed write is told once per kind (the database, the settings file) on
+// standard error, and the failure handler runs each time saving turns from
+// working to failing; the game goes on from memory and writes again at the
+// next save that has something new (or on going to the background).
+
+#include <functional>
 
 struct sqlite3;
 
@@ -27,6 +30,8 @@ void noteChange();
 
 // Makes save() the stage's frame-end handler (the launch handler).
 void install();
+// Runs when a save fails after the last one worked (the player is told).
+void setFailureHandler(std::function<void()> handler);
 
 enum class Mode {
     frame,      // what changed, written without forcing it to disk

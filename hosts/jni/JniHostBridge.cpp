@@ -156,6 +156,14 @@ void JniHostBridge::openWebView(const std::string& url) {
     });
 }
 
+void JniHostBridge::saveFailed(const std::string& notice) {
+    JNIEnv* e = env();
+    inLocalFrame(e, [&] {
+        const jvalue args[] = {objectValue(newJavaString(e, notice))};
+        callOnHost(e, "saveFailed", "(Ljava/lang/String;)V", args);
+    });
+}
+
 void JniHostBridge::clrPinchOut() {
     JNIEnv* e = env();
     inLocalFrame(e, [&] { callOnHost(e, "clrPinchOut", "()V", nullptr); });

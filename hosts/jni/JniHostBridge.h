@@ -33,6 +33,7 @@ public:
     // The JVM's default locale as a language tag, which Android sets from the
     // activity's configuration; empty when it cannot be read.
     std::string deviceLanguage() override;
+    void saveFailed(const std::string& notice) override;
 
 private:
     // The calling thread's environment (attaching the thread when needed).

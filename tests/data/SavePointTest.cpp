@@ -6,8 +6,11 @@
 
 #include "SaveFixture.h"
 
+#include "game/app/NativeInterface.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/SavePoint.h"
+#include "game/data/WordMap.h"
+#include "hosts/RecordingHostBridge.h"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -149,6 +152,43 @@ TEST_F(SavePointTest, AFailedWriteIsLoggedOnceKeepsMemoryAndIsWrittenAtTheNextSa
     restart();
     EXPECT_TRUE(ProgressFlags::getBool(Flag::isTvPoserLineOn));
     EXPECT_EQ(items().at("1")->getIsEnable(), 1);
+}
+
+TEST_F(SavePointTest, APlayerIsToldOnceWhenSavingStopsWorkingAndAgainAfterItWorkedInBetween) {
+    hosts::RecordingHostBridge host;
+    NativeInterface::setHostBridge(&host);
+    std::vector<std::string> warnings;
+    engine::setLogSink([&](const std::string& tag, const std::string& line) {
+        if (tag == "save") warnings.push_back(line);
+    });
+    launch();
+    frame();
+    const char* full =
+        "CREATE TRIGGER full BEFORE UPDATE ON room BEGIN SELECT RAISE(ABORT, 'database or disk "
+        "is full'); END";
+    query(full);
+    for (int room : {252, 253, 111}) {
+        rooms().at(std::to_string(room))->setStatus(1);
+        frame();
+        frame();
+    }
+    ASSERT_EQ(host.callsNamed("saveFailed").size(), 1u);
+    const std::string notice = host.callsNamed("saveFailed")[0].args[0];
+    EXPECT_EQ(notice, wordText("saveFailedNotice"));
+    EXPECT_NE(notice.front(), '[') << "a text of the table";
+    EXPECT_EQ(warnings.size(), 1u);
+
+    // Saving works again at the next save point, then fails anew: told again.
+    query("DROP TRIGGER full");
+    rooms().at("112")->setStatus(1);
+    frame();
+    EXPECT_EQ(query("select status from room where roomID = 253"), (Table{{"1"}}));
+    query(full);
+    rooms().at("113")->setStatus(1);
+    frame();
+    EXPECT_EQ(host.callsNamed("saveFailed").size(), 2u);
+    EXPECT_EQ(warnings.size(), 2u);
+    NativeInterface::setHostBridge(nullptr);
 }
 
 TEST_F(SavePointTest, ASaveDatabaseCreatedAnewEndsTheSavedGameWithOneLogLine) {

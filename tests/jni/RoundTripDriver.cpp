@@ -29,6 +29,7 @@ void callEverything() {
     NativeInterface::shareTwitter("展望台から脱出した！ 🗼");
     NativeInterface::openWebView("");
     NativeInterface::clrPinchOut();
+    NativeInterface::saveFailed("保存できませんでした。");
 }
 
 } // namespace

@@ -12,6 +12,7 @@ public class AppActivity {
 
     public final List<String> tweets = new ArrayList<>();
     public final List<String> webViews = new ArrayList<>();
+    public final List<String> saveNotices = new ArrayList<>();
     public int pinchClears;
 
     public static Object initEnv() {
@@ -28,6 +29,10 @@ public class AppActivity {
 
     public void openWebView(String url) {
         webViews.add(url);
+    }
+
+    public void saveFailed(String notice) {
+        saveNotices.add(notice);
     }
 
     public void clrPinchOut() {

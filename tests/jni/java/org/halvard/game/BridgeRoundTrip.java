@@ -39,6 +39,7 @@ public class BridgeRoundTrip {
         checkEquals(List.of("展望台から脱出した！ 🗼"), activity.tweets, "twitter on the initEnv object");
         checkEquals(List.of(""), activity.webViews, "openWebView on the initEnv object");
         checkEquals(1, activity.pinchClears, "clrPinchOut on the initEnv object");
+        checkEquals(List.of("保存できませんでした。"), activity.saveNotices, "saveFailed on the initEnv object");
 
         int[] answers = {-1, 0, 1, 7};
         for (int answer : answers) {
