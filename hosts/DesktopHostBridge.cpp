@@ -52,7 +52,7 @@ void DesktopHostBridge::saveFailed(const std::string& notice) {
     engine::Size win = engine::Stage::getInstance()->getDesignSize();
     auto* banner = engine::ColorLayer::create(engine::Rgba(40, 0, 0, 220), win.width, kBannerHeight);
     banner->setPosition(0, win.height - kBannerHeight);
-    auto* line = engine::Label::create(notice, "Arial", 26, engine::Size(win.width - 32, kBannerHeight),
+    auto* line = engine::Label::create(notice, "Arial", 24, engine::Size(win.width - 32, kBannerHeight),
                                        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     line->setTextColor(engine::Rgba(255, 255, 255, 255));
     line->setPosition(win.width / 2, kBannerHeight / 2);

@@ -94,12 +94,15 @@ template <class Write, class Committed>
 bool commit(bool sync, const std::string& contents, Write write, Committed committed) {
     sqlite3* db = openForWriting(sync);
     bool ok = false;
+    std::string reason = "no connection";
     {
         SaveTransaction transaction(db);
         ok = write(db) && transaction.commit();
+        // Read before the transaction's roll-back replaces the message.
+        if (!ok && db) reason = sqlite3_errmsg(db);
     }
     if (!ok) {
-        failed(Failure::database, db ? sqlite3_errmsg(db) : "no connection");
+        failed(Failure::database, reason);
         closeDB(db);
         return false;
     }
