@@ -186,11 +186,21 @@ void ScriptPlayer::restart(const Command& c) {
     }
     args.push_back("--resume-after");
     args.push_back(std::to_string(c.line));
+    // Under a user-mode emulator (HALVARD_EMULATOR, set by the cross build's
+    // launcher) the program is started through it again: the kernel cannot
+    // run it by itself without a binfmt rule.
+    std::string program = "/proc/self/exe";
+    if (const char* emulator = std::getenv("HALVARD_EMULATOR"); emulator && *emulator) {
+        std::error_code error;
+        args[0] = std::filesystem::read_symlink(program, error).string();
+        args.insert(args.begin(), emulator);
+        program = emulator;
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     // Nothing of this process survives: no handler runs, no state is kept.
-    ::execv("/proc/self/exe", argv.data());
+    ::execv(program.c_str(), argv.data());
     std::cerr << "restart: cannot re-execute the player\n";
     std::exit(2);
 }

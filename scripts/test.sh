@@ -2,14 +2,18 @@
 # Sets up, builds and runs every test; prints CTest's summary. Then the
 # campaign build in build-sanitize/: clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer (float-to-integer casts checked too) runs the
-# whole suite again, each fuzz target of tests/fuzz for 30 s among it.
-# HALVARD_QUICK=1 skips the campaign build for a quick local run; CI runs it.
+# whole suite again, each fuzz target of tests/fuzz for 30 s among it. Before
+# it, the arm64 cross build in build-arm64/ runs its labelled subset under
+# the emulator (scripts/arm64.sh; --all there runs everything).
+# HALVARD_QUICK=1 skips both for a quick local run; CI runs them.
 set -e
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 build_dir="${HALVARD_BUILD_DIR:-build}"
 (cd "$build_dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)")
 [ -n "${HALVARD_QUICK:-}" ] && exit 0
+
+scripts/arm64.sh
 
 campaign_dir="${HALVARD_SANITIZE_BUILD_DIR:-build-sanitize}"
 if [ ! -f "$campaign_dir/build.ninja" ]; then

@@ -85,9 +85,15 @@ TEST_F(VideoTest, TheViewDoublesItsSizeInsideACentredFrame) {
 }
 
 // Run in a process of its own (the child starts afresh), so nothing before
-// it has asked for a decoder.
+// it has asked for a decoder. Under a user-mode emulator the child cannot
+// execute the test program again (no binfmt rule): it forks, which is as
+// fresh as the process CTest starts for this one test.
 TEST(VideoModuleDeathTest, FfmpegIsMappedOnlyWhenTheFirstDecoderIsAskedFor) {
+#ifdef HALVARD_TESTS_EMULATED
+    GTEST_FLAG_SET(death_test_style, "fast");
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
     EXPECT_EXIT(
         {
             bool atStart = ffmpegMapped();
