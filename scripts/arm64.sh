@@ -46,6 +46,6 @@ if [ "${1:-}" = "--all" ]; then
 else
     # What the tests labelled arm64 (tests/CMakeLists.txt) need, and no more.
     cmake --build . -j "$(nproc)" --target engine_tests data_tests platform_tests halvard halvard_assets \
-        halvard_jni_roundtrip halvard_jni_roundtrip_jar
+        halvard_jni halvard_jni_roundtrip halvard_jni_roundtrip_jar
     ctest --output-on-failure -j "$(nproc)" -L '^arm64$'
 fi
