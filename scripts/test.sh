@@ -8,6 +8,8 @@
 # HALVARD_QUICK=1 skips both for a quick local run; CI runs them.
 set -e
 cd "$(dirname "$0")/.."
+# The Android API the host activity compiles against (its test needs it).
+scripts/android-sdk.sh
 scripts/setup.sh
 build_dir="${HALVARD_BUILD_DIR:-build}"
 (cd "$build_dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)")

@@ -1,5 +1,6 @@
 #include "hosts/jni/JniHostBridge.h"
 
+#include "hosts/jni/JniHostMethods.h"
 #include "hosts/jni/JniText.h"
 
 namespace hosts {
@@ -89,25 +90,25 @@ jclass JniHostBridge::resolve(JNIEnv* e, jclass& cached, const std::string& path
     return cached;
 }
 
-void JniHostBridge::callStatic(JNIEnv* e, jclass& cached, const std::string& path, const char* name,
-                               const char* sig, const jvalue* args) {
+void JniHostBridge::callStatic(JNIEnv* e, jclass& cached, const std::string& path, const HostMethod& m,
+                               const jvalue* args) {
     jclass cls = resolve(e, cached, path);
     if (!cls) return;
-    jmethodID method = e->GetStaticMethodID(cls, name, sig);
+    jmethodID method = e->GetStaticMethodID(cls, m.name, m.signature);
     if (clearException(e) || !method) return;
     e->CallStaticVoidMethodA(cls, method, args);
     clearException(e);
 }
 
-void JniHostBridge::callOnHost(JNIEnv* e, const char* name, const char* sig, const jvalue* args) {
+void JniHostBridge::callOnHost(JNIEnv* e, const HostMethod& m, const jvalue* args) {
     jclass cls = resolve(e, activity_, activityPath_);
     if (!cls) return;
-    jmethodID initEnv = e->GetStaticMethodID(cls, "initEnv", "()Ljava/lang/Object;");
+    jmethodID initEnv = e->GetStaticMethodID(cls, hostMethods::initEnv.name, hostMethods::initEnv.signature);
     if (clearException(e) || !initEnv) return;
     jobject host = e->CallStaticObjectMethod(cls, initEnv);
     if (clearException(e) || !host) return;
     jclass hostClass = e->GetObjectClass(host);
-    jmethodID method = e->GetMethodID(hostClass, name, sig);
+    jmethodID method = e->GetMethodID(hostClass, m.name, m.signature);
     if (clearException(e) || !method) return;
     e->CallVoidMethodA(host, method, args);
     clearException(e);
@@ -119,8 +120,7 @@ void JniHostBridge::startGAEvent(const std::string& category, const std::string&
     inLocalFrame(e, [&] {
         const jvalue args[] = {objectValue(newJavaString(e, category)), objectValue(newJavaString(e, action)),
                                objectValue(newJavaString(e, label))};
-        callStatic(e, ads_, adsPath_, "startGAEvent",
-                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", args);
+        callStatic(e, ads_, adsPath_, hostMethods::startGAEvent, args);
     });
 }
 
@@ -128,7 +128,7 @@ void JniHostBridge::showIcon(int id, float x, float y, float w, float h) {
     JNIEnv* e = env();
     inLocalFrame(e, [&] {
         const jvalue args[] = {intValue(id), floatValue(x), floatValue(y), floatValue(w), floatValue(h)};
-        callStatic(e, ads_, adsPath_, "showIcon", "(IFFFF)V", args);
+        callStatic(e, ads_, adsPath_, hostMethods::showIcon, args);
     });
 }
 
@@ -136,7 +136,7 @@ void JniHostBridge::hideIcon(int id) {
     JNIEnv* e = env();
     inLocalFrame(e, [&] {
         const jvalue args[] = {intValue(id)};
-        callStatic(e, ads_, adsPath_, "hideIcon", "(I)V", args);
+        callStatic(e, ads_, adsPath_, hostMethods::hideIcon, args);
     });
 }
 
@@ -144,7 +144,7 @@ void JniHostBridge::shareTwitter(const std::string& text) {
     JNIEnv* e = env();
     inLocalFrame(e, [&] {
         const jvalue args[] = {objectValue(newJavaString(e, text))};
-        callOnHost(e, "twitter", "(Ljava/lang/String;)V", args);
+        callOnHost(e, hostMethods::twitter, args);
     });
 }
 
@@ -152,7 +152,7 @@ void JniHostBridge::openWebView(const std::string& url) {
     JNIEnv* e = env();
     inLocalFrame(e, [&] {
         const jvalue args[] = {objectValue(newJavaString(e, url))};
-        callOnHost(e, "openWebView", "(Ljava/lang/String;)V", args);
+        callOnHost(e, hostMethods::openWebView, args);
     });
 }
 
@@ -160,13 +160,13 @@ void JniHostBridge::saveFailed(const std::string& notice) {
     JNIEnv* e = env();
     inLocalFrame(e, [&] {
         const jvalue args[] = {objectValue(newJavaString(e, notice))};
-        callOnHost(e, "saveFailed", "(Ljava/lang/String;)V", args);
+        callOnHost(e, hostMethods::saveFailed, args);
     });
 }
 
 void JniHostBridge::clrPinchOut() {
     JNIEnv* e = env();
-    inLocalFrame(e, [&] { callOnHost(e, "clrPinchOut", "()V", nullptr); });
+    inLocalFrame(e, [&] { callOnHost(e, hostMethods::clrPinchOut, nullptr); });
 }
 
 bool JniHostBridge::isPinchOut() {
@@ -176,7 +176,8 @@ bool JniHostBridge::isPinchOut() {
     if (!frame) return false;
     jclass cls = resolve(e, activity_, activityPath_);
     if (!cls) return false;
-    jmethodID method = e->GetStaticMethodID(cls, "isPinchOut", "()I");
+    jmethodID method =
+        e->GetStaticMethodID(cls, hostMethods::isPinchOut.name, hostMethods::isPinchOut.signature);
     if (clearException(e) || !method) return false;
     jint answer = e->CallStaticIntMethod(cls, method);
     if (clearException(e)) return false;

@@ -12,6 +12,8 @@
 
 namespace hosts {
 
+struct HostMethod;
+
 class JniHostBridge : public HostBridge {
 public:
     // Class paths in JNI form, e.g. "org/halvard/game/AppActivity". Resolves
@@ -40,9 +42,9 @@ private:
     JNIEnv* env();
     jclass resolve(JNIEnv* env, jclass& cached, const std::string& path);
     // Both take the environment of a call already running in a local frame.
-    void callStatic(JNIEnv* env, jclass& cached, const std::string& path, const char* name, const char* sig,
+    void callStatic(JNIEnv* env, jclass& cached, const std::string& path, const HostMethod& method,
                     const jvalue* args);
-    void callOnHost(JNIEnv* env, const char* name, const char* sig, const jvalue* args);
+    void callOnHost(JNIEnv* env, const HostMethod& method, const jvalue* args);
 
     JavaVM* vm_;
     std::string activityPath_;
