@@ -6,6 +6,7 @@
 #include "hosts/DesktopHostBridge.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/video/VideoDrivers.h"
+#include "runner/AssetChoice.h"
 #include "runner/RevealOverlay.h"
 #include "runner/ShakeBurst.h"
 
@@ -15,7 +16,7 @@ namespace runner {
 
 int runDesktop(const std::string& dataDir, const std::string& assetDir, const std::string& language) {
     if (!dataDir.empty()) engine::Files::getInstance()->setWritableDir(dataDir);
-    if (!assetDir.empty()) engine::Files::getInstance()->setAssetRoot(assetDir);
+    if (!assetDir.empty()) useAssets(assetDir);
     platform::DesktopPlatform window("halvard");
     if (!window.isValid()) {
         std::cerr << "halvard: no window could be opened; try --headless --demo\n";

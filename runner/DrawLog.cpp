@@ -1,7 +1,5 @@
 #include "runner/DrawLog.h"
 
-#include "engine/storage/Files.h"
-
 namespace runner {
 
 DrawLog::DrawLog(const std::string& path)
@@ -33,17 +31,14 @@ int DrawLog::Text::countLines(const std::string& utf8, const engine::TextStyle& 
     return inner_.countLines(utf8, style);
 }
 
-engine::ImagePtr DrawLog::Pictures::load(const std::string& fullPath) {
-    return inner_.load(fullPath);
+engine::ImagePtr DrawLog::Pictures::load(const std::string& file) {
+    return inner_.load(file);
 }
 
-engine::ImagePtr DrawLog::Pictures::open(const std::string& fullPath) {
-    std::string name = fullPath;
-    const std::string root = engine::Files::getInstance()->getAssetRoot();
-    if (!root.empty() && name.rfind(root, 0) == 0) name = name.substr(root.size());
-    while (!name.empty() && name[0] == '/') name.erase(0, 1);
-    log_.write("picture", name);
-    return inner_.open(fullPath);
+// Pictures are opened by their asset names.
+engine::ImagePtr DrawLog::Pictures::open(const std::string& file) {
+    log_.write("picture", file);
+    return inner_.open(file);
 }
 
 } // namespace runner

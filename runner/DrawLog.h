@@ -35,8 +35,8 @@ private:
     class Pictures : public engine::ImageLoader {
     public:
         Pictures(DrawLog& log, engine::ImageLoader& inner) : log_(log), inner_(inner) {}
-        engine::ImagePtr load(const std::string& fullPath) override;
-        engine::ImagePtr open(const std::string& fullPath) override;
+        engine::ImagePtr load(const std::string& file) override;
+        engine::ImagePtr open(const std::string& file) override;
 
     private:
         DrawLog& log_;

@@ -8,6 +8,7 @@
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/puzzles/RandomSource.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "runner/AssetChoice.h"
 #include "runner/DrawLog.h"
 #include "runner/HostSetup.h"
 #include "runner/Monkey.h"
@@ -158,7 +159,7 @@ void ScriptPlayer::photo(double fx, double fy, double holdSeconds) {
 
 void ScriptPlayer::launch() {
     if (!options_.dataDir.empty()) engine::Files::getInstance()->setWritableDir(options_.dataDir);
-    if (!options_.assetDir.empty()) engine::Files::getInstance()->setAssetRoot(options_.assetDir);
+    if (!options_.assetDir.empty()) useAssets(options_.assetDir);
     platform_ = std::make_unique<platform::HeadlessPlatform>();
     if (!options_.drawLogPath.empty()) drawLog_ = std::make_unique<DrawLog>(options_.drawLogPath);
     installScriptHost(options_.language);

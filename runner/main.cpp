@@ -2,14 +2,16 @@
 //   halvard [--language ja|en]      the desktop window (the device's language
 //                                   from LC_ALL, LC_MESSAGES or LANG unless given)
 //   halvard --headless --demo       plays the bundled demo script into a temp dir
-//   halvard --headless --script FILE [--data DIR] [--assets DIR] [--shots DIR]
+//   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
 //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
 //                                   [--draw-log FILE]
 // Exit status of scripted play: 0 all expectations held, 1 one failed,
-// 2 the script could not be read or has a malformed line.
+// 2 the script could not be read or has a malformed line (or the package
+// given as --assets cannot be opened).
 
 #include "engine/Engine.h"
 #include "game/app/GameWiring.h"
+#include "runner/AssetChoice.h"
 #include "runner/DesktopRun.h"
 #include "runner/Script.h"
 #include "runner/ScriptPlayer.h"
@@ -22,8 +24,9 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: halvard [--language ja|en] [--headless (--script FILE | --demo) [--data DIR] "
-                 "[--assets DIR] [--shots DIR] [--transcript FILE] [--frames FILE] [--draw-log FILE]]\n";
+    //   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
+    //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
+    //                                   [--draw-log FILE]
     return 2;
 }
 
@@ -72,10 +75,13 @@ int main(int argc, char** argv) {
     for (std::string* path : {&options.dataDir, &options.assetDir, &options.shotsDir, &options.transcriptPath,
                               &options.framesPath, &options.drawLogPath})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
+    if (!options.assetDir.empty() && !runner::useAssets(options.assetDir)) {
+        std::cerr << "halvard: cannot open " << options.assetDir << " as a package\n";
+        return 2;
+    }
     wireGame();
     if (!headless) return runner::runDesktop(options.dataDir, options.assetDir, language);
     if (!language.empty()) options.language = language;
-    if (!options.assetDir.empty()) engine::Files::getInstance()->setAssetRoot(options.assetDir);
     if (demo) {
         char dir[] = "/tmp/halvard-demo-XXXXXX";
         if (!mkdtemp(dir)) return 2;
@@ -83,7 +89,13 @@ int main(int argc, char** argv) {
         options.dataDir = (out / "data").string();
         options.shotsDir = (out / "shots").string();
         options.transcriptPath = (out / "transcript.txt").string();
-        scriptPath = engine::Files::getInstance()->fullPath("demo.script");
+        // The script is copied out of the assets (a package, maybe), so a
+        // restart reads it again as a file.
+        std::vector<uint8_t> demoScript = engine::Files::getInstance()->readBytes("demo.script");
+        scriptPath = (out / "demo.script").string();
+        if (!engine::writeFileAtomically(scriptPath, std::string(demoScript.begin(), demoScript.end()),
+                                         false))
+            return 2;
         std::cout << "halvard demo: shots and transcript in " << dir << std::endl;
         // A restart in the demo re-executes a plain scripted run in the same
         // directories.

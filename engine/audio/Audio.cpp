@@ -11,10 +11,10 @@ Audio* Audio::getInstance() {
 }
 
 namespace {
-// The full path of an existing sound file, or "" when it is missing.
+// The name of an existing sound file, or "" when it is missing.
 std::string soundPath(const std::string& file) {
     auto* files = Files::getInstance();
-    return files->exists(file) ? files->fullPath(file) : std::string();
+    return files->exists(file) ? file : std::string();
 }
 } // namespace
 

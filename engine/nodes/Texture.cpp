@@ -66,7 +66,7 @@ Texture* Textures::load(const std::string& name) {
     }
     if (missing_.count(file)) return nullptr;
     auto* files = Files::getInstance();
-    ImagePtr image = files->exists(file) ? Platform::images().open(files->fullPath(file)) : nullptr;
+    ImagePtr image = files->exists(file) ? Platform::images().open(file) : nullptr;
     if (!image) {
         missing_.insert(file);
         return nullptr;

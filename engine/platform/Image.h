@@ -30,10 +30,10 @@ struct Image : std::enable_shared_from_this<Image> {
     // A picture made in memory, its pixels transparent black.
     static std::shared_ptr<Image> make(int w, int h);
     static std::shared_ptr<Image> withSource(int w, int h, Source source);
-    // A picture of a file (full path), decoded by the platform's image loader
+    // A picture of a file (an asset name or a full path), decoded by the platform's image loader
     // when its pixels are asked for. A file that no longer decodes to the
     // size its header gave is drawn in the placeholder's colour.
-    static std::shared_ptr<Image> ofFile(int w, int h, std::string fullPath);
+    static std::shared_ptr<Image> ofFile(int w, int h, std::string file);
     // The colour that stands in for a picture that cannot be shown (RGBA).
     static constexpr uint8_t kPlaceholderRgba[4] = {255, 0, 255, 255};
 

@@ -1,7 +1,8 @@
 #include "engine/platform/ImageHeader.h"
 
+#include "engine/storage/Files.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -9,10 +10,14 @@ namespace engine {
 
 namespace {
 
-struct CloseFile {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
+bool readExactly(AssetStream& f, void* data, int64_t n) {
+    return f.read(data, n) == n;
+}
+
+int readByte(AssetStream& f) {
+    uint8_t b;
+    return readExactly(f, &b, 1) ? b : -1;
+}
 
 uint32_t bigEndian(const uint8_t* p, int bytes) {
     uint32_t v = 0;
@@ -28,10 +33,10 @@ bool plausible(uint32_t w, uint32_t h) {
 }
 
 // Signature, then the IHDR chunk: length, type, width, height.
-bool pngSize(std::FILE* f, int& width, int& height) {
+bool pngSize(AssetStream& f, int& width, int& height) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     uint8_t head[24];
-    if (std::fread(head, 1, sizeof head, f) != sizeof head) return false;
+    if (!readExactly(f, head, sizeof head)) return false;
     if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
     uint32_t w = bigEndian(head + 16, 4), h = bigEndian(head + 20, 4);
     if (!plausible(w, h)) return false;
@@ -42,47 +47,47 @@ bool pngSize(std::FILE* f, int& width, int& height) {
 
 // Walks the segments after the start marker up to the first frame header
 // (SOF0 to SOF15 but DHT, JPG and DAC), which holds the height and width.
-bool jpegSize(std::FILE* f, int& width, int& height) {
+bool jpegSize(AssetStream& f, int& width, int& height) {
     uint8_t start[2];
-    if (std::fread(start, 1, 2, f) != 2 || start[0] != 0xFF || start[1] != 0xD8) return false;
+    if (!readExactly(f, start, 2) || start[0] != 0xFF || start[1] != 0xD8) return false;
     for (;;) {
-        int c = std::fgetc(f);
+        int c = readByte(f);
         if (c != 0xFF) return false;
         int marker;
-        do marker = std::fgetc(f);
+        do marker = readByte(f);
         while (marker == 0xFF);
-        if (marker == EOF) return false;
+        if (marker < 0) return false;
         // Markers without a length.
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
         // End of image or start of scan before any frame header.
         if (marker == 0xD9 || marker == 0xDA) return false;
         uint8_t len[2];
-        if (std::fread(len, 1, 2, f) != 2) return false;
+        if (!readExactly(f, len, 2)) return false;
         uint32_t length = bigEndian(len, 2);
         if (length < 2) return false;
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             uint8_t sof[5]; // precision, height, width
-            if (length < 7 || std::fread(sof, 1, sizeof sof, f) != sizeof sof) return false;
+            if (length < 7 || !readExactly(f, sof, sizeof sof)) return false;
             uint32_t h = bigEndian(sof + 1, 2), w = bigEndian(sof + 3, 2);
             if (!plausible(w, h)) return false;
             width = int(w);
             height = int(h);
             return true;
         }
-        if (std::fseek(f, long(length) - 2, SEEK_CUR) != 0) return false;
+        if (!f.seek(f.position() + int64_t(length) - 2)) return false;
     }
 }
 
 } // namespace
 
-bool readImageSize(const std::string& fullPath, int& width, int& height) {
-    File f(std::fopen(fullPath.c_str(), "rb"));
+bool readImageSize(const std::string& name, int& width, int& height) {
+    std::unique_ptr<AssetStream> f = Files::getInstance()->open(name);
     if (!f) return false;
-    int first = std::fgetc(f.get());
-    if (first == EOF || std::fseek(f.get(), 0, SEEK_SET) != 0) return false;
-    return first == 0x89 ? pngSize(f.get(), width, height) : jpegSize(f.get(), width, height);
+    int first = readByte(*f);
+    if (first < 0 || !f->seek(0)) return false;
+    return first == 0x89 ? pngSize(*f, width, height) : jpegSize(*f, width, height);
 }
 
 } // namespace engine

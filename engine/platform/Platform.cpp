@@ -34,8 +34,8 @@ std::shared_ptr<Image> Image::withSource(int w, int h, Source source) {
     return img;
 }
 
-std::shared_ptr<Image> Image::ofFile(int w, int h, std::string fullPath) {
-    return withSource(w, h, [w, h, path = std::move(fullPath)]() -> Pixels {
+std::shared_ptr<Image> Image::ofFile(int w, int h, std::string file) {
+    return withSource(w, h, [w, h, path = std::move(file)]() -> Pixels {
         ImagePtr decoded = Platform::images().load(path);
         if (decoded && decoded->width == w && decoded->height == h &&
             decoded->pixels.size() == size_t(w) * h * 4)
@@ -62,10 +62,10 @@ Image::Pixels Image::readPixels() const {
     return nullptr;
 }
 
-ImagePtr ImageLoader::open(const std::string& fullPath) {
+ImagePtr ImageLoader::open(const std::string& file) {
     int w = 0, h = 0;
-    if (readImageSize(fullPath, w, h)) return Image::ofFile(w, h, fullPath);
-    return load(fullPath);
+    if (readImageSize(file, w, h)) return Image::ofFile(w, h, file);
+    return load(file);
 }
 
 void Renderer::pushClip(const Rect& world) {

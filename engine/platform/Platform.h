@@ -11,16 +11,17 @@
 
 namespace engine {
 
-// Decodes picture files (PNG, JPEG) into RGBA images.
+// Decodes picture files (PNG, JPEG) into RGBA images. Files are asset names,
+// read through the asset source, or absolute paths (see Files).
 class ImageLoader {
 public:
     virtual ~ImageLoader() = default;
     // Decodes the whole file now; nullptr when it cannot be read or decoded.
-    virtual ImagePtr load(const std::string& fullPath) = 0;
+    virtual ImagePtr load(const std::string& file) = 0;
     // The picture of a file, sized from the file's header, decoded through
     // load() only when its pixels are asked for. A file whose header is not a
     // PNG's or a JPEG's is decoded now. nullptr when neither works.
-    virtual ImagePtr open(const std::string& fullPath);
+    virtual ImagePtr open(const std::string& file);
 };
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -87,18 +88,18 @@ private:
     std::vector<Rect> clips_;
 };
 
+// Files are asset names, read through the asset source, or absolute paths.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    virtual void playMusic(const std::string& fullPath, bool loop) = 0;
+    virtual void playMusic(const std::string& file, bool loop) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
     virtual void stopMusic() = 0;
     virtual void setMusicVolume(float volume) = 0;
     virtual bool isMusicPlaying() = 0;
     // Returns an effect id (0 when nothing plays).
-    virtual unsigned playEffect(const std::string& fullPath, bool loop, float pitch, float pan,
-                                float gain) = 0;
+    virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void pauseAllEffects() = 0;

@@ -39,9 +39,24 @@ Files::Files() {
 }
 
 void Files::setAssetRoot(const std::string& dir) {
-    assetRoot_ = dir;
-    if (!assetRoot_.empty() && assetRoot_.back() != '/') assetRoot_ += '/';
+    auto directory = std::make_shared<DirectoryAssetSource>(dir);
+    assetRoot_ = directory->root();
+    source_ = std::move(directory);
 }
+
+void Files::setAssetSource(std::shared_ptr<AssetSource> source) {
+    auto* directory = dynamic_cast<DirectoryAssetSource*>(source.get());
+    assetRoot_ = directory ? directory->root() : std::string();
+    source_ = std::move(source);
+}
+
+namespace {
+
+bool isPath(const std::string& name) {
+    return !name.empty() && name.front() == '/';
+}
+
+} // namespace
 
 void Files::setWritableDir(const std::string& dir) {
     // Kept absolute: a relative path would otherwise be read under the asset
@@ -67,7 +82,15 @@ std::string Files::fullPath(const std::string& name) const {
 
 bool Files::exists(const std::string& name) const {
     std::error_code ec;
-    return !name.empty() && fs::is_regular_file(fullPath(name), ec);
+    return isPath(name) ? fs::is_regular_file(name, ec) : source_->exists(name);
+}
+
+bool Files::read(const std::string& name, std::vector<uint8_t>& out, std::string& why) const {
+    return isPath(name) ? readFile(name, out, why) : source_->read(name, out, why);
+}
+
+std::unique_ptr<AssetStream> Files::open(const std::string& name) const {
+    return isPath(name) ? DirectoryAssetSource("").open(name) : source_->open(name);
 }
 
 bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string& why) {
@@ -104,14 +127,14 @@ bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string& w
 std::vector<uint8_t> Files::readBytes(const std::string& name) const {
     std::vector<uint8_t> data;
     std::string why;
-    if (!readFile(fullPath(name), data, why)) logWarning("files", "cannot read " + name + ": " + why);
+    if (!read(name, data, why)) logWarning("files", "cannot read " + name + ": " + why);
     return data;
 }
 
 bool Files::readPlistFile(const std::string& name, Value::Type type, Value& out) const {
     std::vector<uint8_t> data;
     std::string why;
-    if (!readFile(fullPath(name), data, why)) {
+    if (!read(name, data, why)) {
         logWarning("files", "cannot read " + name + ": " + why);
         return false;
     }

@@ -1,9 +1,11 @@
 #pragma once
-// Asset root (read-only game files) and writable directory (saves, settings),
-// file lookup and property-list reading.
+// Asset source (read-only game files) and writable directory (saves,
+// settings), file lookup and property-list reading.
 
 #include "engine/base/Value.h"
+#include "engine/storage/AssetSource.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,16 +18,27 @@ public:
     // Defaults: the asset root is $HALVARD_ASSETS, else the build's asset
     // tree; the writable directory is $HALVARD_DATA, else
     // $XDG_DATA_HOME/halvard (~/.local/share/halvard). Created on first use.
+    // An asset root is a directory source.
     void setAssetRoot(const std::string& dir);
+    // The directory of a directory source; empty for any other source.
     const std::string& getAssetRoot() const { return assetRoot_; }
+    void setAssetSource(std::shared_ptr<AssetSource> source);
+    const AssetSource& assetSource() const { return *source_; }
     void setWritableDir(const std::string& dir);
     // Ends in '/'.
     std::string getWritableDir() const;
 
     // An absolute path stays as it is; anything else is under the asset root.
     std::string fullPath(const std::string& name) const;
+    // The lookups and readers below take an asset name, read through the
+    // asset source, or an absolute path, read from the file system.
     bool exists(const std::string& name) const;
+    // Empty, with one warning naming the file, when it cannot be read.
     std::vector<uint8_t> readBytes(const std::string& name) const;
+    // Without logging; false with the reason.
+    bool read(const std::string& name, std::vector<uint8_t>& out, std::string& why) const;
+    // nullptr when the file is missing or unreadable.
+    std::unique_ptr<AssetStream> open(const std::string& name) const;
 
     // XML property lists (binary ones are refused). A missing or malformed
     // file gives an empty result and one warning naming it.
@@ -38,6 +51,7 @@ private:
     Files();
     bool readPlistFile(const std::string& name, Value::Type type, Value& out) const;
     std::string assetRoot_;
+    std::shared_ptr<AssetSource> source_;
     std::string writable_;
 };
 

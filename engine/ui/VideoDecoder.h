@@ -23,8 +23,9 @@ class VideoDecoder {
 public:
     using Factory = std::function<std::unique_ptr<VideoDecoder>()>;
     virtual ~VideoDecoder() = default;
-    // Opens a file (full path); nothing when it cannot be decoded.
-    virtual std::optional<VideoInfo> open(const std::string& fullPath) = 0;
+    // Opens a file (an asset name or a full path, read through Files);
+    // nothing when it cannot be decoded.
+    virtual std::optional<VideoInfo> open(const std::string& file) = 0;
     // The picture shown at the time (seconds from the start).
     virtual ImagePtr frame(float seconds) = 0;
 

@@ -42,7 +42,7 @@ bool VideoPlayer::open() {
         info_.duration = kDefaultDuration;
         return playable_ = true;
     }
-    auto info = decoder_->open(files->fullPath(file_));
+    auto info = decoder_->open(file_);
     if (!info) {
         decoder_.reset();
         return playable_ = false;

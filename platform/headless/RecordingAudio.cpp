@@ -1,17 +1,6 @@
 #include "platform/headless/RecordingAudio.h"
 
-#include "engine/storage/Files.h"
-
 namespace platform {
-
-namespace {
-// The asset root always ends in '/'.
-std::string assetName(const std::string& fullPath) {
-    const std::string& root = engine::Files::getInstance()->getAssetRoot();
-    if (!root.empty() && fullPath.compare(0, root.size(), root) == 0) return fullPath.substr(root.size());
-    return fullPath;
-}
-} // namespace
 
 void RecordingAudio::record(const char* op, const std::string& file, float value, bool loop) {
     if (entries_.size() >= 2 * kKeptEntries)
@@ -26,8 +15,8 @@ std::vector<std::string> RecordingAudio::files(const std::string& op) const {
     return out;
 }
 
-void RecordingAudio::playMusic(const std::string& fullPath, bool loop) {
-    musicFile_ = assetName(fullPath);
+void RecordingAudio::playMusic(const std::string& file, bool loop) {
+    musicFile_ = file;
     musicPlaying_ = true;
     musicPaused_ = false;
     record("playMusic", musicFile_, musicVolume_, loop);
@@ -53,8 +42,8 @@ void RecordingAudio::setMusicVolume(float volume) {
     record("setMusicVolume", "", volume);
 }
 
-unsigned RecordingAudio::playEffect(const std::string& fullPath, bool loop, float, float, float gain) {
-    record("playEffect", assetName(fullPath), gain, loop);
+unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float, float, float gain) {
+    record("playEffect", file, gain, loop);
     return nextEffect_++;
 }
 

@@ -32,13 +32,13 @@ public:
     // Forgets the recorded calls (the music state stays).
     void clear() { entries_.clear(); }
 
-    void playMusic(const std::string& fullPath, bool loop) override;
+    void playMusic(const std::string& file, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
     bool isMusicPlaying() override { return musicPlaying_ && !musicPaused_; }
-    unsigned playEffect(const std::string& fullPath, bool loop, float pitch, float pan, float gain) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
     void pauseAllEffects() override;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 
 #include <SDL.h>
 
@@ -45,13 +46,32 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::playMusic(const std::string& fullPath, bool loop) {
+namespace {
+
+// SDL's reader over a file read through the asset source (held by the
+// caller while SDL reads it).
+SDL_RWops* readAsset(const std::string& file, std::vector<uint8_t>& bytes, std::string& why) {
+    if (!engine::Files::getInstance()->read(file, bytes, why)) return nullptr;
+    if (bytes.empty()) {
+        why = "an empty file";
+        return nullptr;
+    }
+    return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+}
+
+} // namespace
+
+void SdlAudio::playMusic(const std::string& file, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS(fullPath.c_str());
+    music_ = nullptr;
+    // The music is decoded while it plays: its bytes stay until the next.
+    std::string why;
+    SDL_RWops* rw = readAsset(file, musicBytes_, why);
+    music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!music_) {
-        engine::logWarning("audio", "cannot play " + fullPath + ": " + Mix_GetError());
+        engine::logWarning("audio", "cannot play " + file + ": " + (rw ? Mix_GetError() : why));
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -80,9 +100,12 @@ bool SdlAudio::isMusicPlaying() {
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    std::vector<uint8_t> bytes;
+    std::string why;
+    SDL_RWops* rw = readAsset(path, bytes, why);
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!c) {
-        engine::logWarning("audio", "cannot play " + path + ": " + Mix_GetError());
+        engine::logWarning("audio", "cannot play " + path + ": " + (rw ? Mix_GetError() : why));
         return nullptr;
     }
     chunks_.emplace(path, c);
@@ -93,9 +116,9 @@ void SdlAudio::applyVolume(int channel) {
     Mix_Volume(channel, mixVolume(channelGain_[size_t(channel)] * effectsVolume_));
 }
 
-unsigned SdlAudio::playEffect(const std::string& fullPath, bool loop, float, float pan, float gain) {
+unsigned SdlAudio::playEffect(const std::string& file, bool loop, float, float pan, float gain) {
     if (!open_) return 0;
-    Mix_Chunk* c = chunk(fullPath);
+    Mix_Chunk* c = chunk(file);
     if (!c) return 0;
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0 || size_t(channel) >= channelEffect_.size()) return 0;

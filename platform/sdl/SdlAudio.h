@@ -22,13 +22,13 @@ public:
 
     bool isOpen() const { return open_; }
 
-    void playMusic(const std::string& fullPath, bool loop) override;
+    void playMusic(const std::string& file, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
     bool isMusicPlaying() override;
-    unsigned playEffect(const std::string& fullPath, bool loop, float pitch, float pan, float gain) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
     void pauseAllEffects() override;
@@ -41,6 +41,7 @@ private:
 
     bool open_ = false;
     Mix_Music* music_ = nullptr;
+    std::vector<uint8_t> musicBytes_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     // Per channel: the id of the effect it plays and that effect's gain.
     std::vector<unsigned> channelEffect_;

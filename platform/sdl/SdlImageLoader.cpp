@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlImageLoader.h"
 
+#include "engine/storage/Files.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,8 +9,11 @@
 
 namespace platform {
 
-engine::ImagePtr SdlImageLoader::load(const std::string& fullPath) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+engine::ImagePtr SdlImageLoader::load(const std::string& file) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!engine::Files::getInstance()->read(file, bytes, why) || bytes.empty()) return nullptr;
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!surface) return nullptr;
     auto image = fromSurface(surface);
     SDL_FreeSurface(surface);

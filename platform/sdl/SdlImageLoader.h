@@ -11,7 +11,7 @@ namespace platform {
 
 class SdlImageLoader : public engine::ImageLoader {
 public:
-    engine::ImagePtr load(const std::string& fullPath) override;
+    engine::ImagePtr load(const std::string& file) override;
 
     // Copies any surface into an RGBA image (also used for rendered text).
     static std::shared_ptr<engine::Image> fromSurface(SDL_Surface* surface);

@@ -67,7 +67,7 @@ const std::string& SdlTextRasterizer::fallbackFontFile() {
 std::string SdlTextRasterizer::fontFileFor(const std::string& font) {
     if (isFontFileName(font)) {
         auto* files = engine::Files::getInstance();
-        if (files->exists(font)) return files->fullPath(font);
+        if (files->exists(font)) return font;
         static std::set<std::string> logged;
         if (logged.insert(font).second)
             engine::logWarning("text", "missing font " + font + ", using the default");
@@ -86,7 +86,7 @@ TTF_Font* SdlTextRasterizer::open(const std::string& file, int size) {
     if (data == fontData_.end()) {
         std::vector<uint8_t> bytes;
         std::string why;
-        if (!engine::readFile(file, bytes, why)) bytes.clear();
+        if (!engine::Files::getInstance()->read(file, bytes, why)) bytes.clear();
         data = fontData_.emplace(file, std::move(bytes)).first;
     }
     if (data->second.empty()) return nullptr;

@@ -26,7 +26,8 @@ public:
     engine::ImagePtr render(const std::string& utf8, const engine::TextStyle& style) override;
     int countLines(const std::string& utf8, const engine::TextStyle& style) override;
 
-    // The font file a style's font name stands for.
+    // The font file a style's font name stands for: an asset name, or the
+    // fallback's absolute path.
     static std::string fontFileFor(const std::string& font);
     // The Japanese gothic font (IPAGothic), or "" when none is installed.
     static const std::string& fallbackFontFile();

@@ -1,5 +1,6 @@
 #include "platform/video/FfmpegVideoDecoder.h"
 
+#include "engine/storage/Files.h"
 #include "platform/video/VideoModule.h"
 
 extern "C" {
@@ -14,6 +15,24 @@ namespace platform {
 namespace {
 // Frame times are compared with this slack so a frame due exactly now shows.
 constexpr double kEps = 1e-4;
+constexpr int kReadBufferSize = 32 * 1024;
+
+// FFmpeg's reader and seeker over the asset stream.
+int readInput(void* opaque, uint8_t* buffer, int size) {
+    int64_t n = static_cast<engine::AssetStream*>(opaque)->read(buffer, size);
+    return n > 0 ? int(n) : n == 0 ? AVERROR_EOF : AVERROR(EIO);
+}
+
+int64_t seekInput(void* opaque, int64_t offset, int whence) {
+    auto* input = static_cast<engine::AssetStream*>(opaque);
+    if (whence & AVSEEK_SIZE) return input->size();
+    whence &= ~AVSEEK_FORCE;
+    int64_t target = whence == SEEK_SET   ? offset
+                     : whence == SEEK_CUR ? input->position() + offset
+                     : whence == SEEK_END ? input->size() + offset
+                                          : -1;
+    return input->seek(target) ? target : AVERROR(EINVAL);
+}
 } // namespace
 
 // Failures are not reported (a clip that cannot be played shows nothing), so
@@ -32,15 +51,35 @@ void FfmpegVideoDecoder::close() {
     av_packet_free(&packet_);
     avcodec_free_context(&codec_);
     avformat_close_input(&format_);
+    if (io_) av_freep(&io_->buffer);
+    avio_context_free(&io_);
+    input_.reset();
     sws_freeContext(scaler_);
     scaler_ = nullptr;
     stream_ = -1;
     current_.reset();
 }
 
-std::optional<engine::ui::VideoInfo> FfmpegVideoDecoder::open(const std::string& fullPath) {
+std::optional<engine::ui::VideoInfo> FfmpegVideoDecoder::open(const std::string& file) {
     close();
-    if (avformat_open_input(&format_, fullPath.c_str(), nullptr, nullptr) < 0) return std::nullopt;
+    input_ = engine::Files::getInstance()->open(file);
+    if (!input_) return std::nullopt;
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kReadBufferSize));
+    io_ = buffer ? avio_alloc_context(buffer, kReadBufferSize, 0, input_.get(), readInput, nullptr, seekInput)
+                 : nullptr;
+    format_ = io_ ? avformat_alloc_context() : nullptr;
+    if (!format_) {
+        if (!io_) av_free(buffer);
+        close();
+        return std::nullopt;
+    }
+    format_->pb = io_;
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // On failure the format context is freed and format_ set to null.
+    if (avformat_open_input(&format_, nullptr, nullptr, nullptr) < 0) {
+        close();
+        return std::nullopt;
+    }
     if (avformat_find_stream_info(format_, nullptr) < 0) {
         close();
         return std::nullopt;

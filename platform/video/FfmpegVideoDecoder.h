@@ -3,11 +3,16 @@
 // picture to RGBA with libswscale at the clip's own size; the video player
 // scales it into its box. Frames are decoded forward as the player's clock
 // asks for them; asking for an earlier time starts again from the beginning.
+// The file is read through the engine's asset source (Files::open).
 // Built into the halvard_video module only (VideoModule.h).
 
+#include "engine/storage/AssetSource.h"
 #include "engine/ui/VideoDecoder.h"
 
+#include <memory>
+
 struct AVCodecContext;
+struct AVIOContext;
 struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
@@ -22,7 +27,7 @@ public:
     FfmpegVideoDecoder(const FfmpegVideoDecoder&) = delete;
     FfmpegVideoDecoder& operator=(const FfmpegVideoDecoder&) = delete;
 
-    std::optional<engine::ui::VideoInfo> open(const std::string& fullPath) override;
+    std::optional<engine::ui::VideoInfo> open(const std::string& file) override;
     engine::ImagePtr frame(float seconds) override;
 
 private:
@@ -32,6 +37,8 @@ private:
     void rewind();
     engine::ImagePtr convert(const AVFrame* picture);
 
+    std::unique_ptr<engine::AssetStream> input_;
+    AVIOContext* io_ = nullptr; // reads input_
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     SwsContext* scaler_ = nullptr;

@@ -89,12 +89,13 @@ TEST_F(SdlTextRasterizerTest, FontNamesFallBackToTheJapaneseFont) {
          {"Arial", "Consolas", "Helvetica-Bold", "fonts/missing.ttf", "/no/such/font.ttf", ""})
         EXPECT_EQ(platform::SdlTextRasterizer::fontFileFor(name), fallback) << name;
 
-    // An existing font file under the asset root is used as it is.
+    // An existing font file of the asset source is used by its name (read
+    // through the source).
     const std::string own = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
     if (!std::filesystem::exists(own)) GTEST_SKIP() << "no second font to compare with";
     std::filesystem::create_directories(path("fonts"));
     std::filesystem::copy_file(own, path("fonts/own.ttf"));
-    EXPECT_EQ(platform::SdlTextRasterizer::fontFileFor("fonts/own.ttf"), path("fonts/own.ttf"));
+    EXPECT_EQ(platform::SdlTextRasterizer::fontFileFor("fonts/own.ttf"), "fonts/own.ttf");
     auto viaName = text.render("iiii WWWW", style("Arial", 30));
     auto viaMissing = text.render("iiii WWWW", style("fonts/missing.ttf", 30));
     auto viaOwn = text.render("iiii WWWW", style("fonts/own.ttf", 30));
