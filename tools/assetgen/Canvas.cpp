@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace halvard::assets {
@@ -22,7 +23,7 @@ TTF_Font* FontCache::at(int size) {
 }
 
 Canvas::Canvas(int width, int height)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
     if (!surface_) throw std::runtime_error(std::string("cannot create a surface: ") + SDL_GetError());
     SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
     fill({0, 0, 0, 0});
@@ -126,6 +127,34 @@ void Canvas::segments(const std::string& digits, SDL_Rect area, Colour colour) {
                 fillRect(x + gap, y + half - stick / 2, w - 2 * gap, stick, colour);
                 break;
             }
+        }
+    }
+}
+
+void Canvas::premultiply() {
+    for (int y = 0; y < height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels() + y * pitch());
+        for (int x = 0; x < width(); ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 255) continue;
+            const auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            row[x] = a << 24 | scale(p >> 16 & 255) << 16 | scale(p >> 8 & 255) << 8 | scale(p & 255);
+        }
+    }
+}
+
+void Canvas::unpremultiply() {
+    for (int y = 0; y < height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels() + y * pitch());
+        for (int x = 0; x < width(); ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 255 || a == 0) continue;
+            const auto scale = [a](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            row[x] = a << 24 | scale(p >> 16 & 255) << 16 | scale(p >> 8 & 255) << 8 | scale(p & 255);
         }
     }
 }

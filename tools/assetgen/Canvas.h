@@ -26,7 +26,7 @@ private:
     std::map<int, TTF_Font*> fonts_;
 };
 
-// An RGBA picture being drawn; coordinates have y growing downwards.
+// A picture being drawn (32-bit ARGB, straight alpha); coordinates have y growing downwards.
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -36,6 +36,13 @@ public:
 
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
+
+    // The pixels, 32 bits each (alpha, red, green, blue from the high byte down), rows pitch() bytes apart.
+    unsigned char* pixels() { return static_cast<unsigned char*>(surface_->pixels); }
+    int pitch() const { return surface_->pitch; }
+    // Turns straight alpha into the premultiplied alpha vector drawing works in, and back.
+    void premultiply();
+    void unpremultiply();
 
     void fill(Colour colour);
     void fillRect(int x, int y, int w, int h, Colour colour);

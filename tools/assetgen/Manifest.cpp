@@ -19,10 +19,11 @@ struct KindRule {
 
 const std::map<std::string, KindRule>& kindRules() {
     static const std::map<std::string, KindRule> rules = {
-        {"pic", {1, 2, true}},     {"clearpic", {1, 1, true}}, {"photo", {1, 1, true}},
-        {"view", {1, 1, true}},    {"clear", {1, 1, true}},    {"fill", {2, 2, true}},
-        {"sheet", {4, 4, true}},   {"font", {0, 0, false}},    {"music", {1, 1, false}},
-        {"effect", {1, 1, false}}, {"silence", {1, 1, false}}, {"video", {1, 1, false}},
+        {"pic", {1, 2, true}},      {"clearpic", {1, 1, true}}, {"photo", {1, 1, true}},
+        {"view", {1, 1, true}},     {"clear", {1, 1, true}},    {"fill", {2, 2, true}},
+        {"sheet", {4, 4, true}},    {"font", {0, 0, false}},    {"music", {1, 1, false}},
+        {"effect", {1, 1, false}},  {"silence", {1, 1, false}}, {"video", {1, 1, false}},
+        {"licence", {0, 0, false}},
     };
     return rules;
 }

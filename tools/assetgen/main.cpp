@@ -2,12 +2,13 @@
 // manifest lists into the built asset tree.
 //
 //   halvard_assetgen --manifest assets/manifest.txt --out build/assets --work build/tools/assetgen
-//                    --font /path/to/ipag.ttf
+//                    --font /path/to/ipag.ttf --icons tools/node_modules/@iconify-json/NAME
 //
 // The work directory keeps what the asset tree must not hold: the per-file fingerprints, the
 // caption files of the videos and the list of placed labels (labels.txt).
 
 #include "BuildCache.h"
+#include "IconSet.h"
 #include "MediaMaker.h"
 #include "PictureMaker.h"
 
@@ -22,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -36,6 +38,7 @@ struct Options {
     std::filesystem::path out;
     std::filesystem::path work;
     std::filesystem::path font;
+    std::filesystem::path icons; // the icon set's package folder (icons.json, info.json)
 };
 
 // The generator's own build time: a rebuilt generator may draw differently, so it remakes everything.
@@ -59,11 +62,13 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.work = argv[i + 1];
         else if (flag == "--font")
             options.font = argv[i + 1];
+        else if (flag == "--icons")
+            options.icons = argv[i + 1];
         else
             return false;
     }
     return !options.manifest.empty() && !options.out.empty() && !options.work.empty() &&
-           !options.font.empty();
+           !options.font.empty() && !options.icons.empty();
 }
 
 // One flat colour per folder, spread around the colour wheel in the order folders first appear.
@@ -76,6 +81,14 @@ std::map<std::string, Colour> folderColours(const Manifest& manifest) {
         colours.emplace(folder, Colour::fromHue(hue, 0.45, 0.82));
     }
     return colours;
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // Runs the media commands on a few threads, each a separate ffmpeg process; returns which succeeded.
@@ -114,6 +127,9 @@ void writeLabels(const Manifest& manifest, PictureMaker& pictures, const std::fi
 int generate(const Options& options) {
     const auto manifest = Manifest::load(options.manifest);
     const auto colours = folderColours(manifest);
+    const IconSet icons = IconSet::load(options.icons / "icons.json");
+    // The set's own package description names its version: another version redraws everything.
+    const std::string iconsVersion = readText(options.icons / "package.json");
     BuildCache cache(options.work / "fingerprints.txt");
     FontCache fonts(options.font);
     PictureMaker pictures(fonts);
@@ -126,11 +142,17 @@ int generate(const Options& options) {
         const Colour colour = colours.at(folder);
         const auto fingerprint = BuildCache::fingerprint(
             options.generatorStamp + '\n' + entry.source + '\n' + options.font.string() + '\n' +
-            std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' + std::to_string(colour.b));
+            iconsVersion + '\n' + std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' +
+            std::to_string(colour.b));
         if (cache.isCurrent(options.out, entry.path, fingerprint)) continue;
         ++made;
         if (entry.isPicture()) {
             pictures.make(entry, colour, options.out);
+            cache.record(entry.path, fingerprint);
+        } else if (entry.kind == "licence") {
+            const auto target = options.out / entry.path;
+            std::filesystem::create_directories(target.parent_path());
+            std::ofstream(target, std::ios::binary) << iconLicence(options.icons);
             cache.record(entry.path, fingerprint);
         } else if (entry.kind == "font") {
             const auto target = options.out / entry.path;
@@ -159,7 +181,7 @@ int generate(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: halvard_assetgen --manifest FILE --out DIR --work DIR --font FONT\n";
+        std::cerr << "usage: halvard_assetgen --manifest FILE --out DIR --work DIR --font FONT --icons DIR\n";
         return 2;
     }
     if (SDL_Init(0) != 0 || TTF_Init() != 0 || IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0) {
