@@ -75,6 +75,7 @@ int ScriptPlayer::run(const Script& script) {
 }
 
 void ScriptPlayer::reportFrames() const {
+    if (!options_.placesPath.empty()) places_.writeInto(options_.placesPath);
     if (options_.framesPath.empty()) return;
     if (std::FILE* f = std::fopen(options_.framesPath.c_str(), "a")) {
         std::fprintf(f, "%ld\n", framesRun_);
@@ -89,6 +90,7 @@ void ScriptPlayer::frames(int n) {
         platform_->step(1);
         ++framesRun_;
         recordTranscript();
+        if (!options_.placesPath.empty()) places_.look(*probe_);
     }
 }
 

@@ -3,6 +3,7 @@
 // the fixed clock, checks expectations, writes shots, the transcript of every
 // dialogue line shown, and state dumps.
 
+#include "runner/PlaceRecorder.h"
 #include "runner/Script.h"
 
 #include <cstdio>
@@ -24,6 +25,9 @@ struct PlayerOptions {
     // Where each process appends the number of frames it played (a line per
     // process: a restart adds one), for measuring game time against wall time.
     std::string framesPath;
+    // Where the tappable places of every photograph shown are added (see
+    // PlaceRecorder), for the asset generator's scenes.
+    std::string placesPath;
     // For 'restart': the player re-executes itself with the same options,
     // continuing after the restart line.
     std::vector<std::string> argv;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<StateProbe> probe_;
     std::FILE* transcript_ = nullptr;
     std::vector<std::string> lastLines_;
+    PlaceRecorder places_;
     bool launched_ = false;
     long framesRun_ = 0;
 };

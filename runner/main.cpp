@@ -4,7 +4,7 @@
 //   halvard --headless --demo       plays the bundled demo script into a temp dir
 //   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
 //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
-//                                   [--draw-log FILE]
+//                                   [--draw-log FILE] [--places FILE]
 // Exit status of scripted play: 0 all expectations held, 1 one failed,
 // 2 the script could not be read or has a malformed line (or the package
 // given as --assets cannot be opened).
@@ -26,7 +26,7 @@ namespace {
 int usage() {
     //   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
     //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
-    //                                   [--draw-log FILE]
+    //                                   [--draw-log FILE] [--places FILE]
     return 2;
 }
 
@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
             options.transcriptPath = value();
         else if (a == "--frames")
             options.framesPath = value();
+        else if (a == "--places")
+            options.placesPath = value();
         else if (a == "--draw-log")
             options.drawLogPath = value();
         else if (a == "--language") {
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
     // The engine reads files by relative names from the asset root, so every
     // directory given here is made absolute against the working directory.
     for (std::string* path : {&options.dataDir, &options.assetDir, &options.shotsDir, &options.transcriptPath,
-                              &options.framesPath, &options.drawLogPath})
+                              &options.framesPath, &options.drawLogPath, &options.placesPath})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     if (!options.assetDir.empty() && !runner::useAssets(options.assetDir)) {
         std::cerr << "halvard: cannot open " << options.assetDir << " as a package\n";

@@ -40,6 +40,7 @@ public:
     // The pixels, 32 bits each (alpha, red, green, blue from the high byte down), rows pitch() bytes apart.
     unsigned char* pixels() { return static_cast<unsigned char*>(surface_->pixels); }
     int pitch() const { return surface_->pitch; }
+    SDL_Surface* surface() { return surface_; }
     // Turns straight alpha into the premultiplied alpha vector drawing works in, and back.
     void premultiply();
     void unpremultiply();

@@ -1,5 +1,9 @@
 #include "PictureMaker.h"
 
+#include "Backdrop.h"
+#include "Drawings.h"
+#include "Painter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -7,15 +11,6 @@
 
 namespace halvard::assets {
 namespace {
-
-// Small deterministic generator so a photograph looks the same on every build.
-struct Random {
-    std::uint32_t state;
-    int next(int bound) {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
-    }
-};
 
 // "@X,Y text" or "@X,Y,W text": the place (fractions of the picture, Y from the bottom) and, with
 // W, the widest the text may be (a fraction of the picture's width) so it fits what it marks.
@@ -104,12 +99,8 @@ void PictureMaker::make(const ManifestEntry& entry, Colour folderColour, const s
     } else if (entry.kind == "clearpic") {
         drawClear(canvas, folderColour);
         drawLabels(canvas, entry, {255, 255, 255, 255}, true);
-    } else if (entry.kind == "photo") {
-        drawPhoto(canvas, folderColour, entry.seed());
-        drawLabels(canvas, entry, {255, 255, 255, 255}, true);
-    } else if (entry.kind == "view") {
-        drawView(canvas, folderColour);
-        drawLabels(canvas, entry, {255, 255, 255, 255}, true);
+    } else if (entry.kind == "photo" || entry.kind == "view") {
+        drawScene(canvas, entry);
     } else if (entry.kind == "sheet") {
         drawSheet(canvas, entry);
         writeSheetPlist(entry, root);
@@ -129,54 +120,58 @@ void PictureMaker::drawClear(Canvas& canvas, Colour colour) {
     canvas.frame(0, 0, canvas.width(), canvas.height(), border, colour.scaled(0.6));
 }
 
-void PictureMaker::drawPhoto(Canvas& canvas, Colour colour, std::uint32_t seed) {
-    const int w = canvas.width();
-    const int h = canvas.height();
-    canvas.fill(colour.scaled(0.55));
-    // Deck windows with a skyline behind them.
-    const int top = h * 12 / 100;
-    const int bottom = h * 62 / 100;
-    for (int y = top; y < bottom; y += 4) {
-        const double t = static_cast<double>(y - top) / (bottom - top);
-        canvas.fillRect(0, y, w, 4,
-                        Colour{static_cast<std::uint8_t>(120 + 90 * t),
-                               static_cast<std::uint8_t>(170 + 60 * t), 235, 255});
+void PictureMaker::drawScene(Canvas& canvas, const ManifestEntry& entry) {
+    const Scene& scene = scenes_.of(entry.path);
+    {
+        Painter painter(canvas);
+        Backdrop::draw(painter, scene);
+        for (const SceneObject& object : scene.objects) drawObject(painter, icons_, scene, object);
     }
-    Random random{seed};
-    for (int x = 0; x < w;) {
-        const int bw = 20 + random.next(60);
-        const int bh = 20 + random.next((bottom - top) / 3);
-        canvas.fillRect(x, bottom - bh, bw, bh,
-                        Colour{90, 100, 125, 255}.scaled(0.8 + random.next(40) / 100.0));
-        x += bw + random.next(12);
-    }
-    const int mullions = 8;
-    for (int i = 0; i <= mullions; ++i)
-        canvas.fillRect(i * w / mullions - 7, top, 14, bottom - top, colour.scaled(0.3));
-    canvas.fillRect(0, top - 10, w, 10, colour.scaled(0.3));
-    canvas.fillRect(0, bottom, w, 10, colour.scaled(0.3));
-    // Floor with its line and position marks every tenth of the width.
-    const int floor = h * 78 / 100;
-    canvas.fillRect(0, floor, w, h - floor, colour.scaled(0.3));
-    canvas.fillRect(0, floor, w, 4, colour.scaled(1.3));
-    for (int i = 1; i < 10; ++i) {
-        const int x = i * w / 10;
-        canvas.fillRect(x - 1, floor, 2, 18, {255, 255, 255, 255});
-        canvas.text(fonts_, "0." + std::to_string(i), x, floor + 34, 22, w / 10, {255, 255, 255, 255}, true);
-    }
-    canvas.frame(0, 0, w, h, 3, colour.scaled(0.2));
+    drawSceneWords(canvas, entry);
 }
 
-void PictureMaker::drawView(Canvas& canvas, Colour colour) {
+void PictureMaker::drawSceneWords(Canvas& canvas, const ManifestEntry& entry) {
     const int w = canvas.width();
     const int h = canvas.height();
-    canvas.fill(colour.scaled(0.7));
-    canvas.fillRect(w * 12 / 100, h * 15 / 100, w * 76 / 100, h * 55 / 100, colour.scaled(1.15));
-    canvas.frame(w * 12 / 100, h * 15 / 100, w * 76 / 100, h * 55 / 100, 6, colour.scaled(0.35));
-    const int counter = h * 75 / 100;
-    canvas.fillRect(0, counter, w, h - counter, colour.scaled(0.4));
-    canvas.fillRect(0, counter, w, 4, colour.scaled(1.3));
-    canvas.frame(0, 0, w, h, 3, colour.scaled(0.2));
+    const Colour white{255, 255, 255, 255};
+    // The words not placed anywhere are a plate at the foot of the picture, one line each.
+    std::vector<std::string> plate;
+    for (const auto& text : entry.texts) {
+        double fx = 0;
+        double fy = 0;
+        double fw = 0;
+        std::string rest;
+        const bool placed = placedText(text, fx, fy, fw, rest);
+        const std::string shown = placed ? rest : text;
+        if (shown.rfind("SEGMENTS ", 0) == 0) {
+            canvas.segments(shown.substr(9), {w / 10, h / 5, w * 8 / 10, h / 6}, {255, 90, 60, 255});
+        } else if (placed) {
+            const Placement at = placement(w, h, fx, fy, fw);
+            for (const auto& line : layOut(shown, at.cx, at.cy, at.size, at.maxWidth, w))
+                canvas.text(fonts_, line.text, line.box.x + line.box.w / 2, line.box.y + line.box.h / 2,
+                            line.size, at.maxWidth, white, true);
+        } else {
+            plate.push_back(shown);
+        }
+    }
+    if (plate.empty()) return;
+    const int lineHeight = std::clamp(h / 22, 18, 44);
+    const int top = h - lineHeight * static_cast<int>(plate.size()) - lineHeight / 2 - h / 40;
+    canvas.fillRect(w / 12, top - lineHeight / 4, w * 10 / 12,
+                    lineHeight * static_cast<int>(plate.size()) + lineHeight / 2, {24, 34, 56, 220});
+    for (std::size_t i = 0; i < plate.size(); ++i)
+        canvas.text(fonts_, plate[i], w / 2, top + lineHeight / 2 + static_cast<int>(i) * lineHeight,
+                    lineHeight * 3 / 4, w * 9 / 12, white, false);
+}
+
+void PictureMaker::makeBare(const ManifestEntry& entry, const std::filesystem::path& root) {
+    const auto [w, h] = entry.size();
+    Canvas canvas(w, h);
+    {
+        Painter painter(canvas);
+        Backdrop::draw(painter, scenes_.of(entry.path));
+    }
+    canvas.save((root / entry.path).replace_extension(".png"));
 }
 
 void PictureMaker::drawSheet(Canvas& canvas, const ManifestEntry& entry) {

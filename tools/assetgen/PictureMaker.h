@@ -2,7 +2,9 @@
 
 #include "Canvas.h"
 #include "Colour.h"
+#include "IconSet.h"
 #include "Manifest.h"
+#include "SceneBook.h"
 
 #include <filesystem>
 #include <string>
@@ -16,14 +18,18 @@ struct PlacedLabel {
     SDL_Rect box;
 };
 
-// Draws the placeholder pictures: every one shows its base name, photographs show a scene, clue
-// pictures their clue texts.
+// Draws the pictures: photographs and views as the scenes their descriptions give, the others
+// (still) as placeholders with their base name.
 class PictureMaker {
 public:
-    explicit PictureMaker(FontCache& fonts) : fonts_(fonts) {}
+    PictureMaker(FontCache& fonts, const IconSet& icons, const SceneBook& scenes)
+        : fonts_(fonts), icons_(icons), scenes_(scenes) {}
 
     // Writes the entry's picture (and a sheet's property list) under root.
     void make(const ManifestEntry& entry, Colour folderColour, const std::filesystem::path& root);
+    // Writes a photograph's bare scene (its ground without objects or words) as a PNG at the
+    // entry's path under root, for the check that every place shows something.
+    void makeBare(const ManifestEntry& entry, const std::filesystem::path& root);
     // The texts the entry places with "@X,Y", where make() draws them.
     std::vector<PlacedLabel> placedLabels(const ManifestEntry& entry);
 
@@ -38,14 +44,17 @@ private:
                                    int pictureWidth);
     void drawFlat(Canvas& canvas, Colour colour);
     void drawClear(Canvas& canvas, Colour colour);
-    void drawPhoto(Canvas& canvas, Colour colour, std::uint32_t seed);
-    void drawView(Canvas& canvas, Colour colour);
+    void drawScene(Canvas& canvas, const ManifestEntry& entry);
+    // The entry's words on a scene: placed ones where they say, SEGMENTS as sticks, the rest on a plate.
+    void drawSceneWords(Canvas& canvas, const ManifestEntry& entry);
     void drawSheet(Canvas& canvas, const ManifestEntry& entry);
     // The base name in the middle and the entry's texts under it or at their places.
     void drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour ink, bool outlined);
     void writeSheetPlist(const ManifestEntry& entry, const std::filesystem::path& root);
 
     FontCache& fonts_;
+    const IconSet& icons_;
+    const SceneBook& scenes_;
 };
 
 } // namespace halvard::assets

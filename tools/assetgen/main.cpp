@@ -11,6 +11,8 @@
 #include "IconSet.h"
 #include "MediaMaker.h"
 #include "PictureMaker.h"
+#include "PlaceTable.h"
+#include "SceneBook.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -38,7 +40,8 @@ struct Options {
     std::filesystem::path out;
     std::filesystem::path work;
     std::filesystem::path font;
-    std::filesystem::path icons; // the icon set's package folder (icons.json, info.json)
+    std::filesystem::path icons;  // the icon set's package folder (icons.json, info.json)
+    std::filesystem::path scenes; // the scene descriptions and the game's places (places.txt)
 };
 
 // The generator's own build time: a rebuilt generator may draw differently, so it remakes everything.
@@ -64,11 +67,13 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.font = argv[i + 1];
         else if (flag == "--icons")
             options.icons = argv[i + 1];
+        else if (flag == "--scenes")
+            options.scenes = argv[i + 1];
         else
             return false;
     }
     return !options.manifest.empty() && !options.out.empty() && !options.work.empty() &&
-           !options.font.empty() && !options.icons.empty();
+           !options.font.empty() && !options.icons.empty() && !options.scenes.empty();
 }
 
 // One flat colour per folder, spread around the colour wheel in the order folders first appear.
@@ -130,9 +135,14 @@ int generate(const Options& options) {
     const IconSet icons = IconSet::load(options.icons / "icons.json");
     // The set's own package description names its version: another version redraws everything.
     const std::string iconsVersion = readText(options.icons / "package.json");
+    const PlaceTable places = PlaceTable::load(options.scenes / "places.txt");
+    SceneBook::Sizes photographs;
+    for (const auto& entry : manifest.entries())
+        if (entry.kind == "photo" || entry.kind == "view") photographs[entry.path] = entry.size();
+    const SceneBook scenes = SceneBook::load(options.scenes, photographs, places);
     BuildCache cache(options.work / "fingerprints.txt");
     FontCache fonts(options.font);
-    PictureMaker pictures(fonts);
+    PictureMaker pictures(fonts, icons, scenes);
     MediaMaker media(options.out, options.work, options.font);
     std::vector<std::pair<std::string, std::vector<std::string>>> jobs;
     std::vector<std::pair<std::string, std::uint64_t>> pendingMedia;
@@ -140,14 +150,16 @@ int generate(const Options& options) {
     for (const auto& entry : manifest.entries()) {
         const auto folder = std::filesystem::path(entry.path).parent_path().generic_string();
         const Colour colour = colours.at(folder);
+        const bool scene = photographs.count(entry.path) != 0;
         const auto fingerprint = BuildCache::fingerprint(
             options.generatorStamp + '\n' + entry.source + '\n' + options.font.string() + '\n' +
             iconsVersion + '\n' + std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' +
-            std::to_string(colour.b));
+            std::to_string(colour.b) + '\n' + (scene ? scenes.fingerprintText(entry.path) : std::string()));
         if (cache.isCurrent(options.out, entry.path, fingerprint)) continue;
         ++made;
         if (entry.isPicture()) {
             pictures.make(entry, colour, options.out);
+            if (scene) pictures.makeBare(entry, options.work / "bare");
             cache.record(entry.path, fingerprint);
         } else if (entry.kind == "licence") {
             const auto target = options.out / entry.path;
@@ -181,7 +193,8 @@ int generate(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: halvard_assetgen --manifest FILE --out DIR --work DIR --font FONT --icons DIR\n";
+        std::cerr << "usage: halvard_assetgen --manifest FILE --out DIR --work DIR --font FONT --icons DIR "
+                     "--scenes DIR\n";
         return 2;
     }
     if (SDL_Init(0) != 0 || TTF_Init() != 0 || IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0) {
