@@ -4,6 +4,7 @@
 
 #include "IconSet.h"
 #include "Drawings.h"
+#include "ItemDrawings.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ TEST(IconSet, AliasesLeadToTheirIconsAndUnknownNamesFail) {
 TEST(IconSet, TheInstalledSetHasEveryIconTheDrawingsUse) {
     const IconSet set = IconSet::load(std::string(HALVARD_ICON_SET) + "/icons.json");
     for (const std::string& name : drawingIcons()) EXPECT_TRUE(set.has(name)) << name;
+    for (const std::string& name : itemDrawingIcons()) EXPECT_TRUE(set.has(name)) << name;
 }
 
 TEST(IconSet, TheLicenceNamesTheSetItsAuthorAndTheLicence) {

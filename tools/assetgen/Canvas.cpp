@@ -67,6 +67,7 @@ int Canvas::text(FontCache& fonts, const std::string& text, int cx, int cy, int 
                  Colour colour, bool outlined) {
     const TextBox placed = textBox(fonts, text, cx, cy, size, maxWidth, width());
     if (placed.size == 0) return 0;
+    noteWritten(text);
     size = placed.size;
     cx = placed.box.x + placed.box.w / 2;
     const int h = placed.box.h;

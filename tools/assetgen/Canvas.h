@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace halvard::assets {
 
@@ -60,6 +61,9 @@ public:
     // Returns the height used, 0 when even the smallest size does not fit.
     int text(FontCache& fonts, const std::string& text, int cx, int cy, int size, int maxWidth, Colour colour,
              bool outlined);
+    // Every text written on the picture so far, by text() or by a painter, in writing order.
+    const std::vector<std::string>& written() const { return written_; }
+    void noteWritten(const std::string& text) { written_.push_back(text); }
     // Seven-segment digits, each segment a separate stick, filling the area.
     void segments(const std::string& digits, SDL_Rect area, Colour colour);
 
@@ -68,6 +72,7 @@ public:
 
 private:
     SDL_Surface* surface_;
+    std::vector<std::string> written_;
 };
 
 } // namespace halvard::assets

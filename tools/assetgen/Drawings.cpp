@@ -53,7 +53,7 @@ const Drawing drawings[] = {
     {"exit-sign", Shape::sign, {30, 150, 80, 255}, "door"},
     {"window", Shape::window, {}, ""},
     {"ceiling-light", Shape::light, {255, 240, 190, 255}, ""},
-    {"dark-light", Shape::light, {120, 120, 120, 255}, ""},
+    {"dark-light", Shape::light, {56, 56, 60, 255}, ""},
     {"emergency-light", Shape::light, {255, 120, 90, 255}, ""},
     {"elevator", Shape::doors, {176, 184, 196, 255}, "elevator"},
     {"gate", Shape::doors, {120, 124, 132, 255}, "locked"},
@@ -84,7 +84,7 @@ const Drawing drawings[] = {
     {"stairs-down", Shape::stairs, {150, 150, 160, 255}, "down-arrow"},
     {"bench", Shape::bench, {150, 104, 70, 255}, ""},
     {"counter", Shape::counter, {150, 100, 64, 255}, ""},
-    {"cafe-counter", Shape::counter, {150, 100, 64, 255}, "hot-beverage"},
+    {"cafe-counter", Shape::counter, {96, 60, 40, 255}, "hot-beverage"},
     {"ticket-desk", Shape::counter, {80, 110, 150, 255}, "admission-tickets"},
     {"binocular-counter", Shape::counter, {96, 120, 150, 255}, "telescope"},
     {"engraver", Shape::counter, {120, 120, 132, 255}, "1st-place-medal"},
@@ -153,6 +153,10 @@ void drawShape(Painter& p, const IconSet& icons, const Scene& scene, const Drawi
     const Colour ink = d.colour.isLight() ? Colour{30, 30, 40, 255} : Colour{250, 250, 245, 255};
     const FloorColours floor = floorColours(scene.floor);
     const double side = std::min(w, h);
+    // A soft pad under the object, darker on a light ground and lighter on a dark one, so that the
+    // place reads as something to look at even where the object is slim.
+    const bool light = p.brightness(x, y, w, h) > 110;
+    p.roundRect(x, y, w, h, side * 0.12, light ? Colour{30, 26, 40, 120} : Colour{255, 250, 230, 120});
     switch (d.shape) {
     case Shape::icon:
         groundShadow(p, x, y, w, h);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace halvard::assets {
@@ -80,7 +81,7 @@ void Painter::verticalGradient(double x, double y, double w, double h, Colour to
 }
 
 void Painter::icon(const IconSet& icons, const std::string& name, double x, double y, double w, double h,
-                   double alpha) {
+                   double alpha, double degrees) {
     const std::string svg = icons.svg(name);
     GError* error = nullptr;
     RsvgHandle* handle =
@@ -92,12 +93,19 @@ void Painter::icon(const IconSet& icons, const std::string& name, double x, doub
     }
     const double side = std::min(w, h);
     const RsvgRectangle box{x + (w - side) / 2, y + (h - side) / 2, side, side};
+    cairo_save(cr_);
+    if (degrees != 0) {
+        cairo_translate(cr_, x + w / 2, y + h / 2);
+        cairo_rotate(cr_, degrees * M_PI / 180);
+        cairo_translate(cr_, -(x + w / 2), -(y + h / 2));
+    }
     if (alpha < 1.0) cairo_push_group(cr_);
     const bool drawn = rsvg_handle_render_document(handle, cr_, &box, &error);
     if (alpha < 1.0) {
         cairo_pop_group_to_source(cr_);
         cairo_paint_with_alpha(cr_, alpha);
     }
+    cairo_restore(cr_);
     g_object_unref(handle);
     if (!drawn) {
         const std::string message = error ? error->message : "unknown error";
@@ -106,8 +114,26 @@ void Painter::icon(const IconSet& icons, const std::string& name, double x, doub
     }
 }
 
+double Painter::brightness(double x, double y, double w, double h) const {
+    cairo_surface_flush(surface_);
+    const int x0 = std::clamp(int(x), 0, width_), y0 = std::clamp(int(y), 0, height_);
+    const int x1 = std::clamp(int(x + w), 0, width_), y1 = std::clamp(int(y + h), 0, height_);
+    double sum = 0;
+    long count = 0;
+    for (int py = y0; py < y1; py += 2) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(canvas_.pixels() + py * canvas_.pitch());
+        for (int px = x0; px < x1; px += 2) {
+            const std::uint32_t p = row[px];
+            sum += 0.299 * (p >> 16 & 255) + 0.587 * (p >> 8 & 255) + 0.114 * (p & 255);
+            ++count;
+        }
+    }
+    return count ? sum / count : 0;
+}
+
 Painter::Box Painter::text(const std::string& text, double cx, double cy, double size, double maxWidth,
                            Colour colour, bool outlined, bool bold) {
+    canvas_.noteWritten(text);
     PangoLayout* layout = pango_cairo_create_layout(cr_);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, fontFamily);

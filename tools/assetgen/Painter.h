@@ -33,7 +33,9 @@ public:
     void verticalGradient(double x, double y, double w, double h, Colour top, Colour bottom);
     // The icon fitted into the rectangle, centred, its proportions kept; throws on an unknown icon.
     void icon(const IconSet& icons, const std::string& name, double x, double y, double w, double h,
-              double alpha = 1.0);
+              double alpha = 1.0, double degrees = 0);
+    // The mean brightness (0 to 255) of what is drawn in the rectangle so far.
+    double brightness(double x, double y, double w, double h) const;
     // One line centred at (cx, cy), its height size pixels, shrunk to maxWidth; an outlined text gets
     // a dark rim so it reads on any ground. Returns the box of the drawn glyphs.
     struct Box {

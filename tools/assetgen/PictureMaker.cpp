@@ -2,12 +2,14 @@
 
 #include "Backdrop.h"
 #include "Drawings.h"
+#include "ItemDrawings.h"
 #include "Painter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace halvard::assets {
 namespace {
@@ -81,7 +83,8 @@ std::vector<PlacedLabel> PictureMaker::placedLabels(const ManifestEntry& entry) 
     return labels;
 }
 
-void PictureMaker::make(const ManifestEntry& entry, Colour folderColour, const std::filesystem::path& root) {
+std::vector<std::string> PictureMaker::make(const ManifestEntry& entry, Colour folderColour,
+                                            const std::filesystem::path& root) {
     const auto [w, h] = entry.size();
     Canvas canvas(w, h);
     const Colour dark{20, 20, 28, 255};
@@ -101,11 +104,19 @@ void PictureMaker::make(const ManifestEntry& entry, Colour folderColour, const s
         drawLabels(canvas, entry, {255, 255, 255, 255}, true);
     } else if (entry.kind == "photo" || entry.kind == "view") {
         drawScene(canvas, entry);
+    } else if (entry.kind == "item") {
+        const std::string& look = entry.args[2];
+        if (!isItemDrawing(entry.args[1]) || (look != "bar" && look != "closeup" && look != "lying"))
+            throw std::runtime_error("manifest line " + std::to_string(entry.line) +
+                                     ": unknown item drawing \"" + entry.args[1] + "\" " + look);
+        Painter painter(canvas);
+        drawItem(painter, icons_, entry);
     } else if (entry.kind == "sheet") {
         drawSheet(canvas, entry);
         writeSheetPlist(entry, root);
     }
     canvas.save(root / entry.path);
+    return canvas.written();
 }
 
 void PictureMaker::drawFlat(Canvas& canvas, Colour colour) {
@@ -145,6 +156,7 @@ void PictureMaker::drawSceneWords(Canvas& canvas, const ManifestEntry& entry) {
         const std::string shown = placed ? rest : text;
         if (shown.rfind("SEGMENTS ", 0) == 0) {
             canvas.segments(shown.substr(9), {w / 10, h / 5, w * 8 / 10, h / 6}, {255, 90, 60, 255});
+            canvas.noteWritten(shown.substr(9));
         } else if (placed) {
             const Placement at = placement(w, h, fx, fy, fw);
             for (const auto& line : layOut(shown, at.cx, at.cy, at.size, at.maxWidth, w))
@@ -195,7 +207,6 @@ void PictureMaker::drawSheet(Canvas& canvas, const ManifestEntry& entry) {
         const int x = static_cast<int>(i) % (w / tw) * tw;
         const int y = static_cast<int>(i) / (w / tw) * th;
         canvas.frame(x, y, tw, th, 2, sky.scaled(0.5));
-        canvas.text(fonts_, names[i], x + tw / 2, y + 16, 16, tw - 8, ink, true);
         if (!entry.texts.empty())
             canvas.text(fonts_, entry.texts[0], x + tw / 2, y + th - 18, 18, tw - 8, ink, true);
     }
@@ -205,24 +216,15 @@ void PictureMaker::drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour
     const int w = canvas.width();
     const int h = canvas.height();
     const int margin = std::max(2, w / 40);
-    const auto name = std::filesystem::path(entry.path).stem().string();
-    // Small buttons and keys: what they show (their first text) large, the name small above it.
+    // Small buttons and keys: what they show (their one text) large.
     if (h < 120 && entry.texts.size() == 1 && entry.texts[0].front() != '@') {
-        canvas.text(fonts_, name, w / 2, std::max(5, h / 8), std::clamp(h / 7, 6, 14), w - 2 * margin, ink,
+        canvas.text(fonts_, entry.texts[0], w / 2, h / 2, std::clamp(h * 4 / 9, 8, 40), w - 2 * margin, ink,
                     outlined);
-        canvas.text(fonts_, entry.texts[0], w / 2, h / 2 + h / 10, std::clamp(h * 4 / 9, 8, 40),
-                    w - 2 * margin, ink, outlined);
         return;
     }
-    // Panels without a text of their own are what the game writes on (lists,
-    // notes, dialogs): their name goes small along the top edge, out of the way.
-    if (!outlined && entry.texts.empty() && h >= 120) {
-        canvas.text(fonts_, name, w / 2, margin + 9, 14, w - 2 * margin, ink, false);
-        return;
-    }
-    int y = h / 2;
-    const int nameSize = std::clamp(h / 4, 6, 44);
-    y += canvas.text(fonts_, name, w / 2, y, nameSize, w - 2 * margin, ink, outlined) / 2 + 4;
+    // The texts one under the other around the middle; panels without a text of their own are what
+    // the game writes on (lists, notes, dialogs) and stay plain.
+    int y = h / 2 - std::clamp(h / 5, 6, 32) * static_cast<int>(entry.texts.size()) / 2;
     const int textSize = std::clamp(h / 5, 6, 32);
     for (const auto& text : entry.texts) {
         double fx = 0;
@@ -233,6 +235,7 @@ void PictureMaker::drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour
         const std::string shown = placed ? rest : text;
         if (shown.rfind("SEGMENTS ", 0) == 0) {
             canvas.segments(shown.substr(9), {w / 10, h / 5, w * 8 / 10, h / 6}, {255, 90, 60, 255});
+            canvas.noteWritten(shown.substr(9));
             continue;
         }
         if (placed) {

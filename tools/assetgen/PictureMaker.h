@@ -18,15 +18,18 @@ struct PlacedLabel {
     SDL_Rect box;
 };
 
-// Draws the pictures: photographs and views as the scenes their descriptions give, the others
-// (still) as placeholders with their base name.
+// Draws the pictures: photographs and views as the scenes their descriptions give, items by the item
+// table, the others as panels in their folder's colour carrying their texts. Only the texts the
+// manifest and the scene descriptions give are written on a picture (never a file name).
 class PictureMaker {
 public:
     PictureMaker(FontCache& fonts, const IconSet& icons, const SceneBook& scenes)
         : fonts_(fonts), icons_(icons), scenes_(scenes) {}
 
-    // Writes the entry's picture (and a sheet's property list) under root.
-    void make(const ManifestEntry& entry, Colour folderColour, const std::filesystem::path& root);
+    // Writes the entry's picture (and a sheet's property list) under root; returns the texts it
+    // wrote on the picture.
+    std::vector<std::string> make(const ManifestEntry& entry, Colour folderColour,
+                                  const std::filesystem::path& root);
     // Writes a photograph's bare scene (its ground without objects or words) as a PNG at the
     // entry's path under root, for the check that every place shows something.
     void makeBare(const ManifestEntry& entry, const std::filesystem::path& root);
@@ -48,7 +51,7 @@ private:
     // The entry's words on a scene: placed ones where they say, SEGMENTS as sticks, the rest on a plate.
     void drawSceneWords(Canvas& canvas, const ManifestEntry& entry);
     void drawSheet(Canvas& canvas, const ManifestEntry& entry);
-    // The base name in the middle and the entry's texts under it or at their places.
+    // The entry's texts around the middle or at their places.
     void drawLabels(Canvas& canvas, const ManifestEntry& entry, Colour ink, bool outlined);
     void writeSheetPlist(const ManifestEntry& entry, const std::filesystem::path& root);
 

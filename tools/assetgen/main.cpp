@@ -5,7 +5,8 @@
 //                    --font /path/to/ipag.ttf --icons tools/node_modules/@iconify-json/NAME
 //
 // The work directory keeps what the asset tree must not hold: the per-file fingerprints, the
-// caption files of the videos and the list of placed labels (labels.txt).
+// caption files of the videos, the list of placed labels (labels.txt), the texts written on every
+// picture (written.txt) and the bare scenes of the photographs (bare/).
 
 #include "BuildCache.h"
 #include "IconSet.h"
@@ -13,6 +14,7 @@
 #include "PictureMaker.h"
 #include "PlaceTable.h"
 #include "SceneBook.h"
+#include "WrittenTexts.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -141,6 +143,7 @@ int generate(const Options& options) {
         if (entry.kind == "photo" || entry.kind == "view") photographs[entry.path] = entry.size();
     const SceneBook scenes = SceneBook::load(options.scenes, photographs, places);
     BuildCache cache(options.work / "fingerprints.txt");
+    WrittenTexts written(options.work / "written.txt");
     FontCache fonts(options.font);
     PictureMaker pictures(fonts, icons, scenes);
     MediaMaker media(options.out, options.work, options.font);
@@ -158,7 +161,7 @@ int generate(const Options& options) {
         if (cache.isCurrent(options.out, entry.path, fingerprint)) continue;
         ++made;
         if (entry.isPicture()) {
-            pictures.make(entry, colour, options.out);
+            written.set(entry.path, pictures.make(entry, colour, options.out));
             if (scene) pictures.makeBare(entry, options.work / "bare");
             cache.record(entry.path, fingerprint);
         } else if (entry.kind == "licence") {
@@ -184,6 +187,7 @@ int generate(const Options& options) {
     }
     const bool ok = std::all_of(succeeded.begin(), succeeded.end(), [](char s) { return s != 0; });
     cache.save();
+    written.save();
     std::cout << "halvard_assetgen: " << made << " of " << manifest.entries().size() << " files made\n";
     return ok ? 0 : 1;
 }
