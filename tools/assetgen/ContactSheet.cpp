@@ -1,0 +1,163 @@
+// halvard_contact_sheets: lays the generated pictures onto a few sheets a person can look through in
+// a minute: the rooms and the views as the game shows them (the photograph with the pictures the
+// game lays over it at the places it reports), the items at bar and close-up size, the pictures
+// lying in rooms, the story and everything else.
+//
+//   halvard_contact_sheets --manifest assets/manifest.txt --assets build/assets
+//                          --places tools/scenes/places.txt --out build/contact-sheets
+
+#include "Canvas.h"
+#include "Manifest.h"
+#include "Painter.h"
+#include "PlaceTable.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string_view>
+
+using namespace halvard::assets;
+
+namespace {
+
+// One sheet: which pictures it holds and how large each is shown.
+struct SheetRule {
+    const char* name;
+    int cellWidth;
+    std::function<bool(const ManifestEntry&)> holds;
+};
+
+bool isItem(const ManifestEntry& e, const char* look) {
+    return e.kind == "item" && e.args[2] == look;
+}
+
+const std::vector<SheetRule>& sheetRules() {
+    static const std::vector<SheetRule> rules = {
+        {"rooms", 320, [](const ManifestEntry& e) { return e.kind == "photo"; }},
+        {"views", 180, [](const ManifestEntry& e) { return e.kind == "view"; }},
+        {"items-bar", 110, [](const ManifestEntry& e) { return isItem(e, "bar"); }},
+        {"items-closeup", 220, [](const ManifestEntry& e) { return isItem(e, "closeup"); }},
+        {"items-lying", 130, [](const ManifestEntry& e) { return isItem(e, "lying"); }},
+        {"story", 180, [](const ManifestEntry& e) { return e.path.starts_with("GameStory/"); }},
+        {"other", 160, [](const ManifestEntry&) { return true; }},
+    };
+    return rules;
+}
+
+SDL_Surface* loadPicture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+// Paints a straight-alpha ARGB surface scaled into the rectangle.
+void paintScaled(Painter& painter, SDL_Surface* picture, double x, double y, double w, double h) {
+    Canvas copy(picture->w, picture->h);
+    SDL_BlitSurface(picture, nullptr, copy.surface(), nullptr);
+    copy.premultiply();
+    cairo_surface_t* source = cairo_image_surface_create_for_data(copy.pixels(), CAIRO_FORMAT_ARGB32,
+                                                                  picture->w, picture->h, copy.pitch());
+    cairo_t* cr = painter.cairo();
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / picture->w, h / picture->h);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(source);
+}
+
+void makeSheet(const SheetRule& rule, const std::vector<const ManifestEntry*>& entries,
+               const std::filesystem::path& assets, const PlaceTable& places,
+               const std::filesystem::path& out) {
+    const int columns = std::max(1, 2400 / (rule.cellWidth + 12));
+    int cellHeight = 0;
+    for (const ManifestEntry* e : entries) {
+        const auto [w, h] = e->size();
+        cellHeight = std::max(cellHeight, w ? rule.cellWidth * h / w : 0);
+    }
+    cellHeight = std::min(cellHeight, rule.cellWidth * 2) + 22;
+    const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
+    Canvas sheet(columns * (rule.cellWidth + 12) + 12, rows * (cellHeight + 12) + 12);
+    {
+        Painter painter(sheet);
+        painter.rect(0, 0, painter.width(), painter.height(), {48, 48, 56, 255});
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const ManifestEntry& e = *entries[i];
+            const double x = 12 + static_cast<int>(i) % columns * (rule.cellWidth + 12);
+            const double y = 12 + static_cast<int>(i) / columns * (cellHeight + 12);
+            SDL_Surface* picture = loadPicture(assets / e.path);
+            if (!picture) continue;
+            const double scale =
+                std::min(double(rule.cellWidth) / picture->w, double(cellHeight - 22) / picture->h);
+            const double w = picture->w * scale;
+            const double h = picture->h * scale;
+            // A checked ground shows what is transparent.
+            for (int cy = 0; cy < h; cy += 8)
+                for (int cx = 0; cx < w; cx += 8)
+                    painter.rect(x + cx, y + cy, std::min(8.0, w - cx), std::min(8.0, h - cy),
+                                 (cx / 8 + cy / 8) % 2 ? Colour{90, 90, 100, 255}
+                                                       : Colour{120, 120, 130, 255});
+            paintScaled(painter, picture, x, y, w, h);
+            // The pictures the game lays over a photograph, where it lays them.
+            for (const Place& place : places.of(e.path)) {
+                if (place.kind != "object" || !place.key.ends_with(".png")) continue;
+                if (SDL_Surface* over = loadPicture(assets / place.key)) {
+                    paintScaled(painter, over, x + place.x * scale, y + place.y * scale, place.w * scale,
+                                place.h * scale);
+                    SDL_FreeSurface(over);
+                }
+            }
+            SDL_FreeSurface(picture);
+            const auto name = std::filesystem::path(e.path).filename().string();
+            painter.text(name, x + rule.cellWidth / 2.0, y + cellHeight - 11, 13, rule.cellWidth,
+                         {230, 230, 230, 255}, false, false);
+        }
+    }
+    sheet.save(out / (std::string(rule.name) + ".png"));
+    std::cout << (out / (std::string(rule.name) + ".png")).string() << ": " << entries.size()
+              << " pictures\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::filesystem::path> options;
+    for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+    for (const char* flag : {"--manifest", "--assets", "--places", "--out"}) {
+        if (!options.count(flag)) {
+            std::cerr
+                << "usage: halvard_contact_sheets --manifest FILE --assets DIR --places FILE --out DIR\n";
+            return 2;
+        }
+    }
+    if (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0) return 1;
+    try {
+        const Manifest manifest = Manifest::load(options["--manifest"]);
+        const PlaceTable places = PlaceTable::load(options["--places"]);
+        std::filesystem::create_directories(options["--out"]);
+        std::vector<std::vector<const ManifestEntry*>> sheets(sheetRules().size());
+        for (const auto& entry : manifest.entries()) {
+            if (!entry.isPicture() || entry.kind == "sheet") continue;
+            for (std::size_t r = 0; r < sheetRules().size(); ++r) {
+                if (!sheetRules()[r].holds(entry)) continue;
+                sheets[r].push_back(&entry);
+                break;
+            }
+        }
+        for (std::size_t r = 0; r < sheetRules().size(); ++r)
+            makeSheet(sheetRules()[r], sheets[r], options["--assets"], places, options["--out"]);
+    } catch (const std::exception& error) {
+        std::cerr << "halvard_contact_sheets: " << error.what() << '\n';
+        return 1;
+    }
+    IMG_Quit();
+    return 0;
+}
