@@ -125,6 +125,34 @@ void Backdrop::outside(Painter& p, double x, double y, double w, double h, doubl
     cairo_restore(cr);
 }
 
+void Backdrop::tower(Painter& p, double cx, double top, double height, double width) {
+    cairo_t* cr = p.cairo();
+    const double foot = top + height;
+    // The shaft, pale concrete lit from the west.
+    cairo_move_to(cr, cx - width * 0.16, foot);
+    cairo_line_to(cr, cx - width * 0.06, top + height * 0.14);
+    cairo_line_to(cr, cx + width * 0.06, top + height * 0.14);
+    cairo_line_to(cr, cx + width * 0.16, foot);
+    cairo_close_path(cr);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(cx - width * 0.16, 0, cx + width * 0.16, 0);
+    cairo_pattern_add_color_stop_rgb(shade, 0, 0.86, 0.88, 0.86);
+    cairo_pattern_add_color_stop_rgb(shade, 1, 0.56, 0.62, 0.64);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    // The main deck's ring with its windows lit, and the smaller special deck above it.
+    const auto deck = [&](double y, double half, double thick) {
+        p.ellipse(cx, y + thick, half, thick * 0.6, {70, 86, 96, 255});
+        p.rect(cx - half, y, 2 * half, thick, {214, 220, 222, 255});
+        p.rect(cx - half, y + thick * 0.3, 2 * half, thick * 0.4, {255, 214, 120, 255});
+        p.ellipse(cx, y, half, thick * 0.6, {236, 240, 240, 255});
+    };
+    deck(top + height * 0.36, width / 2, height * 0.05);
+    deck(top + height * 0.2, width * 0.3, height * 0.04);
+    p.rect(cx - width * 0.012, top, width * 0.024, height * 0.16, {180, 186, 190, 255});
+    p.ellipse(cx, top, width * 0.02, width * 0.02, {255, 80, 60, 255});
+}
+
 void Backdrop::below(Painter& p, double x, double y, double w, double h, unsigned seed) {
     p.rect(x, y, w, h, {60, 74, 70, 255});
     // Streets and roofs seen from straight above.
@@ -143,6 +171,14 @@ void Backdrop::draw(Painter& p, const Scene& scene) {
     const double w = p.width();
     const double h = p.height();
     const FloorColours c = floorColours(scene.floor);
+    if (scene.backdrop == "clear") return;
+    if (scene.backdrop == "tower") {
+        // The tower from its foot against the outside all round.
+        outside(p, 0, 0, w, h, scene.facing, 60, 0.8);
+        tower(p, w / 2, h * 0.04, h * 0.76, w * 0.42);
+        p.rect(0, h * 0.8, w, h * 0.2, {96, 92, 88, 255});
+        return;
+    }
     if (scene.backdrop == "dark") {
         p.verticalGradient(0, 0, w, h, {12, 14, 24, 255}, {30, 30, 44, 255});
         return;

@@ -21,6 +21,10 @@ public:
     // The outside seen through a window rectangle, centred on the bearing, fov degrees wide.
     static void outside(Painter& painter, double x, double y, double w, double h, double bearing, double fov,
                         double horizon);
+    // Our tower: a pale shaft narrowing upwards, the main deck's ring and above it the special
+    // deck's, the mast on top; cx is its middle, top the mast's tip, height to its foot, width the
+    // main deck's.
+    static void tower(Painter& painter, double cx, double top, double height, double width);
     // The city far below, seen through the glass floor.
     static void below(Painter& painter, double x, double y, double w, double h, unsigned seed);
 };

@@ -60,6 +60,21 @@ const Drawing drawings[] = {
     {"queue", Shape::person, {90, 110, 170, 255}, "busts-in-silhouette"},
     {"tourists", Shape::person, {170, 90, 90, 255}, "camera-with-flash"},
     {"man-red-cap", Shape::person, {220, 40, 40, 255}, "man-standing"},
+    // The story's people, each always the same figure in the same colours: Ryo in blue, Mika in red,
+    // Ryo's little brother in green, the stranger in the corner in grey.
+    {"ryo", Shape::person, {40, 90, 200, 255}, "man"},
+    {"mika", Shape::person, {220, 50, 70, 255}, "woman"},
+    {"brother", Shape::person, {40, 160, 80, 255}, "boy"},
+    {"stranger", Shape::person, {110, 110, 120, 255}, "man-detective"},
+    {"phone", Shape::icon, {}, "mobile-phone"},
+    {"ring", Shape::icon, {}, "ring"},
+    {"heart", Shape::icon, {}, "red-heart"},
+    {"message", Shape::icon, {}, "speech-balloon"},
+    {"radio", Shape::icon, {}, "radio"},
+    {"moon", Shape::icon, {}, "crescent-moon"},
+    {"sunrise", Shape::icon, {}, "sunrise"},
+    {"medal", Shape::icon, {}, "1st-place-medal"},
+    {"box", Shape::icon, {}, "package"},
     {"man-blue-cap", Shape::person, {40, 90, 220, 255}, "man-standing"},
     {"speaker", Shape::icon, {}, "speaker-high-volume"},
     {"camera", Shape::icon, {}, "video-camera"},
@@ -146,7 +161,8 @@ void words(Painter& p, const std::string& text, double cx, double cy, double w, 
     p.text(text.substr(slash + 3), cx, cy + size * 0.6, size, w * 0.92, ink, outlined);
 }
 
-void drawShape(Painter& p, const IconSet& icons, const Scene& scene, const Drawing& d, const SceneObject& o) {
+void drawShape(Painter& p, const IconSet& icons, const Scene& scene, const Drawing& d, const SceneObject& o,
+               bool padded) {
     const double x = std::max(0, o.x), y = std::max(0, o.y);
     const double w = std::min(o.x + o.w, p.width()) - x, h = std::min(o.y + o.h, p.height()) - y;
     if (w <= 0 || h <= 0) return;
@@ -156,7 +172,8 @@ void drawShape(Painter& p, const IconSet& icons, const Scene& scene, const Drawi
     // A soft pad under the object, darker on a light ground and lighter on a dark one, so that the
     // place reads as something to look at even where the object is slim.
     const bool light = p.brightness(x, y, w, h) > 110;
-    p.roundRect(x, y, w, h, side * 0.12, light ? Colour{30, 26, 40, 120} : Colour{255, 250, 230, 120});
+    if (padded)
+        p.roundRect(x, y, w, h, side * 0.12, light ? Colour{30, 26, 40, 120} : Colour{255, 250, 230, 120});
     switch (d.shape) {
     case Shape::icon:
         groundShadow(p, x, y, w, h);
@@ -265,8 +282,12 @@ void drawShape(Painter& p, const IconSet& icons, const Scene& scene, const Drawi
     case Shape::person:
         groundShadow(p, x, y, w, h);
         p.icon(icons, d.icon, x, y + h * 0.08, w, h * 0.92);
+        // A standing figure wears its colour as a cap; a face as a scarf under the chin.
         if (std::strcmp(d.icon, "man-standing") == 0)
             p.ellipse(x + w / 2, y + h * 0.1, side * 0.18, side * 0.08, d.colour);
+        else
+            p.roundRect(x + w / 2 - side * 0.3, y + h * 0.08 + (h * 0.92 + side) / 2 - side * 0.12,
+                        side * 0.6, side * 0.12, side * 0.05, d.colour);
         break;
     case Shape::bench:
         groundShadow(p, x, y, w, h);
@@ -291,8 +312,9 @@ std::vector<std::string> drawingIcons() {
     return names;
 }
 
-void drawObject(Painter& painter, const IconSet& icons, const Scene& scene, const SceneObject& object) {
-    drawShape(painter, icons, scene, *find(object.drawing), object);
+void drawObject(Painter& painter, const IconSet& icons, const Scene& scene, const SceneObject& object,
+                bool padded) {
+    drawShape(painter, icons, scene, *find(object.drawing), object, padded);
 }
 
 } // namespace halvard::assets

@@ -14,7 +14,9 @@ namespace halvard::assets {
 bool isDrawing(const std::string& name);
 // The icons the drawings use, for the check that the set has them all.
 std::vector<std::string> drawingIcons();
-// Draws the object on the scene's picture.
-void drawObject(Painter& painter, const IconSet& icons, const Scene& scene, const SceneObject& object);
+// Draws the object on the scene's picture; on a photograph (padded) it stands on a soft pad that
+// sets the place apart from its ground.
+void drawObject(Painter& painter, const IconSet& icons, const Scene& scene, const SceneObject& object,
+                bool padded);
 
 } // namespace halvard::assets

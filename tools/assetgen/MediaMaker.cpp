@@ -21,7 +21,8 @@ std::vector<std::string> ffmpeg(std::vector<std::string> inputs, const std::file
 
 } // namespace
 
-std::vector<std::string> MediaMaker::command(const ManifestEntry& entry) const {
+std::vector<std::string> MediaMaker::command(const ManifestEntry& entry,
+                                             const std::filesystem::path& still) const {
     const auto out = root_ / entry.path;
     std::filesystem::create_directories(out.parent_path());
     const auto seconds = entry.args.empty() ? std::string("1") : entry.args[0];
@@ -64,8 +65,11 @@ std::vector<std::string> MediaMaker::command(const ManifestEntry& entry) const {
         const std::string draw = "drawtext=fontfile=" + font_.string() + ":textfile=" + caption.string() +
                                  ":fontsize=20:fontcolor=white:box=1:boxcolor=black@0.6:boxborderw=6"
                                  ":line_spacing=6:x=(w-text_w)/2:y=h-text_h-24";
-        return ffmpeg({"-f", "lavfi", "-i", "testsrc=duration=" + seconds + ":size=352x288:rate=15", "-vf",
-                       draw, "-pix_fmt", "yuv420p", "-c:v", "libx264", "-movflags", "+faststart"},
+        // A slow push in towards the middle of the still, 15 frames a second.
+        const std::string move =
+            "zoompan=z='1+0.004*on':x='iw/2-iw/zoom/2':y='ih/2-ih/zoom/2':d=1:s=352x288:fps=15,";
+        return ffmpeg({"-loop", "1", "-framerate", "15", "-t", seconds, "-i", still.string(), "-vf",
+                       move + draw, "-pix_fmt", "yuv420p", "-c:v", "libx264", "-movflags", "+faststart"},
                       out);
     }
     throw std::runtime_error("no media command for kind " + entry.kind);

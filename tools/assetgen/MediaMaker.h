@@ -9,14 +9,15 @@
 namespace halvard::assets {
 
 // Builds the ffmpeg command lines for sounds and videos: distinct short tones, loopable music,
-// silence, and test-pattern clips with a caption.
+// silence, and clips that move slowly over a drawn still with a caption.
 class MediaMaker {
 public:
     MediaMaker(std::filesystem::path root, std::filesystem::path work, std::filesystem::path font)
         : root_(std::move(root)), work_(std::move(work)), font_(std::move(font)) {}
 
-    // The program and arguments that write the entry's file.
-    std::vector<std::string> command(const ManifestEntry& entry) const;
+    // The program and arguments that write the entry's file; a video moves over the still picture.
+    std::vector<std::string> command(const ManifestEntry& entry,
+                                     const std::filesystem::path& still = {}) const;
 
 private:
     std::filesystem::path root_;

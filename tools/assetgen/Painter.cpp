@@ -10,7 +10,9 @@
 
 // Fontconfig, under Pango, keeps its configuration and font lists until the process ends and never
 // hands them back; the leak check of a sanitizer build would report them at every exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace halvard::assets {
 namespace {

@@ -102,7 +102,7 @@ std::vector<std::string> PictureMaker::make(const ManifestEntry& entry, Colour f
     } else if (entry.kind == "clearpic") {
         drawClear(canvas, folderColour);
         drawLabels(canvas, entry, {255, 255, 255, 255}, true);
-    } else if (entry.kind == "photo" || entry.kind == "view") {
+    } else if (entry.kind == "photo" || entry.kind == "view" || entry.kind == "story") {
         drawScene(canvas, entry);
     } else if (entry.kind == "item") {
         const std::string& look = entry.args[2];
@@ -136,7 +136,9 @@ void PictureMaker::drawScene(Canvas& canvas, const ManifestEntry& entry) {
     {
         Painter painter(canvas);
         Backdrop::draw(painter, scene);
-        for (const SceneObject& object : scene.objects) drawObject(painter, icons_, scene, object);
+        const bool photograph = entry.kind == "photo" || entry.kind == "view";
+        for (const SceneObject& object : scene.objects)
+            drawObject(painter, icons_, scene, object, photograph);
     }
     drawSceneWords(canvas, entry);
 }
@@ -176,6 +178,17 @@ void PictureMaker::drawSceneWords(Canvas& canvas, const ManifestEntry& entry) {
                     lineHeight * 3 / 4, w * 9 / 12, white, false);
 }
 
+void PictureMaker::makeStill(const ManifestEntry& entry, const std::filesystem::path& file) {
+    Canvas canvas(stillWidth, stillHeight);
+    {
+        Painter painter(canvas);
+        const Scene& scene = scenes_.of(entry.path);
+        Backdrop::draw(painter, scene);
+        for (const SceneObject& object : scene.objects) drawObject(painter, icons_, scene, object, false);
+    }
+    canvas.save(file);
+}
+
 void PictureMaker::makeBare(const ManifestEntry& entry, const std::filesystem::path& root) {
     const auto [w, h] = entry.size();
     Canvas canvas(w, h);
@@ -191,15 +204,26 @@ void PictureMaker::drawSheet(Canvas& canvas, const ManifestEntry& entry) {
     const int h = canvas.height();
     const Colour sky = Colour::fromHex(entry.args[3]);
     canvas.fill(sky);
-    // The tower across the whole picture, so that the tiles only make sense together.
-    const Colour tower{214, 72, 48, 255};
-    for (int y = h / 12; y < h * 92 / 100; y += 2) {
-        const int half = 6 + (y - h / 12) * w / (3 * h);
-        canvas.fillRect(w / 2 - half, y, 2 * half, 2, tower);
+    // The tower across the whole picture, so that the tiles only make sense together, and something
+    // of its own on every tile around it: the sun (or the moon under a dark sky) and a cloud above,
+    // birds and a tree beside it, the city and the river at its foot.
+    {
+        Painter painter(canvas);
+        const bool dark = !sky.isLight() && sky.r + sky.g + sky.b < 200;
+        painter.ellipse(w * 0.16, h * 0.14, w * 0.07, w * 0.07,
+                        dark ? Colour{240, 236, 200, 255} : Colour{255, 200, 60, 255});
+        painter.icon(icons_, "cloud", w * 0.7, h * 0.05, w * 0.26, h * 0.2);
+        painter.icon(icons_, "bird", w * 0.08, h * 0.42, w * 0.18, h * 0.16);
+        painter.icon(icons_, "deciduous-tree", w * 0.74, h * 0.5, w * 0.22, h * 0.3);
+        for (int b = 0; b < 8; ++b) {
+            const double bx = w * (0.02 + 0.12 * b);
+            const double bh = h * (0.06 + 0.03 * ((b * 5) % 4));
+            painter.rect(bx, h * 0.92 - bh, w * 0.09, bh, {90, 96, 118, 255});
+        }
+        Backdrop::tower(painter, w * 0.5, h * 0.04, h * 0.88, w * 0.34);
+        painter.rect(0, h * 0.92, w, h * 0.08, {70, 130, 70, 255});
+        painter.rect(w * 0.1, h * 0.95, w * 0.8, h * 0.02, {80, 140, 200, 255});
     }
-    canvas.fillRect(w / 2 - w / 6, h * 38 / 100, w / 3, h / 16, {240, 240, 240, 255});
-    canvas.fillRect(w / 2 - w / 10, h * 22 / 100, w / 5, h / 20, {240, 240, 240, 255});
-    canvas.fillRect(0, h * 92 / 100, w, h - h * 92 / 100, {70, 130, 70, 255});
     const auto [tw, th] = parseSize(entry.args[1]);
     const auto names = sheetFrameNames(entry);
     const Colour ink = sky.isLight() ? Colour{20, 20, 28, 255} : Colour{255, 255, 255, 255};

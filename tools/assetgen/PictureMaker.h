@@ -33,6 +33,10 @@ public:
     // Writes a photograph's bare scene (its ground without objects or words) as a PNG at the
     // entry's path under root, for the check that every place shows something.
     void makeBare(const ManifestEntry& entry, const std::filesystem::path& root);
+    // Writes the drawing a video moves over (its scene, without words) as a PNG.
+    static constexpr int stillWidth = 704;
+    static constexpr int stillHeight = 576;
+    void makeStill(const ManifestEntry& entry, const std::filesystem::path& file);
     // The texts the entry places with "@X,Y", where make() draws them.
     std::vector<PlacedLabel> placedLabels(const ManifestEntry& entry);
 

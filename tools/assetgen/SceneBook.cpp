@@ -90,8 +90,8 @@ SceneBook SceneBook::parse(const std::string& text, const std::string& fileName,
             scene->source = start;
         } else if (verb == "backdrop") {
             fields >> scene->backdrop;
-            static const std::set<std::string> backdrops{"deck",   "hall",       "wall",
-                                                         "window", "glassfloor", "dark"};
+            static const std::set<std::string> backdrops{"deck",       "hall", "wall",  "window",
+                                                         "glassfloor", "dark", "tower", "clear"};
             if (!backdrops.count(scene->backdrop)) fail(at, "unknown backdrop " + scene->backdrop);
         } else if (verb == "floor") {
             fields >> scene->floor;

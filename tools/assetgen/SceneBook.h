@@ -29,7 +29,7 @@ struct SceneObject {
 // What a photograph shows: the ground it is drawn on and its objects.
 struct Scene {
     std::string path;
-    std::string backdrop = "deck"; // deck, hall, wall, window, glassfloor, dark
+    std::string backdrop = "deck"; // deck, hall, wall, window, glassfloor, dark, tower, clear
     std::string floor = "main";    // ground, main, special: the colours of the floor
     double facing = 0;             // compass bearing the picture looks to (0 north, 90 east)
     std::vector<SceneObject> objects;
@@ -41,7 +41,8 @@ struct Scene {
 //
 //   picture PATH                 a new scene (PATH as the asset list gives it)
 //   like PATH                    starts it as a copy of an earlier scene (a picture variant)
-//   backdrop NAME                deck, hall, wall, window, glassfloor or dark
+//   backdrop NAME                deck, hall, wall, window, glassfloor, dark, tower (the tower from
+//                                outside) or clear (nothing: a figure on a transparent picture)
 //   floor NAME                   ground, main or special
 //   facing DEGREES               where the picture looks (0 north, 90 east, 180 south, 270 west)
 //   draw DRAWING at KEY [| TEXT]          on the game's place KEY of this picture

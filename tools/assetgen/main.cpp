@@ -150,10 +150,10 @@ void writeLabels(const Manifest& manifest, PictureMaker& pictures, const std::fi
 
 // The files an entry makes besides its own: a sheet's property list, a photograph's bare scene and the
 // texts a picture writes (one a line), all shared through the cache with the entry.
-std::vector<SharedCache::File> filesOf(const ManifestEntry& entry, const Options& options, bool scene) {
+std::vector<SharedCache::File> filesOf(const ManifestEntry& entry, const Options& options, bool bare) {
     std::vector<SharedCache::File> files{{"file", options.out / entry.path}};
     if (entry.kind == "sheet") files.push_back({"plist", options.out / sheetPlistPath(entry)});
-    if (scene) files.push_back({"bare", (options.work / "bare" / entry.path).replace_extension(".png")});
+    if (bare) files.push_back({"bare", (options.work / "bare" / entry.path).replace_extension(".png")});
     if (entry.isPicture()) files.push_back({"written", options.work / "written" / (entry.path + ".txt")});
     return files;
 }
@@ -173,9 +173,14 @@ int generate(const Options& options) {
     const std::string iconsVersion = readText(options.icons / "package.json");
     const std::string generatorStamp = sourceStamp(options.sources);
     const PlaceTable places = PlaceTable::load(options.scenes / "places.txt");
+    // Every picture drawn from a scene, a video's still at the still's size.
     SceneBook::Sizes photographs;
-    for (const auto& entry : manifest.entries())
-        if (entry.kind == "photo" || entry.kind == "view") photographs[entry.path] = entry.size();
+    for (const auto& entry : manifest.entries()) {
+        if (entry.kind == "photo" || entry.kind == "view" || entry.kind == "story")
+            photographs[entry.path] = entry.size();
+        if (entry.kind == "video")
+            photographs[entry.path] = {PictureMaker::stillWidth, PictureMaker::stillHeight};
+    }
     const SceneBook scenes = SceneBook::load(options.scenes, photographs, places);
     BuildCache cache(options.work / "fingerprints.txt");
     const SharedCache shared(options.cache);
@@ -201,7 +206,8 @@ int generate(const Options& options) {
             std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' + std::to_string(colour.b) +
             '\n' + (scene ? scenes.fingerprintText(entry.path) : std::string()));
         if (cache.isCurrent(options.out, entry.path, fingerprint)) continue;
-        const auto files = filesOf(entry, options, scene);
+        const bool bare = entry.kind == "photo" || entry.kind == "view";
+        const auto files = filesOf(entry, options, bare);
         if (shared.fetch(fingerprint, files)) {
             ++copied;
             cache.record(entry.path, fingerprint);
@@ -211,7 +217,7 @@ int generate(const Options& options) {
         if (entry.isPicture()) {
             writeLines(options.work / "written" / (entry.path + ".txt"),
                        pictures.make(entry, colour, options.out));
-            if (scene) pictures.makeBare(entry, options.work / "bare");
+            if (bare) pictures.makeBare(entry, options.work / "bare");
         } else if (entry.kind == "licence") {
             const auto target = options.out / entry.path;
             std::filesystem::create_directories(target.parent_path());
@@ -222,7 +228,13 @@ int generate(const Options& options) {
             std::filesystem::copy_file(options.font, target,
                                        std::filesystem::copy_options::overwrite_existing);
         } else {
-            jobs.emplace_back(entry.path, media.command(entry));
+            std::filesystem::path still;
+            if (entry.kind == "video") {
+                still =
+                    options.work / "stills" / (std::filesystem::path(entry.path).stem().string() + ".png");
+                pictures.makeStill(entry, still);
+            }
+            jobs.emplace_back(entry.path, media.command(entry, still));
             pendingMedia.push_back({&entry, fingerprint});
             continue;
         }
