@@ -5,6 +5,9 @@
 //
 //   halvard_contact_sheets --manifest assets/manifest.txt --assets build/assets
 //                          --places tools/scenes/places.txt --out build/contact-sheets
+//
+// With --update-thumbnails DIR or --check-thumbnails DIR instead of --out it writes or checks the
+// thumbnails of the rooms and views that the tree keeps (tests/pictures/thumbnails/).
 
 #include "Canvas.h"
 #include "Manifest.h"
@@ -14,10 +17,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string_view>
 
 using namespace halvard::assets;
@@ -74,6 +80,100 @@ void paintScaled(Painter& painter, SDL_Surface* picture, double x, double y, dou
     cairo_surface_destroy(source);
 }
 
+// The picture as the game shows it: a photograph with the pictures the game lays over it, where it
+// lays them (the places it reports), scaled by scale with its corner at (x, y).
+void paintAsShown(Painter& painter, SDL_Surface* picture, const ManifestEntry& e,
+                  const std::filesystem::path& assets, const PlaceTable& places, double x, double y,
+                  double scale) {
+    paintScaled(painter, picture, x, y, picture->w * scale, picture->h * scale);
+    for (const Place& place : places.of(e.path)) {
+        if (place.kind != "object" || !place.key.ends_with(".png")) continue;
+        if (SDL_Surface* over = loadPicture(assets / place.key)) {
+            paintScaled(painter, over, x + place.x * scale, y + place.y * scale, place.w * scale,
+                        place.h * scale);
+            SDL_FreeSurface(over);
+        }
+    }
+}
+
+// A thumbnail of every room and view as the game shows it, 64 pixels wide, by its picture's path
+// ("/" turned into "."), for the regression check that keeps them in the tree.
+constexpr int thumbnailWidth = 64;
+
+std::filesystem::path thumbnailName(const ManifestEntry& e) {
+    std::string name = e.path;
+    std::replace(name.begin(), name.end(), '/', '.');
+    return std::filesystem::path(name).replace_extension(".png");
+}
+
+// The mean difference of each channel (red, green, blue, alpha) of two pictures of one size, 0 to 1.
+std::array<double, 4> channelDifference(SDL_Surface* a, SDL_Surface* b) {
+    std::array<double, 4> sums{};
+    for (int y = 0; y < a->h; ++y) {
+        const auto* ra = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
+        const auto* rb = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
+        for (int x = 0; x < a->w * 4; ++x) sums[x % 4] += std::abs(ra[x] - rb[x]);
+    }
+    for (double& sum : sums) sum /= 255.0 * a->w * a->h;
+    return sums;
+}
+
+// Writes the thumbnails into folder (update), or compares them with the ones there (check): a
+// thumbnail missing, left over, of another size or differing by more than 3 % in a channel (the
+// pictures differ by up to 2.6 % between processors) fails. Returns the number of failures.
+int thumbnails(const Manifest& manifest, const std::filesystem::path& assets, const PlaceTable& places,
+               const std::filesystem::path& folder, bool update) {
+    int failures = 0;
+    std::set<std::filesystem::path> expected;
+    if (update) std::filesystem::create_directories(folder);
+    for (const auto& e : manifest.entries()) {
+        if (e.kind != "photo" && e.kind != "view") continue;
+        SDL_Surface* picture = loadPicture(assets / e.path);
+        if (!picture) {
+            std::cerr << e.path << ": cannot be read\n";
+            ++failures;
+            continue;
+        }
+        const double scale = double(thumbnailWidth) / picture->w;
+        Canvas thumbnail(thumbnailWidth, std::max(1, int(std::lround(picture->h * scale))));
+        {
+            Painter painter(thumbnail);
+            paintAsShown(painter, picture, e, assets, places, 0, 0, scale);
+        }
+        SDL_FreeSurface(picture);
+        const auto file = folder / thumbnailName(e);
+        expected.insert(file.filename());
+        if (update) {
+            thumbnail.save(file);
+            continue;
+        }
+        SDL_Surface* kept = loadPicture(file);
+        SDL_Surface* made = SDL_ConvertSurfaceFormat(thumbnail.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!kept || kept->w != made->w || kept->h != made->h) {
+            std::cerr << file.string() << ": " << (kept ? "another size" : "missing") << '\n';
+            ++failures;
+        } else {
+            const auto difference = channelDifference(kept, made);
+            if (*std::max_element(difference.begin(), difference.end()) > 0.03) {
+                std::cerr << file.string() << ": differs by " << std::lround(100 * difference[2])
+                          << " % red, " << std::lround(100 * difference[1]) << " % green, "
+                          << std::lround(100 * difference[0]) << " % blue, "
+                          << std::lround(100 * difference[3]) << " % alpha\n";
+                ++failures;
+            }
+        }
+        if (kept) SDL_FreeSurface(kept);
+        SDL_FreeSurface(made);
+    }
+    if (!update && std::filesystem::is_directory(folder))
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            if (!expected.count(file.path().filename())) {
+                std::cerr << file.path().string() << ": no room or view has it\n";
+                ++failures;
+            }
+    return failures;
+}
+
 void makeSheet(const SheetRule& rule, const std::vector<const ManifestEntry*>& entries,
                const std::filesystem::path& assets, const PlaceTable& places,
                const std::filesystem::path& out) {
@@ -105,16 +205,7 @@ void makeSheet(const SheetRule& rule, const std::vector<const ManifestEntry*>& e
                     painter.rect(x + cx, y + cy, std::min(8.0, w - cx), std::min(8.0, h - cy),
                                  (cx / 8 + cy / 8) % 2 ? Colour{90, 90, 100, 255}
                                                        : Colour{120, 120, 130, 255});
-            paintScaled(painter, picture, x, y, w, h);
-            // The pictures the game lays over a photograph, where it lays them.
-            for (const Place& place : places.of(e.path)) {
-                if (place.kind != "object" || !place.key.ends_with(".png")) continue;
-                if (SDL_Surface* over = loadPicture(assets / place.key)) {
-                    paintScaled(painter, over, x + place.x * scale, y + place.y * scale, place.w * scale,
-                                place.h * scale);
-                    SDL_FreeSurface(over);
-                }
-            }
+            paintAsShown(painter, picture, e, assets, places, x, y, scale);
             SDL_FreeSurface(picture);
             const auto name = std::filesystem::path(e.path).filename().string();
             painter.text(name, x + rule.cellWidth / 2.0, y + cellHeight - 11, 13, rule.cellWidth,
@@ -131,33 +222,47 @@ void makeSheet(const SheetRule& rule, const std::vector<const ManifestEntry*>& e
 int main(int argc, char** argv) {
     std::map<std::string, std::filesystem::path> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
-    for (const char* flag : {"--manifest", "--assets", "--places", "--out"}) {
-        if (!options.count(flag)) {
-            std::cerr
-                << "usage: halvard_contact_sheets --manifest FILE --assets DIR --places FILE --out DIR\n";
+    const bool thumbnailsOnly = options.count("--update-thumbnails") || options.count("--check-thumbnails");
+    for (const char* flag : {"--manifest", "--assets", "--places"}) {
+        if (!options.count(flag) || (!thumbnailsOnly && !options.count("--out"))) {
+            std::cerr << "usage: halvard_contact_sheets --manifest FILE --assets DIR --places FILE "
+                         "(--out DIR | --update-thumbnails DIR | --check-thumbnails DIR)\n";
             return 2;
         }
     }
     if (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0) return 1;
+    int result = 0;
     try {
         const Manifest manifest = Manifest::load(options["--manifest"]);
         const PlaceTable places = PlaceTable::load(options["--places"]);
-        std::filesystem::create_directories(options["--out"]);
-        std::vector<std::vector<const ManifestEntry*>> sheets(sheetRules().size());
-        for (const auto& entry : manifest.entries()) {
-            if (!entry.isPicture() || entry.kind == "sheet") continue;
-            for (std::size_t r = 0; r < sheetRules().size(); ++r) {
-                if (!sheetRules()[r].holds(entry)) continue;
-                sheets[r].push_back(&entry);
-                break;
+        if (thumbnailsOnly) {
+            const bool update = options.count("--update-thumbnails") != 0;
+            const int failures =
+                thumbnails(manifest, options["--assets"], places,
+                           options[update ? "--update-thumbnails" : "--check-thumbnails"], update);
+            if (failures)
+                std::cerr << failures
+                          << " thumbnails differ; if the pictures changed on purpose, write them again "
+                             "with scripts/update_thumbnails.sh\n";
+            result = failures ? 1 : 0;
+        } else {
+            std::filesystem::create_directories(options["--out"]);
+            std::vector<std::vector<const ManifestEntry*>> sheets(sheetRules().size());
+            for (const auto& entry : manifest.entries()) {
+                if (!entry.isPicture() || entry.kind == "sheet") continue;
+                for (std::size_t r = 0; r < sheetRules().size(); ++r) {
+                    if (!sheetRules()[r].holds(entry)) continue;
+                    sheets[r].push_back(&entry);
+                    break;
+                }
             }
+            for (std::size_t r = 0; r < sheetRules().size(); ++r)
+                makeSheet(sheetRules()[r], sheets[r], options["--assets"], places, options["--out"]);
         }
-        for (std::size_t r = 0; r < sheetRules().size(); ++r)
-            makeSheet(sheetRules()[r], sheets[r], options["--assets"], places, options["--out"]);
     } catch (const std::exception& error) {
         std::cerr << "halvard_contact_sheets: " << error.what() << '\n';
-        return 1;
+        result = 1;
     }
     IMG_Quit();
-    return 0;
+    return result;
 }
