@@ -7,7 +7,8 @@
 //                          --places tools/scenes/places.txt --out build/contact-sheets
 //
 // With --update-thumbnails DIR or --check-thumbnails DIR instead of --out it writes or checks the
-// thumbnails of the rooms and views that the tree keeps (tests/pictures/thumbnails/).
+// thumbnails of the rooms, views and screens that the tree keeps (tests/pictures/thumbnails/);
+// --screens DIR gives the screen shots (a folder of shots per script).
 
 #include "Canvas.h"
 #include "Manifest.h"
@@ -97,7 +98,8 @@ void paintAsShown(Painter& painter, SDL_Surface* picture, const ManifestEntry& e
 }
 
 // A thumbnail of every room and view as the game shows it, 64 pixels wide, by its picture's path
-// ("/" turned into "."), for the regression check that keeps them in the tree.
+// ("/" turned into "."), and of every screen shot, for the regression check that keeps them in the
+// tree.
 constexpr int thumbnailWidth = 64;
 
 std::filesystem::path thumbnailName(const ManifestEntry& e) {
@@ -122,15 +124,34 @@ std::array<double, 4> channelDifference(SDL_Surface* a, SDL_Surface* b) {
 // thumbnail missing, left over, of another size or differing by more than 3 % in a channel (the
 // pictures differ by up to 2.6 % between processors) fails. Returns the number of failures.
 int thumbnails(const Manifest& manifest, const std::filesystem::path& assets, const PlaceTable& places,
-               const std::filesystem::path& folder, bool update) {
+               const std::filesystem::path& screens, const std::filesystem::path& folder, bool update) {
     int failures = 0;
     std::set<std::filesystem::path> expected;
     if (update) std::filesystem::create_directories(folder);
-    for (const auto& e : manifest.entries()) {
-        if (e.kind != "photo" && e.kind != "view") continue;
-        SDL_Surface* picture = loadPicture(assets / e.path);
+    // What to thumbnail: every room and view as the game shows it, and every screen shot a script took
+    // (screens/SCRIPT/NAME.png, named screen.SCRIPT.NAME.png).
+    struct Source {
+        std::filesystem::path file;
+        const ManifestEntry* entry; // a room or view, else a screen shot
+        std::filesystem::path name;
+    };
+    std::vector<Source> sources;
+    for (const auto& e : manifest.entries())
+        if (e.kind == "photo" || e.kind == "view") sources.push_back({assets / e.path, &e, thumbnailName(e)});
+    if (!screens.empty() && std::filesystem::is_directory(screens)) {
+        std::vector<std::filesystem::path> shots;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(screens))
+            if (file.path().extension() == ".png") shots.push_back(file.path());
+        std::sort(shots.begin(), shots.end());
+        for (const auto& shot : shots)
+            sources.push_back(
+                {shot, nullptr,
+                 "screen." + shot.parent_path().filename().string() + "." + shot.filename().string()});
+    }
+    for (const Source& source : sources) {
+        SDL_Surface* picture = loadPicture(source.file);
         if (!picture) {
-            std::cerr << e.path << ": cannot be read\n";
+            std::cerr << source.file.string() << ": cannot be read\n";
             ++failures;
             continue;
         }
@@ -138,10 +159,13 @@ int thumbnails(const Manifest& manifest, const std::filesystem::path& assets, co
         Canvas thumbnail(thumbnailWidth, std::max(1, int(std::lround(picture->h * scale))));
         {
             Painter painter(thumbnail);
-            paintAsShown(painter, picture, e, assets, places, 0, 0, scale);
+            if (source.entry)
+                paintAsShown(painter, picture, *source.entry, assets, places, 0, 0, scale);
+            else
+                paintScaled(painter, picture, 0, 0, picture->w * scale, picture->h * scale);
         }
         SDL_FreeSurface(picture);
-        const auto file = folder / thumbnailName(e);
+        const auto file = folder / source.name;
         expected.insert(file.filename());
         if (update) {
             thumbnail.save(file);
@@ -168,7 +192,7 @@ int thumbnails(const Manifest& manifest, const std::filesystem::path& assets, co
     if (!update && std::filesystem::is_directory(folder))
         for (const auto& file : std::filesystem::directory_iterator(folder))
             if (!expected.count(file.path().filename())) {
-                std::cerr << file.path().string() << ": no room or view has it\n";
+                std::cerr << file.path().string() << ": no room, view or screen has it\n";
                 ++failures;
             }
     return failures;
@@ -226,7 +250,7 @@ int main(int argc, char** argv) {
     for (const char* flag : {"--manifest", "--assets", "--places"}) {
         if (!options.count(flag) || (!thumbnailsOnly && !options.count("--out"))) {
             std::cerr << "usage: halvard_contact_sheets --manifest FILE --assets DIR --places FILE "
-                         "(--out DIR | --update-thumbnails DIR | --check-thumbnails DIR)\n";
+                         "(--out DIR | (--update-thumbnails | --check-thumbnails) DIR [--screens DIR])\n";
             return 2;
         }
     }
@@ -238,7 +262,7 @@ int main(int argc, char** argv) {
         if (thumbnailsOnly) {
             const bool update = options.count("--update-thumbnails") != 0;
             const int failures =
-                thumbnails(manifest, options["--assets"], places,
+                thumbnails(manifest, options["--assets"], places, options["--screens"],
                            options[update ? "--update-thumbnails" : "--check-thumbnails"], update);
             if (failures)
                 std::cerr << failures
