@@ -75,6 +75,7 @@ const Drawing drawings[] = {
     {"sunrise", Shape::icon, {}, "sunrise"},
     {"medal", Shape::icon, {}, "1st-place-medal"},
     {"box", Shape::icon, {}, "package"},
+    {"drink", Shape::icon, {}, "tropical-drink"},
     {"man-blue-cap", Shape::person, {40, 90, 220, 255}, "man-standing"},
     {"speaker", Shape::icon, {}, "speaker-high-volume"},
     {"camera", Shape::icon, {}, "video-camera"},
