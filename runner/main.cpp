@@ -24,9 +24,9 @@
 namespace {
 
 int usage() {
-    //   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
-    //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
-    //                                   [--draw-log FILE] [--places FILE]
+    std::cerr << "usage: halvard [--language ja|en] [--headless (--script FILE | --demo) [--data DIR] "
+                 "[--assets DIR|PACKAGE] [--shots DIR] [--transcript FILE] [--frames FILE] [--draw-log FILE] "
+                 "[--places FILE]]\n";
     return 2;
 }
 
