@@ -12,23 +12,14 @@
 #include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
 #include "game/data/SavePoint.h"
+#include "game/data/SaveStart.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
 
 bool GameApplication::onLaunch() {
     RecordMaps::startEmpty();
 
-    setAsideUnreadableSaveFile();
-    sqlite3* db = openDB();
-    const bool newSave = createDBTable(db, false);
-    SavePoint::restorePendingSettings(db);
-    closeDB(db);
-    // The records of a saved game are gone with the file: no continue.
-    if (newSave && ProgressFlags::getBool(Flag::gameDataIsSave)) {
-        engine::logLine("save", "the save database was created anew; the saved game it held is gone");
-        ProgressFlags::setBool(Flag::gameDataIsSave, false);
-        SavePoint::save();
-    }
+    SaveStart::judgeAndLoad();
     SavePoint::install();
     SavePoint::setFailureHandler([] {
         // Before the title has loaded a table, the current language's one.

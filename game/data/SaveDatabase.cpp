@@ -89,6 +89,8 @@ bool isIdentifier(const std::string& name) {
     return true;
 }
 
+} // namespace
+
 bool tableExists(sqlite3* db, const char* name) {
     sqlite3_stmt* stmt = nullptr;
     bool found = false;
@@ -114,8 +116,6 @@ bool isReadableSave(sqlite3* db) {
         if (tableExists(db, table) && exec(db, query) != SQLITE_OK) return false;
     return true;
 }
-
-} // namespace
 
 std::string saveFilePath() {
     return engine::Files::getInstance()->getWritableDir() + "halvard.db";
@@ -252,20 +252,16 @@ void markRecordsSaved() {
     for (auto& [key, item] : *RecordMaps::items()) item->markSaved();
 }
 
-bool setAsideUnreadableSaveFile() {
+std::string setSaveFileAside(bool copy) {
     namespace fs = std::filesystem;
     const std::string path = saveFilePath();
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return false;
-    sqlite3* db = nullptr;
-    // Read-write, so that a journal left by a killed process is rolled back.
-    bool readable =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK && isReadableSave(db);
-    closeDB(db);
-    if (readable) return false;
     const std::string aside = path + ".broken-" + std::to_string(std::time(nullptr));
-    fs::rename(path, aside, ec);
-    if (fs::exists(path + "-journal")) fs::rename(path + "-journal", aside + "-journal", ec);
-    engine::logWarning("save", "unreadable save file moved to " + aside + "; starting a new save");
-    return true;
+    std::error_code ec;
+    if (copy) {
+        fs::copy_file(path, aside, ec);
+    } else {
+        fs::rename(path, aside, ec);
+        if (!ec && fs::exists(path + "-journal", ec)) fs::rename(path + "-journal", aside + "-journal", ec);
+    }
+    return ec ? std::string() : aside;
 }

@@ -64,7 +64,13 @@ bool convertMapToDBOnItem(sqlite3* db, SavedRows rows = SavedRows::all);
 bool hasUnsavedRecords();
 void markRecordsSaved();
 
-// When the file exists but is no readable database, or its tables cannot be
-// read, renames it to "halvard.db.broken-<unix time>" and logs one line, so
-// the next open starts a fresh save. Returns whether it did so.
-bool setAsideUnreadableSaveFile();
+// The table exists in the file.
+bool tableExists(sqlite3* db, const char* name);
+// The file passes SQLite's own check and both tables, where present, answer
+// the loaders' queries.
+bool isReadableSave(sqlite3* db);
+
+// Moves the file (with its journal) to "halvard.db.broken-<unix time>", or
+// copies it there and keeps it in use; returns the new path, or the empty
+// text when that failed. Start-up's judgement (SaveStart) decides when.
+std::string setSaveFileAside(bool copy);

@@ -48,11 +48,12 @@ sqlite3* openForWriting(bool sync) {
     return db;
 }
 
-// Replaces the copy in the database by contents (none when empty).
+// Replaces the copy in the database by contents; empty contents (the
+// settings did not change) keep the copy there, which still holds them.
 bool writePendingSettings(sqlite3* db, const std::string& contents) {
+    if (contents.empty()) return true;
     if (sqlite3_exec(db, "delete from pending_settings", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
-    if (contents.empty()) return true;
     sqlite3_stmt* stmt = nullptr;
     bool ok =
         sqlite3_prepare_v2(db, "insert into pending_settings values (?)", -1, &stmt, nullptr) == SQLITE_OK;
@@ -175,12 +176,11 @@ bool restorePendingSettings(sqlite3* db) {
     using Restored = engine::SettingsStore::Restored;
     Restored restored = store()->restore(contents);
     if (restored == Restored::unreadable)
-        engine::logLine("save", "the settings copy kept with the last save is unreadable; ignored");
+        engine::logWarning("save", "the settings copy kept with the last save is unreadable; ignored");
     else if (restored != Restored::same)
         engine::logLine("save", "settings completed from the copy kept with the last save");
-    // Kept until the settings file holds it (the next save writes it again).
-    if (restored != Restored::notWritten)
-        sqlite3_exec(db, "delete from pending_settings", nullptr, nullptr, nullptr);
+    // The copy stays: it is the settings' second store, read again at every
+    // start in case the file is lost.
     return restored == Restored::written || restored == Restored::notWritten;
 }
 

@@ -11,8 +11,9 @@
 // A kill before 1 commits leaves both stores as of the previous frame; a kill
 // after it leaves the copy in the database, and the next start writes the
 // copy to the settings file before anything reads it (restorePendingSettings).
-// The copy is the whole store, so writing it again is harmless: it is removed
-// by the next commit (or at start) rather than by a transaction of its own.
+// The copy is the whole store and stays in the database (a save whose
+// settings did not change keeps it): the settings' second store, from which
+// a start recovers a lost or unreadable settings file.
 //
 // A failed write is told once per kind (the database, the settings file) on
 // standard error, and the failure handler runs each time saving turns from
@@ -46,8 +47,9 @@ bool save(Mode mode = Mode::frame);
 // file written. False (maps unchanged) when the transaction failed.
 bool reset(bool sync);
 
-// At start, on the opened save: a settings copy that a kill kept from the
-// settings file is written to it and removed. Returns whether there was one.
+// At start, on the opened save: a settings copy newer than the settings file
+// (a kill came between the two steps, or the file is lost) is written to it.
+// Returns whether the settings changed.
 bool restorePendingSettings(sqlite3* db);
 
 } // namespace SavePoint

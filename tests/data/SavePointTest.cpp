@@ -97,6 +97,7 @@ TEST_F(SavePointTest, UnchangedFramesAndValuesSetToWhatIsHeldTouchNoFile) {
 // committed with the records completes the settings at the next start.
 TEST_F(SavePointTest, ASettingsCopyLeftByAKillIsAppliedBeforeAnythingReadsTheSettings) {
     launch();
+    ProgressFlags::setBool(Flag::gameDataIsSave, true);
     ProgressFlags::setInt(Flag::keyHintStatus, 1);
     frame();
     const std::string before = fileBytes(settingsPath());
@@ -112,8 +113,9 @@ TEST_F(SavePointTest, ASettingsCopyLeftByAKillIsAppliedBeforeAnythingReadsTheSet
     restart();
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5);
     EXPECT_EQ(items().at("8")->getIsUsed(), 1);
-    EXPECT_EQ(saveLog.size(), 1u) << ::testing::PrintToString(saveLog);
-    EXPECT_EQ(query("select count(*) from pending_settings"), (Table{{"0"}}));
+    ASSERT_EQ(saveLog.size(), 1u) << ::testing::PrintToString(saveLog);
+    // Kept: the settings' second store.
+    EXPECT_EQ(query("select count(*) from pending_settings"), (Table{{"1"}}));
     engine::SettingsStore::destroyInstance();
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5) << "the file itself was not completed";
 

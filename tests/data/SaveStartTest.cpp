@@ -1,0 +1,184 @@
+// The start of a run judges the save database and the settings together:
+// each state of the two stores, made on real files, and what the start then
+// offers (a continue or not), keeps (the records), sets aside and says.
+
+#include "SaveFixture.h"
+
+#include "game/data/ProgressFlags.h"
+#include "game/data/SaveStart.h"
+
+#include <fstream>
+
+namespace {
+
+using SaveStart::DatabaseState;
+
+class SaveStartTest : public SaveFixture {
+protected:
+    static void frame() { engine::Stage::getInstance()->playFrame(1.f / 60); }
+
+    // A game in progress on both stores: item 8 used, hint chapter 5.
+    void playedGame() {
+        launch();
+        ProgressFlags::setBool(Flag::gameDataIsSave, true);
+        ProgressFlags::setInt(Flag::keyHintStatus, 5);
+        items().at("8")->setIsEnable(1);
+        items().at("8")->setIsUsed(1);
+        frame();
+        engine::SettingsStore::destroyInstance();
+    }
+    int filesNamed(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_))
+            n += entry.path().filename().string().rfind(prefix, 0) == 0;
+        return n;
+    }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(SaveStartTest, EachStateOfTheTwoStoresIsRecoveredOrSetAsideBeforeAnythingOverwritesIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        DatabaseState state;
+        bool continues;                // the title offers the saved game
+        bool recordsKept;              // item 8 is still used
+        int databasesAside;            // halvard.db.broken-* files
+        int settingsAside;             // settings.plist.broken-* files
+        std::vector<std::string> said; // the beginnings of the warnings
+    } cases[] = {
+        {"both stores readable", [] {}, DatabaseState::whole, true, true, 0, 0, {}},
+        {"settings file missing",
+         [this] { std::filesystem::remove(dir_ / "settings.plist"); },
+         DatabaseState::whole,
+         true,
+         true,
+         0,
+         0,
+         {}},
+        {"settings file unreadable",
+         [this] { write("settings.plist", "\x01garbage"); },
+         DatabaseState::whole,
+         true,
+         true,
+         0,
+         1,
+         {"unreadable settings file"}},
+        {"settings file of the wrong type",
+         [this] {
+             write("settings.plist",
+                   "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><integer>1</integer>"
+                   "</array></plist>");
+         },
+         DatabaseState::whole,
+         true,
+         true,
+         0,
+         1,
+         {"unreadable settings file"}},
+        {"settings lost from both stores",
+         [this] {
+             std::filesystem::remove(dir_ / "settings.plist");
+             query("delete from pending_settings");
+         },
+         DatabaseState::orphaned,
+         false,
+         true,
+         1,
+         0,
+         {"the settings of the saved game are gone"}},
+        {"database unreadable",
+         [this] { write("halvard.db", std::string(4096, 'x')); },
+         DatabaseState::unreadable,
+         false,
+         false,
+         1,
+         0,
+         {"unreadable save file moved to"}},
+        {"room table missing",
+         [this] { query("drop table room"); },
+         DatabaseState::incomplete,
+         false,
+         false,
+         1,
+         0,
+         {"save file without its room or item records"}},
+        {"item table missing",
+         [this] { query("drop table item"); },
+         DatabaseState::incomplete,
+         false,
+         false,
+         1,
+         0,
+         {"save file without its room or item records"}},
+        {"both tables empty",
+         [this] {
+             query("delete from room");
+             query("delete from item");
+         },
+         DatabaseState::incomplete,
+         false,
+         false,
+         1,
+         0,
+         {"save file without its room or item records"}},
+        {"database missing",
+         [this] { std::filesystem::remove(dbPath()); },
+         DatabaseState::absent,
+         false,
+         false,
+         0,
+         0,
+         {"no save database"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Stage::getInstance()->reset();
+        engine::SettingsStore::destroyInstance();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        playedGame();
+        c.spoil();
+        std::vector<std::string> said;
+        engine::setLogSink([&](const std::string& tag, const std::string& line) {
+            if ((tag == "save" || tag == "settings") && line.find("completed") == std::string::npos)
+                said.push_back(line);
+        });
+        EXPECT_EQ(SaveStart::inspectDatabase(),
+                  c.state == DatabaseState::orphaned ? DatabaseState::whole : c.state);
+        restart();
+        engine::setLogSink(nullptr);
+        EXPECT_EQ(ProgressFlags::getBool(Flag::gameDataIsSave), c.continues);
+        EXPECT_EQ(items().at("8")->getIsUsed(), c.recordsKept ? 1 : 0);
+        if (c.continues) EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5);
+        EXPECT_EQ(filesNamed("halvard.db.broken-"), c.databasesAside);
+        EXPECT_EQ(filesNamed("settings.plist.broken-"), c.settingsAside);
+        ASSERT_EQ(said.size(), c.said.size()) << ::testing::PrintToString(said);
+        for (size_t i = 0; i < said.size(); ++i) EXPECT_EQ(said[i].rfind(c.said[i], 0), 0u) << said[i];
+
+        // The next start finds a whole save and says nothing more.
+        frame();
+        said.clear();
+        engine::setLogSink([&](const std::string& tag, const std::string& line) {
+            if (tag == "save" || tag == "settings") said.push_back(line);
+        });
+        restart();
+        engine::setLogSink(nullptr);
+        EXPECT_TRUE(said.empty()) << ::testing::PrintToString(said);
+        EXPECT_EQ(SaveStart::inspectDatabase(), DatabaseState::whole);
+    }
+}
+
+TEST_F(SaveStartTest, AFirstStartSaysNothingAndSetsNothingAside) {
+    std::vector<std::string> said;
+    engine::setLogSink([&](const std::string&, const std::string& line) { said.push_back(line); });
+    EXPECT_EQ(SaveStart::inspectDatabase(), DatabaseState::absent);
+    launch();
+    EXPECT_TRUE(said.empty()) << ::testing::PrintToString(said);
+    EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave));
+    EXPECT_EQ(SaveStart::inspectDatabase(), DatabaseState::whole);
+}
+
+} // namespace
