@@ -7,6 +7,7 @@
 #include "game/data/RecordMaps.h"
 #include "game/data/SaveTransaction.h"
 #include "game/data/SeedRows.h"
+#include "game/data/StoredValues.h"
 
 #include <sqlite3.h>
 
@@ -43,10 +44,6 @@ int exec(sqlite3* db, const char* sql) {
 }
 
 // A cell of a table query as an integer; NULL and empty text read as 0.
-int cellInt(const char* cell) {
-    return cell ? std::atoi(cell) : 0;
-}
-
 std::string cellText(const char* cell) {
     return cell ? cell : "";
 }
@@ -145,7 +142,9 @@ bool tableIsNull(const std::string& name, sqlite3* db) {
     char sql[100];
     std::snprintf(sql, sizeof sql, "select count(*) from %s", name.c_str());
     int count = -1;
-    forEachRow(db, sql, [&](char** row) { count = cellInt(row[0]); });
+    forEachRow(db, sql, [&](char** row) {
+        if (!StoredValues::parse(row[0], count)) count = 0;
+    });
     return count == 0;
 }
 
@@ -196,31 +195,106 @@ void convertDBToMapOnItem() {
 void convertDBToMapOnRoom(sqlite3* db) {
     RoomMap* rooms = RecordMaps::rooms();
     forEachRow(db, kSelectRoomSql, [&](char** row) {
+        int id = 0;
+        if (!StoredValues::parse(row[0], id) || !StoredValues::isKnownRoom(id)) {
+            StoredValues::warn("room row " + cellText(row[0]) + ": no such room, ignored");
+            return;
+        }
         auto* room = GameMainRoom::create();
-        room->setRoomID(cellInt(row[0]));
-        room->setStatus(cellInt(row[1]));
+        room->setRoomID(id);
+        int status = 0;
+        const bool valid = StoredValues::parse(row[1], status) && status >= 0 &&
+                           status <= StoredValues::highestRoomStatus(id);
+        // A repaired value differs from the saved one, so the next save writes it.
+        room->setStatus(valid ? status : -1);
         room->markSaved();
-        rooms->insert(std::to_string(room->getRoomID()), room);
+        if (!valid) {
+            StoredValues::warn("room " + std::to_string(id) + ": status " + cellText(row[1]) +
+                               " unknown, now 0");
+            room->setStatus(0);
+        }
+        rooms->insert(std::to_string(id), room);
     });
 }
 
+namespace {
+
+// A link to another item: empty or NULL for none.
+int linkCell(const char* cell, int id, const char* field) {
+    int value = 0;
+    if (!cell || !*cell || StoredValues::parse(cell, value)) return value;
+    StoredValues::warn("item " + std::to_string(id) + ": " + field + " " + cell + " is no number, now none");
+    return 0;
+}
+
+// A flag stored as 0 or 1; repaired to 1 for another number, 0 for no number.
+int flagCell(GameMainItem& item, const char* cell, const char* field, bool& repaired) {
+    int value = 0;
+    const bool number = StoredValues::parse(cell, value);
+    if (number && (value == 0 || value == 1)) return value;
+    repaired = true;
+    const int fixed = number ? 1 : 0;
+    StoredValues::warn("item " + std::to_string(item.getItemID()) + ": " + field + " " + cellText(cell) +
+                       ", now " + std::to_string(fixed));
+    return fixed;
+}
+
+} // namespace
+
 void convertDBToMapOnItem(sqlite3* db) {
     ItemMap* items = RecordMaps::items();
+    // Items taken and not used whose slot cannot be: they get a free slot
+    // once every valid slot is known.
+    std::vector<GameMainItem*> unslotted;
+    std::vector<bool> held(StoredValues::barSlots + 1, false);
     forEachRow(db, kSelectItemSql, [&](char** row) {
+        int id = 0;
+        if (!StoredValues::parse(row[0], id) || !StoredValues::isKnownItem(id)) {
+            StoredValues::warn("item row " + cellText(row[0]) + ": no such item, ignored");
+            return;
+        }
         auto* item = GameMainItem::create();
-        item->setItemID(cellInt(row[0]));
-        item->setIsUsed(cellInt(row[1]));
-        item->setIsEnable(cellInt(row[2]));
+        item->setItemID(id);
+        bool repaired = false;
+        const int used = flagCell(*item, row[1], "isUsed", repaired);
+        const int taken = flagCell(*item, row[2], "isEnable", repaired);
         item->setImgName(cellText(row[3]));
         item->setImgBigName(cellText(row[4]));
-        item->setRelationItemID(cellInt(row[5]));
-        item->setComposedItemID(cellInt(row[6]));
-        item->setDecomposeItemID(cellInt(row[7]));
-        item->setNextStatusItemID(cellInt(row[8]));
-        item->setScrollIndex(cellInt(row[9]));
+        item->setRelationItemID(linkCell(row[5], id, "relationItemID"));
+        item->setComposedItemID(linkCell(row[6], id, "composedItemID"));
+        item->setDecomposeItemID(linkCell(row[7], id, "decomposeItemID"));
+        item->setNextStatusItemID(linkCell(row[8], id, "nextStatusItemID"));
+        int slot = 0;
+        const bool slotValid =
+            StoredValues::parse(row[9], slot) && slot >= 0 && slot <= StoredValues::barSlots;
+        if (!slotValid) {
+            repaired = true;
+            StoredValues::warn("item " + std::to_string(id) + ": slot " + cellText(row[9]) +
+                               " is no slot of the bar");
+        }
+        // Repaired records are saved as -1, so the next save writes the repair.
+        item->setIsUsed(repaired ? -1 : used);
+        item->setIsEnable(repaired ? -1 : taken);
+        item->setScrollIndex(repaired ? -1 : slot);
         item->markSaved();
-        items->insert(cellText(row[0]), item);
+        item->setIsUsed(used);
+        item->setIsEnable(taken);
+        item->setScrollIndex(slotValid ? slot : 0);
+        if (slotValid && slot > 0) held[size_t(slot)] = true;
+        if (!slotValid && taken && !used) unslotted.push_back(item);
+        items->insert(std::to_string(id), item);
     });
+    std::sort(unslotted.begin(), unslotted.end(),
+              [](GameMainItem* a, GameMainItem* b) { return a->getItemID() < b->getItemID(); });
+    for (GameMainItem* item : unslotted) {
+        // The first free slot, or none (taken and off the bar, as a full bar
+        // leaves an item).
+        int free = 1;
+        while (free <= StoredValues::barSlots && held[size_t(free)]) ++free;
+        if (free > StoredValues::barSlots) continue;
+        held[size_t(free)] = true;
+        item->setScrollIndex(free);
+    }
 }
 
 bool convertMapToDBOnRoom(sqlite3* db, SavedRows rows) {

@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/ScrollView.h"
+#include "game/data/StoredValues.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ class GameMainItemSprite;
 
 class GameMainItemView : public engine::Layer {
 public:
-    static constexpr int slotCount = 20;
+    static constexpr int slotCount = StoredValues::barSlots;
     static constexpr int flyingItemZOrder = 200;
     static constexpr const char* flyingItemName = "NewActionItem";
 

@@ -298,21 +298,21 @@ const std::vector<ConsistencyStep>& consistencySteps() {
           itemProbe("lit light slot", "30", &GameMainItem::getScrollIndex, 0, 1)}},
         {"viewRule",
          [] {
-             GameApplication::getRoomMapInstance()->at("241")->setStatus(0);
+             GameApplication::getRoomMapInstance()->at("252")->setStatus(0);
              setItem("7", 0, 0, 0);
              ProgressFlags::setInt(Flag::keyHintStatus, 4);
              DataCenter::getInstance()->setValueVectorForKey(DataCenter::split(kMemos),
                                                              ProgressFlags::key(Flag::notelist));
          },
          [] {
-             GameApplication::getRoomMapInstance()->at("241")->setStatus(1);
+             GameApplication::getRoomMapInstance()->at("252")->setStatus(1);
              setItem("7", 0, 1, 4);
              ProgressFlags::setInt(Flag::keyHintStatus, 5);
              auto memos = DataCenter::split(kMemos);
              memos[6] = engine::Value(1);
              DataCenter::getInstance()->setValueVectorForKey(memos, ProgressFlags::key(Flag::notelist));
          },
-         {{"view's room", [] { return room("241"); }, 0, 1},
+         {{"view's room", [] { return room("252"); }, 0, 1},
           itemProbe("drink ticket", "7", &GameMainItem::getIsEnable, 0, 1),
           flagProbe("hint chapter", Flag::keyHintStatus, 4, 5),
           memoProbe(6, 4, 1)}},
@@ -343,13 +343,13 @@ const std::vector<ConsistencyStep>& consistencySteps() {
           flagProbe("hint chapter", Flag::keyHintStatus, 3, 4)}},
         {"resetAtDialogue21",
          [] {
-             GameApplication::getRoomMapInstance()->at("241")->setStatus(3);
+             GameApplication::getRoomMapInstance()->at("263")->setStatus(2);
              setItem("41", 1, 1, 0);
              ProgressFlags::setBool(Flag::gameDataIsSave, true);
              ProgressFlags::setInt(Flag::currentRoomId, 243);
          },
          [] { resetSavedGame(NewGameCaller::endOfDialogue21); },
-         {{"room picture", [] { return room("241"); }, 3, 0},
+         {{"room picture", [] { return room("263"); }, 2, 0},
           itemProbe("ticket used", "41", &GameMainItem::getIsUsed, 1, 0),
           flagProbe("saved game", Flag::gameDataIsSave, 1, 0),
           flagProbe("room", Flag::currentRoomId, 243, 12)}},

@@ -5,6 +5,7 @@
 
 #include "game/app/GameHooks.h"
 #include "game/data/NewGameReset.h"
+#include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
 #include "game/data/SavePoint.h"
 #include "game/data/SeedRows.h"
@@ -86,7 +87,7 @@ TEST_F(SaveDatabaseTest, FirstStartCreatesSeedsAndLoadsBeforeTheFirstScene) {
 
 TEST_F(SaveDatabaseTest, LaterStartInsertsNothingAndLoadsTheStoredRecords) {
     launch();
-    query("update room set status = 4 where roomID = 171");
+    query("update room set status = 2 where roomID = 261");
     query("update item set isEnable = 1, scrollIndex = 2 where itemID = 7");
     Table roomsBefore = roomTable();
     Table itemsBefore = itemTable();
@@ -96,7 +97,7 @@ TEST_F(SaveDatabaseTest, LaterStartInsertsNothingAndLoadsTheStoredRecords) {
     EXPECT_EQ(itemTable(), itemsBefore);
     EXPECT_EQ(rooms().size(), 54u);
     EXPECT_EQ(items().size(), 39u);
-    EXPECT_EQ(rooms().at("171")->getStatus(), 4);
+    EXPECT_EQ(rooms().at("261")->getStatus(), 2);
     EXPECT_EQ(items().at("7")->getIsEnable(), 1);
     EXPECT_EQ(items().at("7")->getScrollIndex(), 2);
 }
@@ -268,5 +269,113 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"truncated", [](UnreadableSaveTest& t) { t.writeTruncated(); }},
                       BrokenFile{"foreignTables", [](UnreadableSaveTest& t) { t.writeForeignTables(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Stored values out of their range, as a damaged or hand-edited file holds
+// them: each is repaired once at the start, with one warning, and the repair
+// is written back.
+TEST_F(SaveDatabaseTest, StoredValuesOutOfRangeAreRepairedOnceWithOneWarningEach) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> damage; // statements on a saved game
+        std::function<void()> check;     // on the maps after the start
+        size_t warnings;
+    };
+    auto item = [](const char* id) { return GameApplication::getItemMapInstance()->at(id); };
+    auto slotOf = [&](const char* id) { return item(id)->getScrollIndex(); };
+    // Item 7 holds slot 1 in every case: a repaired item goes to slot 2.
+    const std::string taken41 = "update item set isEnable = 1, isUsed = 0, scrollIndex = ";
+    std::vector<std::string> fullBar;
+    int nextSlot = 2;
+    for (const ItemSeed& seed : itemSeedRows())
+        if (seed.itemID != 7 && seed.itemID != 41 && nextSlot <= 20)
+            fullBar.push_back("update item set isEnable = 1, scrollIndex = " + std::to_string(nextSlot++) +
+                              " where itemID = " + std::to_string(seed.itemID));
+    fullBar.push_back(taken41 + "-3 where itemID = 41");
+    const Case cases[] = {
+        {"a negative slot", {taken41 + "-3 where itemID = 41"}, [&] { EXPECT_EQ(slotOf("41"), 2); }, 1},
+        {"a slot of text", {taken41 + "'abc' where itemID = 41"}, [&] { EXPECT_EQ(slotOf("41"), 2); }, 1},
+        {"a slot past the bar", {taken41 + "21 where itemID = 41"}, [&] { EXPECT_EQ(slotOf("41"), 2); }, 1},
+        {"a slot past int",
+         {taken41 + "'1099511627776' where itemID = 41"},
+         [&] { EXPECT_EQ(slotOf("41"), 2); },
+         1},
+        {"two items without a slot take the free ones in item order",
+         {taken41 + "-1 where itemID = 41",
+          "update item set isEnable = 1, scrollIndex = 'x' where itemID = 9"},
+         [&] {
+             EXPECT_EQ(slotOf("9"), 2);
+             EXPECT_EQ(slotOf("41"), 3);
+         },
+         2},
+        {"a used item's bad slot is no slot",
+         {"update item set isEnable = 1, isUsed = 1, scrollIndex = -5 where itemID = 41"},
+         [&] { EXPECT_EQ(slotOf("41"), 0); },
+         1},
+        {"a full bar leaves the item taken and off the bar", fullBar,
+         [&] {
+             EXPECT_EQ(slotOf("41"), 0);
+             EXPECT_EQ(item("41")->getIsEnable(), 1);
+         },
+         1},
+        {"flags other than 0 and 1",
+         {"update item set isEnable = 5, isUsed = 'yes', scrollIndex = 0 where itemID = 41"},
+         [&] {
+             EXPECT_EQ(item("41")->getIsEnable(), 1);
+             EXPECT_EQ(item("41")->getIsUsed(), 0);
+             EXPECT_EQ(slotOf("41"), 0);
+         },
+         2},
+        {"an unknown item",
+         {"insert into item (ID, itemID, nextStatusItemID, isUsed, imgName, isEnable, scrollIndex) "
+          "values (999, 9999, 0, 0, 'x', 1, 3)"},
+         [&] { EXPECT_FALSE(GameApplication::getItemMapInstance()->contains("9999")); },
+         1},
+        {"an unknown room status",
+         {"update room set status = 7 where roomID = 252", "update room set status = 'x' where roomID = 111"},
+         [&] {
+             EXPECT_EQ(rooms().at("252")->getStatus(), 0);
+             EXPECT_EQ(rooms().at("111")->getStatus(), 0);
+         },
+         2},
+        {"an unknown room",
+         {"insert into room (roomID, floor, status) values (9999, 9, 0)"},
+         [&] { EXPECT_FALSE(rooms().contains("9999")); },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Stage::getInstance()->reset();
+        engine::SettingsStore::destroyInstance();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        launch();
+        ProgressFlags::setBool(Flag::gameDataIsSave, true);
+        engine::Stage::getInstance()->playFrame(1.f / 60);
+        query("update item set isEnable = 1, scrollIndex = 1 where itemID = 7");
+        for (const std::string& sql : c.damage) query(sql);
+        std::vector<std::string> said;
+        engine::setLogSink([&](const std::string& tag, const std::string& line) {
+            if (tag == "save") said.push_back(line);
+        });
+        restart();
+        EXPECT_EQ(said.size(), c.warnings) << ::testing::PrintToString(said);
+        EXPECT_EQ(slotOf("7"), 1);
+        c.check();
+        // Written back (rows nobody knows stay ignored): the next start
+        // finds the same records.
+        engine::Stage::getInstance()->playFrame(1.f / 60);
+        said.clear();
+        restart();
+        engine::setLogSink(nullptr);
+        c.check();
+        if (std::string(c.name).find("unknown item") == std::string::npos &&
+            std::string(c.name).find("unknown room") == std::string::npos)
+            EXPECT_TRUE(said.empty()) << ::testing::PrintToString(said);
+    }
+}
 
 } // namespace

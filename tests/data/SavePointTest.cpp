@@ -44,25 +44,25 @@ protected:
 TEST_F(SavePointTest, AFrameCommitsItsChangesAtItsEndAndAKillBeforeLosesThemAll) {
     launch();
     frame();
-    rooms().at("231")->setStatus(2);
+    rooms().at("261")->setStatus(2);
     items().at("41")->setIsEnable(1);
     items().at("41")->setScrollIndex(1);
     ProgressFlags::setInt(Flag::keyHintStatus, 4);
     // Memory is the truth at once; the files wait for the frame's end.
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4);
-    EXPECT_EQ(query("select status from room where roomID = 231"), (Table{{"0"}}));
+    EXPECT_EQ(query("select status from room where roomID = 261"), (Table{{"0"}}));
 
     restart(); // a kill before the frame ended
-    EXPECT_EQ(rooms().at("231")->getStatus(), 0);
+    EXPECT_EQ(rooms().at("261")->getStatus(), 0);
     EXPECT_EQ(items().at("41")->getIsEnable(), 0);
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 0);
 
-    rooms().at("231")->setStatus(2);
+    rooms().at("261")->setStatus(2);
     items().at("41")->setIsEnable(1);
     ProgressFlags::setInt(Flag::keyHintStatus, 4);
     frame();
     restart();
-    EXPECT_EQ(rooms().at("231")->getStatus(), 2);
+    EXPECT_EQ(rooms().at("261")->getStatus(), 2);
     EXPECT_EQ(items().at("41")->getIsEnable(), 1);
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4);
 }
