@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <plist/plist.h>
@@ -308,10 +309,25 @@ bool writeFileAtomically(const std::string& path, const std::string& data, bool 
     return true;
 }
 
+std::string asideName(const std::string& path) {
+    const std::string base = path + ".broken-" + std::to_string(std::time(nullptr));
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
 std::string takeOverTemporaryFile(const std::string& path) {
     const std::string tmp = path + ".tmp";
     std::error_code ec;
-    if (!fs::exists(tmp, ec)) return "";
+    const fs::file_status status = fs::symlink_status(tmp, ec);
+    if (!fs::exists(status)) return "";
+    if (!fs::is_regular_file(status)) {
+        const std::string aside = asideName(tmp);
+        fs::rename(tmp, aside, ec);
+        return ec ? "cannot move " + tmp + ", which is no file, aside"
+                  : tmp + " was no file; moved to " + aside;
+    }
     if (fs::exists(path, ec)) {
         fs::remove(tmp, ec);
         return "removed the unfinished " + tmp;

@@ -80,8 +80,12 @@ bool writeFileAtomically(const std::string& path, const std::string& data, bool 
                          Replace replace = Replace::overOld);
 // Before reading path: a temporary file left by a writer killed before its
 // rename is removed; when path is missing it is what the writer had finished
-// (see Replace::afterRemovingOld) and becomes path. Returns what it did, for
-// a log line ("" for nothing).
+// (see Replace::afterRemovingOld) and becomes path. Something other than a
+// file at the temporary path (a directory) is moved aside, so writing works
+// again. Returns what it did, for a log line ("" for nothing).
 std::string takeOverTemporaryFile(const std::string& path);
+// A free name to keep a damaged file under: path + ".broken-<unix time>",
+// with "-2", "-3", ... after it when that name is taken.
+std::string asideName(const std::string& path);
 
 } // namespace engine

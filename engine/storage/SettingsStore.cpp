@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -60,7 +59,7 @@ void SettingsStore::load() {
         return;
     }
     // Keep the unreadable file for inspection and start empty.
-    std::string aside = path_ + ".broken-" + std::to_string(std::time(nullptr));
+    std::string aside = asideName(path_);
     std::filesystem::rename(path_, aside, ec);
     logWarning("settings", "unreadable settings file (" + why + ") moved to " + aside + "; starting empty");
 }

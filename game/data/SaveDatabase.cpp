@@ -14,7 +14,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 
 const char* const kCreateRoomSql = "CREATE TABLE if not exists room (    ID integer NOT NULL PRIMARY KEY "
@@ -329,13 +328,14 @@ void markRecordsSaved() {
 std::string setSaveFileAside(bool copy) {
     namespace fs = std::filesystem;
     const std::string path = saveFilePath();
-    const std::string aside = path + ".broken-" + std::to_string(std::time(nullptr));
+    const std::string aside = engine::asideName(path);
     std::error_code ec;
     if (copy) {
         fs::copy_file(path, aside, ec);
-    } else {
-        fs::rename(path, aside, ec);
-        if (!ec && fs::exists(path + "-journal", ec)) fs::rename(path + "-journal", aside + "-journal", ec);
+        return ec ? "" : aside;
     }
-    return ec ? std::string() : aside;
+    fs::rename(path, aside, ec);
+    if (ec) return "";
+    if (fs::exists(path + "-journal", ec)) fs::rename(path + "-journal", aside + "-journal", ec);
+    return aside;
 }

@@ -70,7 +70,8 @@ bool tableExists(sqlite3* db, const char* name);
 // the loaders' queries.
 bool isReadableSave(sqlite3* db);
 
-// Moves the file (with its journal) to "halvard.db.broken-<unix time>", or
-// copies it there and keeps it in use; returns the new path, or the empty
-// text when that failed. Start-up's judgement (SaveStart) decides when.
+// Moves the file (with its journal) to "halvard.db.broken-<unix time>" (a
+// counter after it when that name is taken), or copies it there and keeps it
+// in use; returns the new path, or the empty text when that failed.
+// Start-up's judgement (SaveStart) decides when.
 std::string setSaveFileAside(bool copy);

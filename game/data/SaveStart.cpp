@@ -1,6 +1,8 @@
 #include "game/data/SaveStart.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
 #include "game/data/SavePoint.h"
@@ -16,12 +18,12 @@ namespace {
 using enum DatabaseState;
 
 constexpr Case kCases[] = {
-    {absent, false, false, true, "no save database; the saved game it held is gone, starting a new save"},
-    {unreadable, true, false, true, "unreadable save file moved to %s; starting a new save"},
-    {incomplete, true, false, true,
+    {absent, Aside::none, true, "no save database; the saved game it held is gone, starting a new save"},
+    {unreadable, Aside::move, true, "unreadable save file moved to %s; starting a new save"},
+    {incomplete, Aside::move, true,
      "save file without its room or item records moved to %s; starting a new save"},
-    {orphaned, false, true, false, "the settings of the saved game are gone; its records are kept in %s"},
-    {whole, false, false, false, nullptr},
+    {orphaned, Aside::copy, true, "the settings of the saved game are gone; its records are kept in %s"},
+    {whole, Aside::none, false, nullptr},
 };
 
 // Any record away from its new-game row: a game was played on this file.
@@ -36,10 +38,31 @@ bool holdsProgress(sqlite3* db) {
     return found;
 }
 
+// Nothing at all in the settings (no file, or one set aside, and no copy):
+// whatever the records hold, their game's flags are gone.
+bool settingsLost() {
+    return engine::SettingsStore::getInstance()->serialize() ==
+           engine::toXmlPlist(engine::Value(engine::Dict()));
+}
+
 std::string fill(const char* message, const std::string& path) {
     std::string out = message;
     if (size_t at = out.find("%s"); at != std::string::npos) out.replace(at, 2, path);
     return out;
+}
+
+// A directory (or anything but a file) where SQLite keeps its journal would
+// make a whole save unreadable: it goes aside, and the save is read as it is.
+void clearJournalPath() {
+    namespace fs = std::filesystem;
+    const std::string journal = saveFilePath() + "-journal";
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(journal, ec);
+    if (!fs::exists(status) || fs::is_regular_file(status)) return;
+    const std::string aside = engine::asideName(journal);
+    fs::rename(journal, aside, ec);
+    engine::logWarning("save", ec ? "cannot move " + journal + ", which is no file, aside"
+                                  : journal + " was no file; moved to " + aside);
 }
 
 } // namespace
@@ -51,6 +74,7 @@ const Case& caseFor(DatabaseState state) {
 }
 
 DatabaseState inspectDatabase() {
+    clearJournalPath();
     const std::string path = saveFilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return absent;
@@ -77,21 +101,22 @@ DatabaseState judgeAndLoad() {
     if (state == whole) {
         sqlite3* db = openDB();
         SavePoint::restorePendingSettings(db);
-        if (!ProgressFlags::getBool(Flag::gameDataIsSave) && holdsProgress(db)) state = orphaned;
+        if (settingsLost() && holdsProgress(db)) state = orphaned;
         closeDB(db);
     }
     const Case& row = caseFor(state);
     const bool savedGame = ProgressFlags::getBool(Flag::gameDataIsSave);
     std::string aside;
-    if (row.moveAside) aside = setSaveFileAside(false);
-    if (row.copyAside) aside = setSaveFileAside(true);
+    if (row.aside != Aside::none) aside = setSaveFileAside(row.aside == Aside::copy);
     if (row.message && (!aside.empty() || (row.endsSavedGame && savedGame)))
         engine::logWarning("save", fill(row.message, aside));
 
     sqlite3* db = openDB();
     createDBTable(db, false);
     closeDB(db);
-    if (row.endsSavedGame && savedGame) {
+    // Written even when it was false already: settings that were lost exist
+    // again, so the next start finds a whole save.
+    if (row.endsSavedGame && (savedGame || state == orphaned)) {
         ProgressFlags::setBool(Flag::gameDataIsSave, false);
         SavePoint::save();
     }

@@ -12,9 +12,9 @@
 //   - a database that cannot be read, or that lacks its room or item
 //     records (a table missing or empty), is set aside whole with one
 //     message, and the game starts new;
-//   - a readable database whose settings are gone (no file and no copy) is
-//     kept beside the new save with one message before a new game can
-//     overwrite it.
+//   - a readable database with progress whose settings are gone (no file,
+//     or an unreadable one, and no copy: the store holds nothing) is copied
+//     aside, with one message, before a new game could overwrite it.
 
 #include <string>
 
@@ -28,10 +28,15 @@ enum class DatabaseState {
     whole,      // readable records and their settings
 };
 
+enum class Aside {
+    none,
+    move, // renamed away before a new file is made
+    copy, // copied away and kept in use
+};
+
 struct Case {
     DatabaseState state;
-    bool moveAside;      // the file is renamed away before a new one is made
-    bool copyAside;      // the file is copied away and kept in use
+    Aside aside;
     bool endsSavedGame;  // "gameDataIsSave" becomes false
     const char* message; // %s: the path set aside; nullptr: nothing to say
 };
@@ -39,7 +44,8 @@ struct Case {
 // The row of the table for a state.
 const Case& caseFor(DatabaseState state);
 
-// What the database file is, looked at read-only.
+// What the database file is, looked at without changing it (a non-file
+// where its journal belongs is moved aside first, with a message).
 DatabaseState inspectDatabase();
 
 // The judgement at launch, then the database opened, completed and loaded

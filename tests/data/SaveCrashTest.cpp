@@ -18,6 +18,8 @@
 #include "game/data/ProgressFlags.h"
 #include "game/data/SaveDatabase.h"
 #include "game/data/SavePoint.h"
+#include "game/data/SeedRows.h"
+#include "game/data/StoredValues.h"
 
 #include <algorithm>
 #include <chrono>
@@ -161,25 +163,38 @@ TEST_F(SaveCrashTest, KilledFirstStartLeavesNoPartlySeededTable) {
     }
 }
 
+// A save's generation g, written only as values the records may hold: item
+// number k (in id order) is taken and used when bit k of g is set, and each
+// room that shows its status holds g modulo its number of pictures.
+struct Generation {
+    static void write(long long g) {
+        int bit = 0;
+        for (const ItemSeed& seed : itemSeedRows()) {
+            GameMainItem* item = GameApplication::getItemMapInstance()->at(std::to_string(seed.itemID));
+            const int set = int((g >> bit++) & 1);
+            item->setIsUsed(set);
+            item->setIsEnable(set);
+            item->setScrollIndex(0);
+        }
+        for (auto& [key, room] : *GameApplication::getRoomMapInstance())
+            room->setStatus(int(g % (StoredValues::highestRoomStatus(room->getRoomID()) + 1)));
+    }
+};
+
 TEST_F(SaveCrashTest, KilledBackgroundSaveLeavesOneWholeSave) {
     SCOPED_TRACE("random seed " + std::to_string(seed_));
     launch();
     auto oneSave = timeOf([] { SavePoint::save(SavePoint::Mode::background); });
-    int generation = 0;
+    long long generation = 0;
     for (int round = 0; round < killRounds(); ++round) {
         // Each save of the child writes a new generation into every field.
-        const int base = (round + 1) * 100000;
+        const long long base = (round + 1) * 100000LL;
         runAndKill(
             [&](int ready) {
                 app_.onLaunch();
                 signalReady(ready);
-                for (int g = base + 1;; ++g) {
-                    for (auto& [key, room] : rooms()) room->setStatus(g);
-                    for (auto& [key, item] : items()) {
-                        item->setIsUsed(g % 2);
-                        item->setIsEnable(g % 2);
-                        item->setScrollIndex(g);
-                    }
+                for (long long g = base + 1;; ++g) {
+                    Generation::write(g);
                     app_.onBackground();
                 }
             },
@@ -187,13 +202,21 @@ TEST_F(SaveCrashTest, KilledBackgroundSaveLeavesOneWholeSave) {
 
         ASSERT_EQ(rows("room"), 54) << "round " << round;
         ASSERT_EQ(rows("item"), 39) << "round " << round;
-        auto statuses = distinct("status", "room");
-        auto indices = distinct("scrollIndex", "item");
-        auto used = distinct("isUsed || isEnable", "item");
-        ASSERT_EQ(statuses.size(), 1u) << "round " << round << ": rooms from more than one save";
-        ASSERT_EQ(indices, statuses) << "round " << round << ": items and rooms from different saves";
-        int saved = std::stoi(statuses[0]);
-        ASSERT_EQ(used, std::vector<std::string>{std::to_string(saved % 2) + std::to_string(saved % 2)});
+        long long saved = 0;
+        int bit = 0;
+        for (const ItemSeed& seed : itemSeedRows()) {
+            auto row = query("select isUsed, isEnable, scrollIndex from item where itemID = " +
+                             std::to_string(seed.itemID));
+            ASSERT_EQ(row.size(), 1u);
+            ASSERT_EQ(row[0][0], row[0][1]) << "round " << round << ": item " << seed.itemID << " half saved";
+            ASSERT_EQ(row[0][2], "0");
+            saved |= (long long)(std::stoi(row[0][0])) << bit++;
+        }
+        for (auto& row : query("select roomID, status from room")) {
+            const int id = std::stoi(row[0]);
+            ASSERT_EQ(std::stoi(row[1]), saved % (StoredValues::highestRoomStatus(id) + 1))
+                << "round " << round << ": room " << id << " from another save than the items";
+        }
         ASSERT_GE(saved, generation) << "round " << round << ": an older save came back";
         generation = saved;
     }

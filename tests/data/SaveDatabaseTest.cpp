@@ -372,9 +372,11 @@ TEST_F(SaveDatabaseTest, StoredValuesOutOfRangeAreRepairedOnceWithOneWarningEach
         restart();
         engine::setLogSink(nullptr);
         c.check();
-        if (std::string(c.name).find("unknown item") == std::string::npos &&
-            std::string(c.name).find("unknown room") == std::string::npos)
+        const bool ignoredRow = std::string(c.name).find("unknown") != std::string::npos &&
+                                std::string(c.name).find("status") == std::string::npos;
+        if (!ignoredRow) {
             EXPECT_TRUE(said.empty()) << ::testing::PrintToString(said);
+        }
     }
 }
 

@@ -43,11 +43,12 @@ TEST_F(SaveStartTest, EachStateOfTheTwoStoresIsRecoveredOrSetAsideBeforeAnything
         const char* name;
         std::function<void()> spoil;
         DatabaseState state;
-        bool continues;                // the title offers the saved game
-        bool recordsKept;              // item 8 is still used
-        int databasesAside;            // halvard.db.broken-* files
-        int settingsAside;             // settings.plist.broken-* files
-        std::vector<std::string> said; // the beginnings of the warnings
+        bool continues;                 // the title offers the saved game
+        bool recordsKept;               // item 8 is still used
+        int databasesAside;             // halvard.db.broken-* files
+        int settingsAside;              // settings.plist.broken-* files
+        std::vector<std::string> said;  // the beginnings of the warnings
+        bool asideHoldsRecords = false; // the file set aside still has item 8 used
     } cases[] = {
         {"both stores readable", [] {}, DatabaseState::whole, true, true, 0, 0, {}},
         {"settings file missing",
@@ -88,7 +89,24 @@ TEST_F(SaveStartTest, EachStateOfTheTwoStoresIsRecoveredOrSetAsideBeforeAnything
          true,
          1,
          0,
-         {"the settings of the saved game are gone"}},
+         {"the settings of the saved game are gone"},
+         true},
+        {"a directory at the journal's path",
+         [this] { std::filesystem::create_directory(dir_ / "halvard.db-journal"); },
+         DatabaseState::whole,
+         true,
+         true,
+         0,
+         0,
+         {"halvard.db-journal was no file; moved to"}},
+        {"a directory at the settings file's temporary path",
+         [this] { std::filesystem::create_directory(dir_ / "settings.plist.tmp"); },
+         DatabaseState::whole,
+         true,
+         true,
+         0,
+         0,
+         {"settings.plist.tmp was no file; moved to"}},
         {"database unreadable",
          [this] { write("halvard.db", std::string(4096, 'x')); },
          DatabaseState::unreadable,
@@ -152,11 +170,27 @@ TEST_F(SaveStartTest, EachStateOfTheTwoStoresIsRecoveredOrSetAsideBeforeAnything
         engine::setLogSink(nullptr);
         EXPECT_EQ(ProgressFlags::getBool(Flag::gameDataIsSave), c.continues);
         EXPECT_EQ(items().at("8")->getIsUsed(), c.recordsKept ? 1 : 0);
-        if (c.continues) EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5);
+        if (c.continues) {
+            EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5);
+        }
         EXPECT_EQ(filesNamed("halvard.db.broken-"), c.databasesAside);
         EXPECT_EQ(filesNamed("settings.plist.broken-"), c.settingsAside);
+        if (c.asideHoldsRecords) {
+            for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+                if (entry.path().filename().string().rfind("halvard.db.broken-", 0) != 0) continue;
+                sqlite3* aside = nullptr;
+                sqlite3_open(entry.path().c_str(), &aside);
+                sqlite3_stmt* stmt = nullptr;
+                sqlite3_prepare_v2(aside, "select isUsed from item where itemID = 8", -1, &stmt, nullptr);
+                EXPECT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+                EXPECT_EQ(sqlite3_column_int(stmt, 0), 1);
+                sqlite3_finalize(stmt);
+                sqlite3_close(aside);
+            }
+        }
         ASSERT_EQ(said.size(), c.said.size()) << ::testing::PrintToString(said);
-        for (size_t i = 0; i < said.size(); ++i) EXPECT_EQ(said[i].rfind(c.said[i], 0), 0u) << said[i];
+        for (size_t i = 0; i < said.size(); ++i)
+            EXPECT_NE(said[i].find(c.said[i]), std::string::npos) << said[i];
 
         // The next start finds a whole save and says nothing more.
         frame();
@@ -169,6 +203,17 @@ TEST_F(SaveStartTest, EachStateOfTheTwoStoresIsRecoveredOrSetAsideBeforeAnything
         EXPECT_TRUE(said.empty()) << ::testing::PrintToString(said);
         EXPECT_EQ(SaveStart::inspectDatabase(), DatabaseState::whole);
     }
+}
+
+TEST_F(SaveStartTest, FilesSetAsideInTheSameSecondKeepNamesOfTheirOwn) {
+    playedGame();
+    for (int round = 0; round < 3; ++round) {
+        write("halvard.db", std::string(4096, 'x'));
+        write("settings.plist", "\x01garbage");
+        restart();
+    }
+    EXPECT_EQ(filesNamed("halvard.db.broken-"), 3);
+    EXPECT_EQ(filesNamed("settings.plist.broken-"), 3);
 }
 
 TEST_F(SaveStartTest, AFirstStartSaysNothingAndSetsNothingAside) {
