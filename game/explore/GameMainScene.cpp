@@ -327,8 +327,10 @@ void GameMainScene::resumeGameLayer(int roomId) {
         return;
     }
     if (position < 1 || position > 3 || !createArea(area)) {
-        // No saved room (0 before any room was entered) or an unknown one:
-        // start again at the ground floor's center room.
+        // A saved room that is no room: start again at the ground floor's
+        // center room, and say so.
+        engine::logWarning("play",
+                           "saved room " + std::to_string(roomId) + " is no room; continuing in room 012");
         createLayer01(12);
         return;
     }

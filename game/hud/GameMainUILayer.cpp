@@ -137,9 +137,12 @@ void GameMainUILayer::placeHostIcons(PictureItem* appPromotion, PictureItem* web
 
 void GameMainUILayer::onEnter() {
     Layer::onEnter();
+    // Coming back to the scene (from the web page the hint panel opens, a
+    // story chapter) the open hint panel blocks the screen beneath again.
     touchListener.add(this, {.began = std::bind_front(&GameMainUILayer::onTouchBegan, this),
                              .moved = std::bind_front(&GameMainUILayer::onTouchMoved, this),
-                             .ended = std::bind_front(&GameMainUILayer::onTouchEnded, this)});
+                             .ended = std::bind_front(&GameMainUILayer::onTouchEnded, this),
+                             .swallow = hintLayer && hintLayer->isVisible()});
 }
 
 void GameMainUILayer::onExit() {

@@ -64,6 +64,9 @@ void GameViewPointActionLayer::onEnter() {
                              .ended = std::bind_front(&GameViewPointActionLayer::onTouchEnded, this),
                              .swallow = true});
     GameMainBaseLayer::onEnter();
+    // A view may belong to a neighbouring room (2213 opens with room 221
+    // over room 222): a continued game starts in the room the player stands in.
+    if (GameMainBaseLayer* room = owningRoom()) ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, room->roomId);
     if (viewPointId == 2615) {
         // The telescope looks up from the top of the screen.
         background->setAnchorPoint(Vec2(0.5f, 1));

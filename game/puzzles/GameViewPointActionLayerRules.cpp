@@ -300,7 +300,6 @@ bool GameViewPointActionLayer::rule253() {
     if (inHand(penLight)) {
         penLightIn();
     } else {
-        box({"25F1A"});
         sayWords("25F1A", "_500381");
     }
     return true;

@@ -88,6 +88,9 @@ TEST_F(DialogueWiringTest, CloseUpViewsOpenOverTheOpenerAndChangeTheirPicture) {
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->viewPointId, 2213);
     EXPECT_EQ(opened->roomId, 221);
+    // A continue starts where the player stands, under the view.
+    frames(1);
+    EXPECT_EQ(ProgressFlags::getInt(Flag::saveRoomKeyGameEnd), center->roomId);
 
     GameViewPointActionLayer* band = openView(1711, 1711, 171);
     ProgressFlags::setInt(Flag::lockStatus1, 1);

@@ -48,6 +48,26 @@ TEST_F(AreaTest, ContinuingShowsTheSavedRoomOfItsArea) {
     }
 }
 
+TEST_F(AreaTest, ASavedRoomThatIsNoRoomIsSaidOnceAndContinuesInRoom012) {
+    // As stored: 2^40 does not fit the flag's 32 bits.
+    for (const char* stored : {"9999", "-12", "1099511627776", "0"}) {
+        SCOPED_TRACE(stored);
+        engine::SettingsStore::getInstance()->restore(
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                        "<key>saveRoomKeyGameEnd</key><integer>") +
+            stored + "</integer></dict></plist>");
+        std::vector<std::string> said;
+        engine::setLogSink([&](const std::string& tag, const std::string& line) {
+            if (tag == "play") said.push_back(line);
+        });
+        continueAt(ProgressFlags::getInt(Flag::saveRoomKeyGameEnd));
+        engine::setLogSink(nullptr);
+        EXPECT_EQ(shownRoomId(), 12);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("continuing in room 012"), std::string::npos) << said[0];
+    }
+}
+
 TEST_F(AreaTest, ContinuingDuringTheTutorialRewindsTheStep) {
     struct Case {
         int saved, step;

@@ -215,7 +215,23 @@ TEST_F(HintPanelTest, TheWebButtonOpensTheWebPageOverThePlay) {
     frames(2);
     Scene* running = Stage::getInstance()->getRunningScene();
     EXPECT_NE(running, play);
-    EXPECT_FALSE(childrenOf<WebViewLayer>(running).empty());
+    std::vector<WebViewLayer*> pages = childrenOf<WebViewLayer>(running);
+    ASSERT_EQ(pages.size(), 1u);
+
+    // Closed again: the panel is still up and still blocks what lies beneath
+    // it, the room's arrows and photograph.
+    engine::ui::Button* close = pages[0]->getCloseButton();
+    tap(close->getParent()->convertToWorldSpace(close->getPosition()));
+    frames(2);
+    ASSERT_EQ(Stage::getInstance()->getRunningScene(), play);
+    EXPECT_TRUE(hints()->isVisible());
+    GameMainBaseLayer* room = shownRoom();
+    tap(room->arrowLeft->getParent()->convertToWorldSpace(room->arrowLeft->getPosition()));
+    tap(320, 500);
+    frames(30);
+    EXPECT_EQ(shownRoom(), room);
+    EXPECT_EQ(room->roomId, 112);
+    EXPECT_TRUE(boxesOn(room).empty());
 }
 
 TEST_F(HintPanelTest, TopicsScrolledOutOfTheListCannotBeTapped) {

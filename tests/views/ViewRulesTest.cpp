@@ -183,7 +183,7 @@ const Row rows[] = {
          EXPECT_EQ(roomStatus(262), 1);
      }},
     {.name = "holder, other in hand", .room = 253, .v = 253, .h = 2534, .given = holding(19), .x = 0.575f,
-     .y = 0.44f, .says = {"25F1A", "25F1A"}},
+     .y = 0.44f, .says = {"25F1A"}, .endCode = 500381},
     {.name = "holder, pen light back", .room = 253, .v = 253, .h = 2535, .given = using_({42}), .x = 0.575f,
      .y = 0.44f, .opens = {{253, 2534}}, .inBar = {42}, .also = [](GameViewPointActionLayer*) {
          EXPECT_EQ(ViewTest::item(42)->getIsUsed(), 0);
