@@ -14,7 +14,7 @@ constexpr int sequenceZOrder = 20000;
 
 int TimedSequence::running_ = 0;
 
-TimedSequence* TimedSequence::start(float seconds, std::function<void()> end) {
+TimedSequence* TimedSequence::start(float seconds, std::function<void()> end, Shield shield) {
     Scene* scene = Stage::getInstance()->getRunningScene();
     if (!scene) {
         if (end) end();
@@ -24,8 +24,10 @@ TimedSequence* TimedSequence::start(float seconds, std::function<void()> end) {
     sequence->init();
     sequence->releaseLater();
     sequence->end_ = std::move(end);
+    sequence->shields_ = shield == Shield::wholeScreen;
     ++running_;
-    scene->addChild(sequence, sequenceZOrder, SceneTags::sequenceShield);
+    // Only a shielding sequence goes by the shield's tag, which screens look for.
+    scene->addChild(sequence, sequenceZOrder, sequence->shields_ ? SceneTags::sequenceShield : -1);
     sequence->scheduleOnce([sequence](float) { sequence->finish(); }, seconds, "TimedSequence.end");
     return sequence;
 }
@@ -47,6 +49,7 @@ int TimedSequence::runningCount() {
 
 void TimedSequence::onEnter() {
     Node::onEnter();
+    if (!shields_) return;
     touchListener_.add(
         this, {.began = &TouchListenerSlot::claimEvery, .swallow = true, .fixedPriority = touchPriority});
 }

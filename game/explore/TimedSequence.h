@@ -2,7 +2,9 @@
 // A timed step that must finish once it has started: a floor change, an
 // animation that gives or opens something, a delayed reward. While it runs it
 // holds a touch shield of its own over the whole screen (tag
-// SceneTags::sequenceShield, ahead of every other touch listener), and its end
+// SceneTags::sequenceShield, ahead of every other touch listener), unless what
+// it changes is protected otherwise (an item's flight into the bar reserves
+// its item and slot before it starts, and the player's taps go on), and its end
 // step is scheduled on this node, which sits on the running scene rather than
 // on the room or view that started it: the end runs even when that layer has
 // left the scene. The end must reach what it changes through something that
@@ -16,10 +18,13 @@
 class TimedSequence : public engine::Node {
 public:
     static constexpr int touchPriority = -140;
+    enum class Shield { wholeScreen, none };
 
-    // Puts the shield up on the running scene and runs `end` after `seconds`.
-    // Nothing when no scene runs (the end then runs at once).
-    static TimedSequence* start(float seconds, std::function<void()> end);
+    // Puts the shield up on the running scene (with Shield::none, only the
+    // node that runs the end) and runs `end` after `seconds`. Nothing when no
+    // scene runs (the end then runs at once).
+    static TimedSequence* start(float seconds, std::function<void()> end,
+                                Shield shield = Shield::wholeScreen);
     // Runs the end now if it has not run yet, then lowers the shield.
     void finish();
     bool isFinished() const { return finished_; }
@@ -33,6 +38,7 @@ public:
 private:
     std::function<void()> end_;
     bool finished_ = false;
+    bool shields_ = true;
     engine::TouchListenerSlot touchListener_;
     static int running_;
 };

@@ -253,12 +253,17 @@ bool GameMainItemView::flyItemIn(int itemID, const std::string& picture) {
         Together::create({MoveTo::create(0.4f, from + Vec2(100, -450)), ScaleTo::create(0.4f, 0)}),
     }));
     // The landing belongs to the bar holding this very picture, whatever
-    // started the flight and whatever else is flying.
+    // started the flight and whatever else is flying. The item and its slot
+    // are reserved already, so the flight needs no shield: a tap meanwhile
+    // closes the line that tells what was found.
     RefPtr<Sprite> hold(flying);
-    TimedSequence::start(flightSeconds, [hold] {
-        if (auto* bar = dynamic_cast<GameMainItemView*>(hold->getParent()))
-            bar->getItemActionCallFunc(hold.get());
-    });
+    TimedSequence::start(
+        flightSeconds,
+        [hold] {
+            if (auto* bar = dynamic_cast<GameMainItemView*>(hold->getParent()))
+                bar->getItemActionCallFunc(hold.get());
+        },
+        TimedSequence::Shield::none);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // has no room for instead of losing it.
 
 #include "ItemsFixture.h"
+#include "game/app/SceneTags.h"
 #include "game/explore/TimedSequence.h"
 
 namespace itemtest {
@@ -97,20 +98,42 @@ TEST_F(ItemFlyInTest, EachFlightLandsWithItsStarterGone) {
     SetUp();
 }
 
-TEST_F(ItemFlyInTest, TwoFlightsAtOnceEachLandTheirOwnItemAndTouchesWaitForThem) {
+TEST_F(ItemFlyInTest, TwoFlightsAtOnceEachLandTheirOwnItemAndTouchesGoOnMeanwhile) {
     continueAt(111);
     give({14});
     bar()->flyItemIn(9, "GameMain/GameMainItem/item_key_1_item_small.png");
     frames(10);
     bar()->flyItemIn(18, "GameMain/GameMainItem/item_clip_1_item_small.png");
+    EXPECT_EQ(scene()->getChildByTag(SceneTags::sequenceShield), nullptr) << "a flight puts up no shield";
     tapSlot(0);
-    EXPECT_EQ(bar()->selectedItemID, 0) << "the flight shields the screen";
+    EXPECT_EQ(bar()->selectedItemID, 14);
     seconds(0.45f);
     EXPECT_EQ(shownItems(), (std::vector<int>{14, 9}));
     seconds(0.3f);
     EXPECT_EQ(shownItems(), (std::vector<int>{14, 9, 18}));
-    tapSlot(0);
-    EXPECT_EQ(bar()->selectedItemID, 14);
+}
+
+TEST_F(ItemFlyInTest, TheFirstTapDuringAFlightClosesTheLineThatSaysWhatWasFound) {
+    struct Find {
+        int held, found;
+    } finds[] = {{5, 9}, {31, 33}, {17, 18}};
+    for (const Find& f : finds) {
+        SetUp();
+        continueAt(111);
+        give({f.held});
+        open(bar()->slotOf(f.held));
+        tapPicture();
+        ASSERT_NE(flying(), nullptr) << f.found;
+        engine::Scene* running = engine::Stage::getInstance()->getRunningScene();
+        ASSERT_TRUE(GameDialogueLayer::showsLines(running)) << f.found;
+        tap(320, 400);
+        EXPECT_FALSE(GameDialogueLayer::showsLines(running)) << f.found << ": one tap closes it";
+        EXPECT_NE(flying(), nullptr) << f.found << ": still in flight";
+        seconds(0.7f);
+        EXPECT_EQ(bar()->slotOf(f.found) >= 0, true) << f.found;
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(ItemFlyInTest, AnItemInFlightWhenThePlayerLeavesIsInTheBarOfTheContinuedGame) {
