@@ -1,5 +1,6 @@
 #include "game/data/NewGameReset.h"
 
+#include "engine/storage/SettingsStore.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/SavePoint.h"
 
@@ -27,14 +28,19 @@ const ResetRule& ruleFor(NewGameCaller caller) {
 
 } // namespace
 
-void resetSavedGame(NewGameCaller caller) {
+bool resetSavedGame(NewGameCaller caller) {
     // The flags change in memory first, so the reseed and they land in one
     // commit: no kill leaves "gameDataIsSave" saying otherwise than the rows,
     // and a game killed before its first room is known by its pending opening.
+    // When that commit fails the flags go back, beside the records kept.
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    const std::string before = store->serialize();
     const ResetRule& rule = ruleFor(caller);
     ProgressFlags::applyNewGameValues(NewGameStep::everyReset);
     ProgressFlags::setBool(Flag::gameDataIsSave, rule.gameDataIsSave);
     ProgressFlags::setInt(Flag::pendingStoryStep, rule.pendingStoryStep);
     if (rule.resetsHintAndSceneFlags) ProgressFlags::applyNewGameValues(NewGameStep::titleReset);
-    SavePoint::reset(rule.flushes);
+    if (SavePoint::reset(rule.flushes)) return true;
+    store->restore(before);
+    return false;
 }

@@ -10,4 +10,6 @@ enum class NewGameCaller {
     endOfDialogue21, // the dialogue layer at the end of dialogue 21
 };
 
-void resetSavedGame(NewGameCaller caller);
+// False when the commit failed: then neither the records nor the flags
+// changed (the failure is told by the save point).
+bool resetSavedGame(NewGameCaller caller);

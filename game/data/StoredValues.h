@@ -2,7 +2,8 @@
 // Numbers read back from the save database, checked: a cell is a decimal
 // integer in the range of its field or it is repaired, each with one warning
 // (tag "save"). The ranges are tables here; the loaders of SaveDatabase read
-// every cell through them.
+// every cell through them. parse() is the one checked number parser of the
+// game's stored texts (the dialogue's end codes too).
 
 #include <string>
 

@@ -2,13 +2,12 @@
 #include "game/app/SceneTags.h"
 
 #include "game/data/Sound.h"
+#include "game/data/StoredValues.h"
 #include "game/dialogue/DialogueCollaborators.h"
 #include "game/dialogue/DialogueEndCodes.h"
 #include "game/dialogue/MemoStamp.h"
 #include "game/explore/InsulatingLayer.h"
 #include "game/story/StoryChapter.h"
-
-#include <cstdlib>
 
 using namespace engine;
 
@@ -17,6 +16,17 @@ namespace {
 // A last record made only of these characters is an end code, not a line.
 bool isEndCodeText(const std::string& text) {
     return text.find_first_not_of("-.0123456789") == std::string::npos;
+}
+
+// The code is the record's leading integer ("12.5" is 12); one past int is
+// no code, and the box just closes.
+int leadingCode(const std::string& text) {
+    size_t n = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+    int code = 0;
+    if (StoredValues::parse(text.substr(0, n).c_str(), code)) return code;
+    if (n > 1) logWarning("dialogue", "end code " + text + " is past the numbers a code may be; closing");
+    return 0;
 }
 
 bool noteLayerShown() {
@@ -126,7 +136,7 @@ void GameDialogueLayer::sayAWord() {
         ++nextLine_;
     }
     if (nextLine_ == count - 1 && isEndCodeText(lines_.at(nextLine_)->getDialogueStr())) {
-        endCode_ = std::atoi(lines_.at(nextLine_)->getDialogueStr().c_str());
+        endCode_ = leadingCode(lines_.at(nextLine_)->getDialogueStr());
         ++nextLine_;
     }
     if (nextLine_ == count)

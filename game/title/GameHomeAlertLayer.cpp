@@ -63,5 +63,6 @@ void GameHomeAlertLayer::menuItemCallback(engine::Ref* sender) {
 }
 
 void GameHomeAlertLayer::initialGameData(float) {
-    GameHomeScene::InitialData();
+    // Not started (saving failed): the buttons answer again.
+    if (!GameHomeScene::InitialData()) acted_ = false;
 }

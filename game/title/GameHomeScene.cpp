@@ -35,11 +35,14 @@ GameHomeScene* GameHomeScene::getGameHomeScene() {
     return current_;
 }
 
-void GameHomeScene::InitialData() {
-    resetSavedGame(NewGameCaller::titleNewGame);
+bool GameHomeScene::InitialData() {
+    // A reset that could not be saved starts nothing: the old game stays
+    // whole, and the player, told, may try again.
+    if (!resetSavedGame(NewGameCaller::titleNewGame)) return false;
 
     auto* story = GameStoryScene::createStoryScene();
-    if (!story) return;
+    if (!story) return true;
     engine::Stage::getInstance()->replaceScene(engine::Transition::crossFade(1.0f, story));
     if (GameStoryLayer* layer = story->getStoryLayer()) layer->addDialogue(1);
+    return true;
 }

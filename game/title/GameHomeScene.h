@@ -17,7 +17,8 @@ public:
 
     // Starts a new game: resets the saved game and the flags of a new game and
     // cross-fades to the story scene at step 1.
-    static void InitialData();
+    // False when the new game's reset could not be saved: nothing started.
+    static bool InitialData();
 
 private:
     static GameHomeScene* current_;

@@ -75,9 +75,10 @@ void GameHomeStartAlertLayer::menuItemCallback(engine::Ref* sender) {
         playGameEffectMusic("GameMusic/music_btn_tap.mp3");
         loadWordMap();
         // Killed before the first room: the saved game holds no room yet, so
-        // the opening starts again as a new game.
+        // the opening starts again as a new game (unless that cannot be
+        // saved: then the panel stays).
         if (ProgressFlags::getInt(Flag::pendingStoryStep) == StoryChapter::openingStep) {
-            GameHomeScene::InitialData();
+            if (!GameHomeScene::InitialData()) acted_ = false;
         } else if (auto* play = GameMainScene::createGameMainScene(false)) {
             engine::Stage::getInstance()->replaceScene(play);
         }

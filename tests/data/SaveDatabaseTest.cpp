@@ -189,6 +189,32 @@ TEST_F(SaveDatabaseTest, ResetStopsWhenADeleteFailsAndKeepsTheSave) {
     EXPECT_EQ(query("select status from room where roomID = 211"), (Table{{"7"}}));
 }
 
+TEST_F(SaveDatabaseTest, ANewGameWhoseResetCannotBeSavedChangesNeitherFlagsNorRecords) {
+    launch();
+    ProgressFlags::setBool(Flag::gameDataIsSave, true);
+    ProgressFlags::setInt(Flag::keyHintStatus, 5);
+    ProgressFlags::setInt(ProgressFlags::hintTopic(3), 3);
+    items().at("8")->setIsEnable(1);
+    engine::Stage::getInstance()->playFrame(1.f / 60);
+    query("CREATE TRIGGER keepItems BEFORE DELETE ON item BEGIN SELECT RAISE(ABORT, 'kept'); END");
+
+    EXPECT_FALSE(resetSavedGame(NewGameCaller::titleNewGame));
+    // Memory: the old game, flags and records alike.
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::gameDataIsSave));
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5);
+    EXPECT_EQ(ProgressFlags::getInt(ProgressFlags::hintTopic(3)), 3);
+    EXPECT_EQ(items().at("8")->getIsEnable(), 1);
+    engine::Stage::getInstance()->playFrame(1.f / 60);
+    restart();
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5);
+    EXPECT_EQ(items().at("8")->getIsEnable(), 1);
+
+    query("DROP TRIGGER keepItems");
+    EXPECT_TRUE(resetSavedGame(NewGameCaller::titleNewGame));
+    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 0);
+    EXPECT_EQ(items().at("8")->getIsEnable(), 0);
+}
+
 TEST_F(SaveDatabaseTest, TableIsNullOnEmptyFullAndRefusedNames) {
     launch();
     sqlite3* db = openDB();

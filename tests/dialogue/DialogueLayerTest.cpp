@@ -18,10 +18,17 @@ TEST_F(DialogueLayerTest, LinesAreShownOnePerTapAndTheTapAfterTheLastCloses) {
         std::vector<std::string> shown; // the text after the start and after each tap
         int endCode;                    // read from the last record, else the caller's
     } cases[] = {
-        {{"only"}, {"only"}, 0},    {{"A", "B", "C"}, {"A", "B", "C"}, 0},
-        {{"A", ""}, {"A"}, 0},      {{"A", "B", "2412"}, {"A", "B"}, 2412},
-        {{"A", "-12"}, {"A"}, -12}, {{"A", "12.5"}, {"A"}, 12},
+        {{"only"}, {"only"}, 0},
+        {{"A", "B", "C"}, {"A", "B", "C"}, 0},
+        {{"A", ""}, {"A"}, 0},
+        {{"A", "B", "2412"}, {"A", "B"}, 2412},
+        {{"A", "-12"}, {"A"}, -12},
+        {{"A", "12.5"}, {"A"}, 12},
         {{"A", "1-2"}, {"A"}, 1},
+        // Past int: no code at all, rather than whatever the overflow gives.
+        {{"A", "99999999999"}, {"A"}, 0},
+        {{"A", "-2147483649"}, {"A"}, 0},
+        {{"A", "2147483647"}, {"A"}, 2147483647},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.front() + " x" + std::to_string(c.lines.size()));
