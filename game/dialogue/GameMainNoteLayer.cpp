@@ -77,15 +77,16 @@ void GameMainNoteLayer::onEnter() {
                        {.began = std::bind_front(&GameMainNoteLayer::onTouchBegan, this), .swallow = true});
     if (!built_) build();
     built_ = true;
-}
-
-void GameMainNoteLayer::build() {
+    // Every time it is shown (again after a scene pushed over play).
     if (InsulatingLayer* shield = InsulatingLayer::createInsulatingLayer(shieldKind)) {
         addChild(shield, 3);
         shield_ = shield;
     }
-    addPanelBackdrop(this);
     NativeInterface::hideIcon(3);
+}
+
+void GameMainNoteLayer::build() {
+    addPanelBackdrop(this);
 
     const Size size = getContentSize();
     Sprite* pad = Sprite::create("GameMain/GameMemo/noteBg.png");

@@ -28,16 +28,18 @@ void GameMemoListViewLayer::onEnter() {
     built_ = true;
     touchListener_.add(
         this, {.began = std::bind_front(&GameMemoListViewLayer::onTouchBegan, this), .swallow = true});
-}
-
-void GameMemoListViewLayer::build() {
-    const Size v = Stage::getInstance()->getDesignSize();
+    // Every time it is shown (again after a scene pushed over play): the
+    // shield over the bar and the HUD's icons hidden.
     if (InsulatingLayer* shield = InsulatingLayer::createInsulatingLayer(shieldKind)) {
         addChild(shield, 3);
         shield_ = shield;
     }
-    addPanelBackdrop(this);
     hideHudIcons();
+}
+
+void GameMemoListViewLayer::build() {
+    const Size v = Stage::getInstance()->getDesignSize();
+    addPanelBackdrop(this);
 
     Sprite* book = Sprite::create("GameMain/GameMemo/GameMemoBg.png");
     book->setPosition(0.5f * v.width, 0.5f * v.height);

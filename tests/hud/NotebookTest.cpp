@@ -9,6 +9,7 @@
 #include "game/data/WordMap.h"
 #include "game/dialogue/GameMainNoteLayer.h"
 #include "game/dialogue/MemoFile.h"
+#include "game/explore/InsulatingLayer.h"
 
 using namespace engine;
 
@@ -141,6 +142,27 @@ TEST_F(NotebookTest, TheNotebookTakesEveryTouchAndItsCloseButtonGivesTheIconsBac
     EXPECT_EQ(onHud<GameMemoListViewLayer>(), nullptr);
     for (const char* i : {"3", "5", "6"}) EXPECT_TRUE(called("showIcon", {i, "0", "0", "0", "0"})) << i;
     EXPECT_TRUE(called("hideIcon", {"7"}));
+}
+
+TEST_F(NotebookTest, TheNotebookAndANoteKeepTheirShieldWhenShownAgain) {
+    continueAt(112);
+    GameMemoListViewLayer* book = openNotebook();
+    ASSERT_NE(book, nullptr);
+    GameMainNoteLayer* note = showNote(16);
+    ASSERT_NE(note, nullptr);
+    for (int shown = 0; shown < 3; ++shown) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(childrenOf<InsulatingLayer>(book).size(), 1u);
+        EXPECT_EQ(childrenOf<InsulatingLayer>(note).size(), 1u);
+        // A scene pushed over play and popped again (a story chapter, the
+        // hint panel's web page) shows both once more.
+        host.clear();
+        Stage::getInstance()->pushScene(Scene::create());
+        frames(2);
+        Stage::getInstance()->popScene();
+        frames(2);
+        EXPECT_TRUE(called("hideIcon", {"5"})) << "the HUD's icons hidden again";
+    }
 }
 
 TEST_F(NotebookTest, ANoteOpenedFirstShowsItsTextAndTheHeroSpeaksThenCommentsOnATap) {
