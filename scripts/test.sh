@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 # The Android API the host activity compiles against (its test needs it).
 scripts/android-sdk.sh
 scripts/setup.sh
+root="$(pwd)"
 build_dir="${HALVARD_BUILD_DIR:-build}"
 (cd "$build_dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)")
 [ -n "${HALVARD_QUICK:-}" ] && exit 0
@@ -24,5 +25,13 @@ if [ ! -f "$campaign_dir/build.ninja" ]; then
 fi
 cmake --build "$campaign_dir" -j "$(nproc)"
 cd "$campaign_dir"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"
+# With or without a display: the system's D-Bus leak is suppressed
+# (tools/lsan.supp), ours are not.
+sanitize_env="ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tools/lsan.supp \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"
+env $sanitize_env ctest --output-on-failure -j "$(nproc)"
+# CI: the window tests once more with a display, as on a desktop.
+if [ -n "${CI:-}" ] && command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" env $sanitize_env \
+        ctest --output-on-failure -R "DesktopPlatformTest|PictureUploadTest|AudioTest"
+fi
