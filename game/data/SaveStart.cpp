@@ -41,8 +41,7 @@ bool holdsProgress(sqlite3* db) {
 // Nothing at all in the settings (no file, or one set aside, and no copy):
 // whatever the records hold, their game's flags are gone.
 bool settingsLost() {
-    return engine::SettingsStore::getInstance()->serialize() ==
-           engine::toXmlPlist(engine::Value(engine::Dict()));
+    return engine::SettingsStore::getInstance()->values().empty();
 }
 
 std::string fill(const char* message, const std::string& path) {
