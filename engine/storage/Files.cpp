@@ -277,6 +277,14 @@ std::string toXmlPlist(const Value& root) {
     return s;
 }
 
+namespace {
+uint64_t gReplacements = 0;
+}
+
+uint64_t fileReplacements() {
+    return gReplacements;
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& data, bool sync, Replace replace) {
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -298,6 +306,7 @@ bool writeFileAtomically(const std::string& path, const std::string& data, bool 
         ::unlink(tmp.c_str());
         return false;
     }
+    ++gReplacements;
     if (sync) {
         std::string dir = fs::path(path).parent_path().string();
         int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -5,6 +5,7 @@
 #include "engine/base/Value.h"
 #include "engine/storage/AssetSource.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ enum class Replace {
 // with sync the file and its directory are flushed to disk.
 bool writeFileAtomically(const std::string& path, const std::string& data, bool sync,
                          Replace replace = Replace::overOld);
+// Files replaced by writeFileAtomically in this process (each one a rename,
+// what a save should do as seldom as it can).
+uint64_t fileReplacements();
 // Before reading path: a temporary file left by a writer killed before its
 // rename is removed; when path is missing it is what the writer had finished
 // (see Replace::afterRemovingOld) and becomes path. Something other than a

@@ -76,6 +76,7 @@ bool SettingsStore::writeSerialized(const std::string& contents, bool sync, Repl
     }
     writeFailing_ = false;
     unsaved_ = false;
+    fileBehind_ = false;
     return true;
 }
 
@@ -83,8 +84,14 @@ bool SettingsStore::save() {
     return !unsaved_ || writeSerialized(serialize(), false);
 }
 
+void SettingsStore::keptElsewhere() {
+    if (!unsaved_) return;
+    unsaved_ = false;
+    fileBehind_ = true;
+}
+
 bool SettingsStore::flush() {
-    if (unsaved_) return writeSerialized(serialize(), true);
+    if (unsaved_ || fileBehind_) return writeSerialized(serialize(), true);
     std::error_code ec;
     return !std::filesystem::exists(path_, ec) || syncToDisk(path_);
 }

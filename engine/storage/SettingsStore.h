@@ -39,6 +39,10 @@ public:
     bool save();
     // Writes the file and forces it to disk, also when nothing changed.
     bool flush();
+    // What was set is kept in another store whose copy a start applies (the
+    // save database): nothing is unsaved any more, and the file, now behind,
+    // is written at the next flush.
+    void keptElsewhere();
 
     // The whole store as the file holds it, and writing exactly that text
     // (what save() does in two steps, for callers that keep a copy of it and
@@ -60,6 +64,7 @@ private:
     std::string path_;
     Dict values_;
     bool unsaved_ = false;
+    bool fileBehind_ = false;
     bool writeFailing_ = false;
     uint64_t changes_ = 0;
 };

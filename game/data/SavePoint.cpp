@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,11 +42,36 @@ bool recordsUnsaved() {
     return false;
 }
 
+// The save point's one connection, kept open from save to save (opening the
+// file and reading its schema again cost more than the frame's writes), and
+// opened again when the file it was opened on is no longer the save file (set
+// aside, created anew, another writable directory). The journal is kept
+// between commits (PERSIST) instead of made and removed for every one.
+struct Connection {
+    sqlite3* db = nullptr;
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+} connection;
+
+bool sameFile(const std::string& path, struct stat& st) {
+    return ::stat(path.c_str(), &st) == 0 && path == connection.path && st.st_dev == connection.device &&
+           st.st_ino == connection.inode;
+}
+
 sqlite3* openForWriting(bool sync) {
-    sqlite3* db = openDB();
-    sqlite3_exec(db, sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", nullptr, nullptr,
-                 nullptr);
-    return db;
+    const std::string path = saveFilePath();
+    struct stat st {};
+    if (!connection.db || !sameFile(path, st)) {
+        SavePoint::closeConnection();
+        connection.db = openDB();
+        sqlite3_exec(connection.db, "PRAGMA journal_mode = PERSIST", nullptr, nullptr, nullptr);
+        connection.path = path;
+        if (::stat(path.c_str(), &st) == 0) connection.device = st.st_dev, connection.inode = st.st_ino;
+    }
+    sqlite3_exec(connection.db, sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", nullptr,
+                 nullptr, nullptr);
+    return connection.db;
 }
 
 // Replaces the copy in the database by contents; empty contents (the
@@ -81,8 +107,15 @@ bool failed(Failure kind, const std::string& reason) {
     return false;
 }
 
-// Step 2: the settings file from the copy just committed.
-bool writeSettings(const std::string& contents, bool sync) {
+// Step 2: the settings file from the copy just committed. A frame's save
+// leaves the file behind: the copy in the database is what a start applies,
+// and the file is written when it must stand on its own (going to the
+// background, a reset).
+bool writeSettings(const std::string& contents, bool sync, bool frame) {
+    if (frame) {
+        store()->keptElsewhere();
+        return true;
+    }
     if (contents.empty()) return !sync || store()->flush();
     // The copy committed with the records stands in while the file is replaced.
     if (store()->writeSerialized(contents, sync, engine::Replace::afterRemovingOld)) return true;
@@ -92,7 +125,7 @@ bool writeSettings(const std::string& contents, bool sync) {
 // Both steps: write(db) in one transaction, committed(db) on the same
 // connection once it holds, then the settings file from contents.
 template <class Write, class Committed>
-bool commit(bool sync, const std::string& contents, Write write, Committed committed) {
+bool commit(bool sync, bool frame, const std::string& contents, Write write, Committed committed) {
     sqlite3* db = openForWriting(sync);
     bool ok = false;
     std::string reason = "no connection";
@@ -104,12 +137,11 @@ bool commit(bool sync, const std::string& contents, Write write, Committed commi
     }
     if (!ok) {
         failed(Failure::database, reason);
-        closeDB(db);
+        SavePoint::closeConnection();
         return false;
     }
     committed(db);
-    closeDB(db);
-    if (!writeSettings(contents, sync)) return false;
+    if (!writeSettings(contents, sync, frame)) return false;
     failing = false;
     told[0] = told[1] = false;
     return true;
@@ -123,7 +155,13 @@ void noteChange() {
     ++recordChanges;
 }
 
+void closeConnection() {
+    if (connection.db) closeDB(connection.db);
+    connection = {};
+}
+
 void install() {
+    closeConnection();
     engine::Stage::getInstance()->setFrameEndHandler([] { save(); });
 }
 
@@ -141,7 +179,7 @@ bool save(Mode mode) {
     const std::string contents = settingsChanged ? store()->serialize() : std::string();
     const SavedRows rows = background ? SavedRows::all : SavedRows::unsaved;
     return commit(
-        background, contents,
+        background, !background, contents,
         [&](sqlite3* db) {
             return writePendingSettings(db, contents) && convertMapToDBOnRoom(db, rows) &&
                    convertMapToDBOnItem(db, rows);
@@ -155,7 +193,7 @@ bool save(Mode mode) {
 bool reset(bool sync) {
     const std::string contents = store()->serialize();
     return commit(
-        sync, contents,
+        sync, false, contents,
         [&](sqlite3* db) { return createAndSeedTables(db, true) && writePendingSettings(db, contents); },
         [](sqlite3* db) {
             convertDBToMapOnRoom(db);
@@ -175,10 +213,10 @@ bool restorePendingSettings(sqlite3* db) {
     if (contents.empty()) return false;
     using Restored = engine::SettingsStore::Restored;
     Restored restored = store()->restore(contents);
+    // A file behind its copy is the usual case: frames save the settings
+    // into the database only.
     if (restored == Restored::unreadable)
         engine::logWarning("save", "the settings copy kept with the last save is unreadable; ignored");
-    else if (restored != Restored::same)
-        engine::logLine("save", "settings completed from the copy kept with the last save");
     // The copy stays: it is the settings' second store, read again at every
     // start in case the file is lost.
     return restored == Restored::written || restored == Restored::notWritten;

@@ -6,7 +6,9 @@
 //
 //   1. one transaction of the save database holds the changed records and a
 //      copy of the whole settings store (table `pending_settings`);
-//   2. the settings file is replaced once (atomic rename) by that same copy.
+//   2. the settings file is left behind: the copy is what a start applies.
+//      Going to the background and a reset replace the file (atomic rename)
+//      by that same copy, so that it stands on its own.
 //
 // A kill before 1 commits leaves both stores as of the previous frame; a kill
 // after it leaves the copy in the database, and the next start writes the
@@ -31,6 +33,9 @@ void noteChange();
 
 // Makes save() the stage's frame-end handler (the launch handler).
 void install();
+// Closes the connection the save point keeps open between saves (a launch
+// starts with none; the next save opens it again).
+void closeConnection();
 // Runs when a save fails after the last one worked (the player is told).
 void setFailureHandler(std::function<void()> handler);
 

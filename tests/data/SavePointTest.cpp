@@ -1,8 +1,9 @@
-// The end-of-frame save point on real files: what a frame changed reaches both
-// stores at its end and nothing earlier, an unchanged frame touches no file, a
-// settings copy kept by a kill is applied at the next start, a failed write is
-// logged once and written again later, and a save database created anew while
-// the settings say a game is saved offers no continue.
+// The end-of-frame save point on real files: what a frame changed reaches the
+// save database at its end and nothing earlier (the settings as the copy kept
+// there; the settings file is replaced only on going to the background), an
+// unchanged frame touches no file, the copy is applied at the next start, a
+// failed write is logged once and written again later, and a save database
+// created anew while the settings say a game is saved offers no continue.
 
 #include "SaveFixture.h"
 
@@ -73,7 +74,6 @@ TEST_F(SavePointTest, UnchangedFramesAndValuesSetToWhatIsHeldTouchNoFile) {
     frame();
     const std::string db = fileBytes(dbPath());
     const ino_t settings = settingsInode();
-    ASSERT_NE(settings, 0u);
 
     for (int i = 0; i < 5; ++i) frame();
     rooms().at("111")->setStatus(rooms().at("111")->getStatus());
@@ -83,37 +83,59 @@ TEST_F(SavePointTest, UnchangedFramesAndValuesSetToWhatIsHeldTouchNoFile) {
     EXPECT_EQ(fileBytes(dbPath()), db);
     EXPECT_EQ(settingsInode(), settings) << "the settings file was replaced";
 
-    // Two sets in one frame: one rename.
+    // Sets reach the database's copy in their frame; the settings file is
+    // replaced once, on going to the background.
     ProgressFlags::setInt(Flag::keyHintStatus, 3);
     ProgressFlags::setBool(Flag::minigame02, true);
     frame();
+    EXPECT_NE(fileBytes(dbPath()), db);
+    EXPECT_EQ(settingsInode(), settings) << "a frame replaced the settings file";
+    SavePoint::save(SavePoint::Mode::background);
     const ino_t once = settingsInode();
     EXPECT_NE(once, settings);
+    EXPECT_NE(once, 0u);
     frame();
-    EXPECT_EQ(settingsInode(), once);
+    SavePoint::save(SavePoint::Mode::background);
+    EXPECT_EQ(settingsInode(), once) << "nothing new: the file stays";
 }
 
-// A kill after the commit and before the settings file was replaced: the copy
-// committed with the records completes the settings at the next start.
+// A frame that changed something renames no file; going to the background
+// replaces the settings file once.
+TEST_F(SavePointTest, ChangedFramesRenameNothingAndGoingToTheBackgroundOneFile) {
+    launch();
+    frame();
+    const uint64_t before = engine::fileReplacements();
+    for (int i = 0; i < 100; ++i) {
+        ProgressFlags::setInt(Flag::keyHintStatus, i % 7);
+        rooms().at("261")->setStatus(i % 2);
+        frame();
+    }
+    EXPECT_EQ(engine::fileReplacements() - before, 0u);
+    SavePoint::save(SavePoint::Mode::background);
+    EXPECT_EQ(engine::fileReplacements() - before, 1u);
+}
+
+// A kill after frames that saved settings: the settings file is behind (as
+// the last time the game went to the background) and the copy committed with
+// the records completes it at the next start, before anything reads it.
 TEST_F(SavePointTest, ASettingsCopyLeftByAKillIsAppliedBeforeAnythingReadsTheSettings) {
     launch();
     ProgressFlags::setBool(Flag::gameDataIsSave, true);
     ProgressFlags::setInt(Flag::keyHintStatus, 1);
-    frame();
+    SavePoint::save(SavePoint::Mode::background);
     const std::string before = fileBytes(settingsPath());
     ASSERT_FALSE(before.empty());
     ProgressFlags::setInt(Flag::keyHintStatus, 5);
     items().at("8")->setIsUsed(1);
     frame();
-    // Undo the rename of that frame, as if the kill came just before it.
-    std::ofstream(settingsPath(), std::ios::binary) << before;
+    EXPECT_EQ(fileBytes(settingsPath()), before) << "the frame left the file behind";
     ASSERT_EQ(query("select count(*) from pending_settings"), (Table{{"1"}}));
 
     recordSaveLog();
     restart();
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 5);
     EXPECT_EQ(items().at("8")->getIsUsed(), 1);
-    ASSERT_EQ(saveLog.size(), 1u) << ::testing::PrintToString(saveLog);
+    EXPECT_TRUE(saveLog.empty()) << ::testing::PrintToString(saveLog);
     // Kept: the settings' second store.
     EXPECT_EQ(query("select count(*) from pending_settings"), (Table{{"1"}}));
     engine::SettingsStore::destroyInstance();
@@ -197,14 +219,14 @@ TEST_F(SavePointTest, ASaveDatabaseCreatedAnewEndsTheSavedGameWithOneLogLine) {
     launch();
     ProgressFlags::setBool(Flag::gameDataIsSave, true);
     ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, 243);
-    frame();
+    SavePoint::save(SavePoint::Mode::background);
     std::filesystem::remove(dbPath());
 
     recordSaveLog();
     restart();
     EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave));
     EXPECT_EQ(saveLog.size(), 1u);
-    engine::SettingsStore::destroyInstance();
+    restart(); // a kill right after that start
     EXPECT_FALSE(ProgressFlags::getBool(Flag::gameDataIsSave)) << "not saved at once";
 
     // A later start on that save changes nothing.

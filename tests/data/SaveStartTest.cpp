@@ -5,6 +5,7 @@
 #include "SaveFixture.h"
 
 #include "game/data/ProgressFlags.h"
+#include "game/data/SavePoint.h"
 #include "game/data/SaveStart.h"
 
 #include <fstream>
@@ -25,12 +26,20 @@ protected:
         items().at("8")->setIsEnable(1);
         items().at("8")->setIsUsed(1);
         frame();
+        // Gone to the background, so the settings file stands on its own too,
+        // then killed.
+        SavePoint::save(SavePoint::Mode::background);
         engine::SettingsStore::destroyInstance();
     }
+    // Files whose names start with prefix; a database's journal, set aside
+    // with it, is not counted apart.
     int filesNamed(const std::string& prefix) const {
         int n = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_))
-            n += entry.path().filename().string().rfind(prefix, 0) == 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            const bool journal = name.size() > 8 && name.compare(name.size() - 8, 8, "-journal") == 0;
+            n += name.rfind(prefix, 0) == 0 && !journal;
+        }
         return n;
     }
     void write(const std::string& name, const std::string& bytes) const {
@@ -92,7 +101,11 @@ TEST_F(SaveStartTest, EachStateOfTheTwoStoresIsRecoveredOrSetAsideBeforeAnything
          {"the settings of the saved game are gone"},
          true},
         {"a directory at the journal's path",
-         [this] { std::filesystem::create_directory(dir_ / "halvard.db-journal"); },
+         [this] {
+             // The journal the save point keeps between commits, replaced by a directory.
+             std::filesystem::remove(dir_ / "halvard.db-journal");
+             std::filesystem::create_directory(dir_ / "halvard.db-journal");
+         },
          DatabaseState::whole,
          true,
          true,
