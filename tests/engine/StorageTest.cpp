@@ -117,6 +117,11 @@ TEST_F(StorageTest, KilledWriterNeverLeavesAHalfWrittenFile) {
     const char* env = std::getenv("HALVARD_KILL_ROUNDS");
     int rounds = env ? std::atoi(env) : 20;
     srand(12345);
+    // The store's file exists before the first writer starts: a very first
+    // write killed half-way leaves only a half temporary file, which a start
+    // rightly sets aside as unreadable (there was nothing before it).
+    SettingsStore::getInstance()->setInteger("counter", 0);
+    ASSERT_TRUE(SettingsStore::getInstance()->save());
     for (int round = 0; round < rounds; ++round) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
