@@ -41,11 +41,11 @@ constexpr HudButton buttons[] = {
     {GameMainUILayer::tagAppPromotion, "GameMain/GameMainButton/wall_aplipromotion.png", nullptr, 0.87f, 1,
      -2.5f, nullptr, nullptr},
     {GameMainUILayer::tagHint, "GameMain/GameMainButton/main_Prompt.png",
-     "GameMain/GameMainButton/main_Prompt_o.png", 0.51f, 1, -2.5f, nullptr, "hudHint"},
+     "GameMain/GameMainButton/main_Prompt_o.png", 0.51f, 1, -2.5f, nullptr, nullptr},
     {GameMainUILayer::tagMemo, "GameMain/GameMainButton/note.png", "GameMain/GameMainButton/note_o.png",
-     0.33f, 1, -2.5f, nullptr, "hudMemo"},
+     0.33f, 1, -2.5f, nullptr, nullptr},
     {GameMainUILayer::tagSettings, "GameMain/GameMainButton/main_Setting.png", nullptr, 0.69f, 1, -2.5f,
-     &GameMainUILayer::settingsButton, "hudSettings"},
+     &GameMainUILayer::settingsButton, nullptr},
     {GameMainUILayer::tagSeOn, "GameMain/GameMainButton/main_SE.png", nullptr, 0.69f, 0.9f, 0,
      &GameMainUILayer::seOnButton, "hudSoundOn"},
     {GameMainUILayer::tagSeOff, "GameMain/GameMainButton/main_SE_o.png", nullptr, 0.69f, 0.9f, 0,
@@ -57,7 +57,7 @@ constexpr HudButton buttons[] = {
     {GameMainUILayer::tagWeb, "GameMain/GameMainButton/main_Porlen.png", nullptr, 0.78f, 0.085f, 0, nullptr,
      nullptr},
     {GameMainUILayer::tagMapButton, "GameMain/GameMainButton/main_Map.png", nullptr, 0.92f, 0.085f, 0,
-     &GameMainUILayer::mapButton, "hudMap"},
+     &GameMainUILayer::mapButton, nullptr},
 };
 
 // Store pages of the maker's other games (promotion tags 14 and 15).

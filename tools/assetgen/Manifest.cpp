@@ -24,6 +24,7 @@ const std::map<std::string, KindRule>& kindRules() {
         {"sheet", {4, 4, true}},    {"font", {0, 0, false}},    {"music", {1, 1, false}},
         {"effect", {1, 1, false}},  {"silence", {1, 1, false}}, {"video", {1, 1, false}},
         {"licence", {0, 0, false}}, {"item", {3, 3, true}},     {"story", {1, 1, true}},
+        {"panel", {2, 3, true}},
     };
     return rules;
 }
@@ -110,7 +111,7 @@ std::pair<int, int> parseSize(const std::string& text) {
 
 bool ManifestEntry::isPicture() const {
     return kind == "pic" || kind == "clearpic" || kind == "photo" || kind == "view" || kind == "clear" ||
-           kind == "fill" || kind == "sheet" || kind == "item" || kind == "story";
+           kind == "fill" || kind == "sheet" || kind == "item" || kind == "story" || kind == "panel";
 }
 
 bool ManifestEntry::isSound() const {

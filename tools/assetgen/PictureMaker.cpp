@@ -4,6 +4,7 @@
 #include "Drawings.h"
 #include "ItemDrawings.h"
 #include "Painter.h"
+#include "PanelDrawings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +112,12 @@ std::vector<std::string> PictureMaker::make(const ManifestEntry& entry, Colour f
                                      ": unknown item drawing \"" + entry.args[1] + "\" " + look);
         Painter painter(canvas);
         drawItem(painter, icons_, entry);
+    } else if (entry.kind == "panel") {
+        if (!isPanelLook(entry.args[1]))
+            throw std::runtime_error("manifest line " + std::to_string(entry.line) +
+                                     ": unknown panel look \"" + entry.args[1] + "\"");
+        Painter painter(canvas);
+        drawPanel(painter, icons_, entry);
     } else if (entry.kind == "sheet") {
         drawSheet(canvas, entry);
         writeSheetPlist(entry, root);
