@@ -1,6 +1,6 @@
 // The generated pictures as a player sees them: every place of a photograph that can be tapped shows
-// something against the bare scene, the item pictures of one size are told apart, and no picture
-// writes a file or folder name.
+// something against the bare scene, the item pictures of one size are told apart, no picture
+// writes a file or folder name, and every picture with Japanese words has an English twin.
 
 #include "Manifest.h"
 #include "PlaceTable.h"
@@ -164,6 +164,48 @@ TEST(GeneratedPictures, NoPictureWritesAFileOrFolderName) {
     for (const auto& [where, text] : texts)
         for (const std::string& name : names)
             EXPECT_FALSE(namesIn(text, name)) << where << " writes \"" << text << "\"";
+}
+
+// Whether a text holds kana, kanji or full-width forms.
+bool writesJapanese(const std::string& text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        const auto b1 = static_cast<unsigned char>(text[i + 1]);
+        // U+3000..U+9FFF and U+FF00..U+FFEF in UTF-8.
+        if ((b0 >= 0xE3 && b0 <= 0xE9) || (b0 == 0xEF && b1 >= 0xBC && b1 <= 0xBF)) return true;
+    }
+    return false;
+}
+
+std::string writtenOn(const std::string& path) {
+    std::ifstream in(std::string(HALVARD_WORK_DIR) + "/written/" + path + ".txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A picture that writes Japanese has its English twin (the same path with "_en" before the
+// extension) in the asset list, and the twin writes no Japanese: the English game reads the twin.
+TEST(GeneratedPictures, EveryPictureWithJapaneseWordsHasAnEnglishTwinWithout) {
+    std::set<std::string> paths;
+    for (const auto& entry : manifest().entries()) paths.insert(entry.path);
+    for (const auto& entry : manifest().entries()) {
+        if (!entry.isPicture() || entry.kind == "font") continue;
+        const std::filesystem::path path(entry.path);
+        const bool twin = path.stem().string().ends_with("_en");
+        const std::string written = writtenOn(entry.path);
+        if (twin) {
+            EXPECT_FALSE(writesJapanese(written)) << entry.path << " writes \"" << written << "\"";
+        } else if (writesJapanese(written)) {
+            const std::string english =
+                (path.parent_path() / (path.stem().string() + "_en" + path.extension().string()))
+                    .generic_string();
+            EXPECT_TRUE(paths.count(english)) << entry.path << " writes Japanese and has no twin " << english;
+        }
+    }
+    EXPECT_TRUE(writesJapanese("ヒント"));
+    EXPECT_TRUE(writesJapanese("３枚"));
+    EXPECT_FALSE(writesJapanese("memo saved ¥10 ★ ×"));
 }
 
 TEST(GeneratedPictures, TheNameCheckFindsNamesInTexts) {

@@ -74,6 +74,7 @@ std::vector<PlacedLabel> PictureMaker::placedLabels(const ManifestEntry& entry) 
         double fw = 0;
         std::string rest;
         if (!placedText(text, fx, fy, fw, rest) || rest.rfind("SEGMENTS ", 0) == 0) continue;
+        rest = inLanguage(rest, isEnglishTwin(entry.path));
         const Placement at = placement(w, h, fx, fy, fw);
         const auto lines = layOut(rest, at.cx, at.cy, at.size, at.maxWidth, w);
         if (lines.empty()) continue;
@@ -162,7 +163,8 @@ void PictureMaker::drawSceneWords(Canvas& canvas, const ManifestEntry& entry) {
         double fw = 0;
         std::string rest;
         const bool placed = placedText(text, fx, fy, fw, rest);
-        const std::string shown = placed ? rest : text;
+        // A "日本語 / English" text shows the picture's language only.
+        const std::string shown = inLanguage(placed ? rest : text, isEnglishTwin(entry.path));
         if (shown.rfind("SEGMENTS ", 0) == 0) {
             canvas.segments(shown.substr(9), {w / 10, h / 5, w * 8 / 10, h / 6}, {255, 90, 60, 255});
             canvas.noteWritten(shown.substr(9));
@@ -239,7 +241,8 @@ void PictureMaker::drawSheet(Canvas& canvas, const ManifestEntry& entry) {
         const int y = static_cast<int>(i) / (w / tw) * th;
         canvas.frame(x, y, tw, th, 2, sky.scaled(0.5));
         if (!entry.texts.empty())
-            canvas.text(fonts_, entry.texts[0], x + tw / 2, y + th - 18, 18, tw - 8, ink, true);
+            canvas.text(fonts_, inLanguage(entry.texts[0], isEnglishTwin(entry.path)), x + tw / 2,
+                        y + th - 18, 20, tw - 8, ink, true);
     }
 }
 

@@ -165,7 +165,12 @@ void SceneBook::finish(const Scene& scene, const PlaceTable& places, const Sizes
 }
 
 const Scene& SceneBook::of(const std::string& path) const {
-    const auto found = scenes_.find(path);
+    // An English twin ("_en" before the extension) shows the scene of the picture it stands for.
+    auto found = scenes_.find(path);
+    const auto dot = path.rfind('.');
+    if (found == scenes_.end() && dot != std::string::npos && dot >= 3 &&
+        path.compare(dot - 3, 3, "_en") == 0)
+        found = scenes_.find(path.substr(0, dot - 3) + path.substr(dot));
     if (found == scenes_.end()) throw std::runtime_error("no scene describes " + path);
     return found->second;
 }

@@ -58,7 +58,8 @@ public:
     static SceneBook parse(const std::string& text, const std::string& fileName, const Sizes& sizes,
                            const PlaceTable& places, SceneBook book = {});
 
-    // The scene of a photograph; throws naming the picture when it has no description.
+    // The scene of a photograph (an English twin's is its picture's); throws naming the picture when
+    // it has no description.
     const Scene& of(const std::string& path) const;
     bool has(const std::string& path) const { return scenes_.count(path) != 0; }
     // The description lines of a scene, for its picture's fingerprint.

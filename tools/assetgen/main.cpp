@@ -12,6 +12,7 @@
 
 #include "BuildCache.h"
 #include "IconSet.h"
+#include "ItemDrawings.h"
 #include "MediaMaker.h"
 #include "PictureMaker.h"
 #include "PlaceTable.h"
@@ -173,9 +174,11 @@ int generate(const Options& options) {
     const std::string iconsVersion = readText(options.icons / "package.json");
     const std::string generatorStamp = sourceStamp(options.sources);
     const PlaceTable places = PlaceTable::load(options.scenes / "places.txt");
-    // Every picture drawn from a scene, a video's still at the still's size.
+    // Every picture drawn from a scene, a video's still at the still's size (an English twin is drawn
+    // from its picture's scene).
     SceneBook::Sizes photographs;
     for (const auto& entry : manifest.entries()) {
+        if (isEnglishTwin(entry.path)) continue;
         if (entry.kind == "photo" || entry.kind == "view" || entry.kind == "story")
             photographs[entry.path] = entry.size();
         if (entry.kind == "video")
