@@ -141,12 +141,21 @@ void PictureMaker::drawClear(Canvas& canvas, Colour colour) {
 
 void PictureMaker::drawScene(Canvas& canvas, const ManifestEntry& entry) {
     const Scene& scene = scenes_.of(entry.path);
-    {
-        Painter painter(canvas);
-        Backdrop::draw(painter, scene);
-        const bool photograph = entry.kind == "photo" || entry.kind == "view";
-        for (const SceneObject& object : scene.objects)
-            drawObject(painter, icons_, scene, object, photograph);
+    const std::size_t bytes = static_cast<std::size_t>(canvas.pitch()) * canvas.height();
+    // An English twin follows its picture in the asset list and shows the same drawing under other
+    // words: it starts from the drawing kept from its picture.
+    if (&scene == lastScene_ && lastDrawing_.size() == bytes) {
+        std::copy(lastDrawing_.begin(), lastDrawing_.end(), canvas.pixels());
+    } else {
+        {
+            Painter painter(canvas);
+            Backdrop::draw(painter, scene);
+            const bool photograph = entry.kind == "photo" || entry.kind == "view";
+            for (const SceneObject& object : scene.objects)
+                drawObject(painter, icons_, scene, object, photograph);
+        }
+        lastScene_ = &scene;
+        lastDrawing_.assign(canvas.pixels(), canvas.pixels() + bytes);
     }
     drawSceneWords(canvas, entry);
 }

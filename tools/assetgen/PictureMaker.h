@@ -62,6 +62,9 @@ private:
     FontCache& fonts_;
     const IconSet& icons_;
     const SceneBook& scenes_;
+    // The last scene drawn and its pixels before any words, for the English twin after it.
+    const Scene* lastScene_ = nullptr;
+    std::vector<unsigned char> lastDrawing_;
 };
 
 } // namespace halvard::assets

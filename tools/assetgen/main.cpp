@@ -209,7 +209,8 @@ int generate(const Options& options) {
             std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' + std::to_string(colour.b) +
             '\n' + (scene ? scenes.fingerprintText(entry.path) : std::string()));
         if (cache.isCurrent(options.out, entry.path, fingerprint)) continue;
-        const bool bare = entry.kind == "photo" || entry.kind == "view";
+        // An English twin's bare scene is its picture's.
+        const bool bare = (entry.kind == "photo" || entry.kind == "view") && !isEnglishTwin(entry.path);
         const auto files = filesOf(entry, options, bare);
         if (shared.fetch(fingerprint, files)) {
             ++copied;
