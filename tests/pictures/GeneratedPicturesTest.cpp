@@ -66,8 +66,14 @@ TEST(GeneratedPictures, EveryPlaceThatCanBeTappedShowsSomethingAgainstTheBareSce
     for (const ManifestEntry& entry : manifest().entries()) {
         if (entry.kind != "photo" && entry.kind != "view") continue;
         const Picture drawn = load(std::filesystem::path(HALVARD_ASSET_DIR) / entry.path);
+        // An English twin is its picture's scene with other words: it shares
+        // that picture's bare scene.
+        std::filesystem::path scene = entry.path;
+        const std::string stem = scene.stem().string();
+        if (stem.size() > 3 && stem.compare(stem.size() - 3, 3, "_en") == 0)
+            scene.replace_filename(stem.substr(0, stem.size() - 3) + scene.extension().string());
         const Picture bare =
-            load((std::filesystem::path(HALVARD_WORK_DIR) / "bare" / entry.path).replace_extension(".png"));
+            load((std::filesystem::path(HALVARD_WORK_DIR) / "bare" / scene).replace_extension(".png"));
         ASSERT_TRUE(drawn && bare) << entry.path;
         for (const Place& place : places.of(entry.path)) {
             if (place.kind == "object") continue; // a picture of its own, laid over the photograph
