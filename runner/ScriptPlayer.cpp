@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "runner/AssetChoice.h"
 #include "runner/DrawLog.h"
+#include "runner/Gles2Shots.h"
 #include "runner/HostSetup.h"
 #include "runner/Monkey.h"
 #include "runner/MonkeyChecks.h"
@@ -52,6 +53,13 @@ int ScriptPlayer::run(const Script& script) {
         if (!transcript_) {
             std::cerr << "halvard: cannot write the transcript " << options_.transcriptPath << ": "
                       << std::strerror(errno) << "\n";
+            return 2;
+        }
+    }
+    if (options_.gles2Shots) {
+        gles2Shots_ = std::make_unique<Gles2Shots>();
+        if (std::string error = gles2Shots_->error(); !error.empty()) {
+            std::cerr << "halvard: no OpenGL ES 2 renderer for the shots: " << error << "\n";
             return 2;
         }
     }
@@ -163,6 +171,7 @@ void ScriptPlayer::launch() {
     if (!options_.dataDir.empty()) engine::Files::getInstance()->setWritableDir(options_.dataDir);
     if (!options_.assetDir.empty()) useAssets(options_.assetDir);
     platform_ = std::make_unique<platform::HeadlessPlatform>();
+    if (gles2Shots_) platform_->drawShotsWith(gles2Shots_.get());
     if (!options_.drawLogPath.empty()) drawLog_ = std::make_unique<DrawLog>(options_.drawLogPath);
     installScriptHost(options_.language);
     // Every run of a script sees the same chance (the picture puzzle's

@@ -36,9 +36,12 @@ struct PlayerOptions {
     std::string drawLogPath;
     // The device's language the host reports ("ja" or "en").
     std::string language = "ja";
+    // Shots drawn by the OpenGL ES 2 renderer instead of the software one.
+    bool gles2Shots = false;
 };
 
 class DrawLog;
+class Gles2Shots;
 class StateProbe;
 
 class ScriptPlayer {
@@ -67,6 +70,8 @@ private:
     void reportFrames() const;
 
     PlayerOptions options_;
+    // Declared before the platform, which draws shots with it.
+    std::unique_ptr<Gles2Shots> gles2Shots_;
     std::unique_ptr<platform::HeadlessPlatform> platform_;
     // Declared after the platform: it goes first, giving the platform's
     // services back.

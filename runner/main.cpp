@@ -4,10 +4,11 @@
 //   halvard --headless --demo       plays the bundled demo script into a temp dir
 //   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
 //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
-//                                   [--draw-log FILE] [--places FILE]
+//                                   [--draw-log FILE] [--places FILE] [--renderer sdl|gles2]
 // Exit status of scripted play: 0 all expectations held, 1 one failed,
 // 2 the script could not be read or has a malformed line (or the package
-// given as --assets cannot be opened).
+// given as --assets cannot be opened, or shots drawn with --renderer gles2
+// find no OpenGL ES 2 context).
 
 #include "engine/Engine.h"
 #include "game/app/GameWiring.h"
@@ -26,7 +27,7 @@ namespace {
 int usage() {
     std::cerr << "usage: halvard [--language ja|en] [--headless (--script FILE | --demo) [--data DIR] "
                  "[--assets DIR|PACKAGE] [--shots DIR] [--transcript FILE] [--frames FILE] [--draw-log FILE] "
-                 "[--places FILE]]\n";
+                 "[--places FILE] [--renderer sdl|gles2]]\n";
     return 2;
 }
 
@@ -67,6 +68,13 @@ int main(int argc, char** argv) {
                 std::cerr << "halvard: --language takes ja or en, not '" << language << "'\n";
                 return 2;
             }
+        } else if (a == "--renderer") {
+            const std::string renderer = value();
+            if (renderer != "sdl" && renderer != "gles2") {
+                std::cerr << "halvard: --renderer takes sdl or gles2, not '" << renderer << "'\n";
+                return 2;
+            }
+            options.gles2Shots = renderer == "gles2";
         } else if (a == "--resume-after")
             options.resumeAfterLine = std::atoi(value().c_str());
         else
@@ -109,6 +117,7 @@ int main(int argc, char** argv) {
         if (!options.framesPath.empty())
             options.argv.insert(options.argv.end(), {"--frames", options.framesPath});
         if (!language.empty()) options.argv.insert(options.argv.end(), {"--language", language});
+        if (options.gles2Shots) options.argv.insert(options.argv.end(), {"--renderer", "gles2"});
     } else if (scriptPath.empty()) {
         return usage();
     }

@@ -8,7 +8,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config fontconfig python3 \
 libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev libplist-dev libsqlite3-dev libzip-dev \
 fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless \
 ffmpeg sox libavformat-dev libavcodec-dev libswscale-dev clang-14 libclang-rt-14-dev \
-libcairo2-dev librsvg2-dev libpango1.0-dev nlohmann-json3-dev xvfb xauth"
+libcairo2-dev librsvg2-dev libpango1.0-dev nlohmann-json3-dev xvfb xauth \
+libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri"
 # The icon set comes from the npm registry; any npm will do (Debian's, or one that came with nodejs).
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
 

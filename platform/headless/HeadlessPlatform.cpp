@@ -9,6 +9,8 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 
+#include <png.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -27,6 +29,21 @@ void useDesignView() {
 void touch(Phase phase, float x, float y) {
     engine::Stage::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
 }
+
+// Written with the software renderer's settings (light compression, no row
+// filters).
+bool writePng(const engine::Image& image, const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(image.width);
+    png.height = png_uint_32(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), image.width * 4, nullptr))
+        return true;
+    engine::logError("headless", "cannot write " + path + ": " + png.message);
+    return false;
+}
 } // namespace
 
 struct HeadlessPlatform::Impl {
@@ -34,6 +51,7 @@ struct HeadlessPlatform::Impl {
     SdlTextRasterizer text;
     RecordingAudio audio;
     std::unique_ptr<SdlRenderer> shotRenderer;
+    ShotRenderer* otherShotRenderer = nullptr;
 };
 
 HeadlessPlatform::HeadlessPlatform() {
@@ -104,7 +122,16 @@ void HeadlessPlatform::accelerate(double x, double y, double z) {
     stage->getEventDispatcher()->dispatchAcceleration({x, y, z, stage->getTotalTime()});
 }
 
+void HeadlessPlatform::drawShotsWith(ShotRenderer* renderer) {
+    impl_->otherShotRenderer = renderer;
+}
+
 bool HeadlessPlatform::shot(const std::string& pngPath) {
+    if (ShotRenderer* other = impl_->otherShotRenderer) {
+        engine::Stage::getInstance()->drawScene(other->renderer());
+        auto pixels = other->readPixels();
+        return pixels && writePng(*pixels, pngPath);
+    }
     if (!impl_->shotRenderer)
         impl_->shotRenderer = std::make_unique<SdlRenderer>(int(engine::Screen::kDesignSize.width),
                                                             int(engine::Screen::kDesignSize.height));

@@ -7,6 +7,7 @@
 // a picture's pixels are decoded only when a shot draws it.
 
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/ShotRenderer.h"
 
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ public:
 
     // Renders the current frame and writes it as a PNG; false on failure.
     bool shot(const std::string& pngPath);
+    // Shots are drawn by the given renderer from now on (the caller keeps
+    // it); nullptr: by the software renderer again.
+    void drawShotsWith(ShotRenderer* renderer);
 
     RecordingAudio& audio();
 
