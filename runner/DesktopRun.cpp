@@ -14,10 +14,12 @@
 
 namespace runner {
 
-int runDesktop(const std::string& dataDir, const std::string& assetDir, const std::string& language) {
+int runDesktop(const std::string& dataDir, const std::string& assetDir, const std::string& language,
+               bool gles2) {
     if (!dataDir.empty()) engine::Files::getInstance()->setWritableDir(dataDir);
     if (!assetDir.empty()) useAssets(assetDir);
-    platform::DesktopPlatform window("halvard");
+    using Drawing = platform::DesktopPlatform::Drawing;
+    platform::DesktopPlatform window("halvard", gles2 ? Drawing::gles2 : Drawing::sdlRenderer);
     if (!window.isValid()) {
         std::cerr << "halvard: no window could be opened; try --headless --demo\n";
         return 1;

@@ -1,6 +1,8 @@
 // The halvard executable.
-//   halvard [--language ja|en]      the desktop window (the device's language
-//                                   from LC_ALL, LC_MESSAGES or LANG unless given)
+//   halvard [--language ja|en] [--renderer sdl|gles2]
+//                                   the desktop window (the device's language
+//                                   from LC_ALL, LC_MESSAGES or LANG unless given;
+//                                   gles2: drawn by our OpenGL ES 2 renderer)
 //   halvard --headless --demo       plays the bundled demo script into a temp dir
 //   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
 //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     wireGame();
-    if (!headless) return runner::runDesktop(options.dataDir, options.assetDir, language);
+    if (!headless) return runner::runDesktop(options.dataDir, options.assetDir, language, options.gles2Shots);
     if (!language.empty()) options.language = language;
     if (demo) {
         char dir[] = "/tmp/halvard-demo-XXXXXX";

@@ -5,6 +5,7 @@
 #include "engine/stage/Application.h"
 #include "engine/stage/Screen.h"
 #include "engine/stage/Stage.h"
+#include "platform/sdl/GlesWindowRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -39,7 +40,12 @@ void bindKey(KeyMap& keys, const std::string& keyName, DesktopPlatform::KeyHandl
 
 struct DesktopPlatform::Impl {
     SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlRenderer> sdlRenderer;
+    std::unique_ptr<GlesWindowRenderer> glesRenderer;
+    engine::Renderer* renderer() const {
+        if (glesRenderer) return glesRenderer.get();
+        return sdlRenderer.get();
+    }
     SdlImageLoader images;
     SdlTextRasterizer text;
     std::unique_ptr<SdlAudio> audio;
@@ -141,22 +147,35 @@ void DesktopPlatform::Impl::handle(const SDL_Event& e) {
     }
 }
 
-DesktopPlatform::DesktopPlatform(const std::string& title) : impl_(std::make_unique<Impl>()) {
+DesktopPlatform::DesktopPlatform(const std::string& title, Drawing drawing)
+    : impl_(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::logError("desktop", std::string("no video: ") + SDL_GetError());
         return;
     }
-    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     kStartWidth, kStartHeight, SDL_WINDOW_RESIZABLE);
+    auto openWindow = [&](Uint32 flags) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
+                                kStartHeight, SDL_WINDOW_RESIZABLE | flags);
+    };
+    if (drawing == Drawing::gles2) {
+        GlesWindowRenderer::useOpenGlEs2();
+        impl_->window = openWindow(SDL_WINDOW_OPENGL);
+        if (impl_->window) impl_->glesRenderer = std::make_unique<GlesWindowRenderer>(impl_->window);
+        if (!impl_->glesRenderer || !impl_->glesRenderer->isValid()) {
+            engine::logWarning("desktop", "no OpenGL ES 2 renderer for the window: SDL's renderer draws");
+            impl_->glesRenderer.reset();
+        }
+    }
+    if (!impl_->window) impl_->window = openWindow(0);
     if (!impl_->window) {
         engine::logError("desktop", std::string("no window: ") + SDL_GetError());
         return;
     }
-    impl_->renderer = std::make_unique<SdlRenderer>(impl_->window);
+    if (!impl_->glesRenderer) impl_->sdlRenderer = std::make_unique<SdlRenderer>(impl_->window);
     impl_->audio = std::make_unique<SdlAudio>();
     engine::Platform::setImageLoader(&impl_->images);
     engine::Platform::setTextRasterizer(&impl_->text);
-    engine::Platform::setRenderer(impl_->renderer.get());
+    engine::Platform::setRenderer(impl_->renderer());
     engine::Platform::setAudioBackend(impl_->audio.get());
     engine::Platform::setUrlOpener(&impl_->urls);
     impl_->syncFrameSize();
@@ -166,17 +185,22 @@ DesktopPlatform::~DesktopPlatform() {
     using engine::Platform;
     if (&Platform::images() == &impl_->images) Platform::setImageLoader(nullptr);
     if (&Platform::text() == &impl_->text) Platform::setTextRasterizer(nullptr);
-    if (&Platform::renderer() == impl_->renderer.get()) Platform::setRenderer(nullptr);
+    if (&Platform::renderer() == impl_->renderer()) Platform::setRenderer(nullptr);
     if (&Platform::audio() == impl_->audio.get()) Platform::setAudioBackend(nullptr);
     if (&Platform::urls() == &impl_->urls) Platform::setUrlOpener(nullptr);
     impl_->audio.reset();
-    impl_->renderer.reset();
+    impl_->glesRenderer.reset();
+    impl_->sdlRenderer.reset();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool DesktopPlatform::isValid() const {
-    return impl_->renderer && impl_->renderer->isValid();
+    return impl_->glesRenderer || (impl_->sdlRenderer && impl_->sdlRenderer->isValid());
+}
+
+bool DesktopPlatform::drawsWithGles2() const {
+    return impl_->glesRenderer != nullptr;
 }
 
 void DesktopPlatform::onKey(const std::string& keyName, KeyHandler handler) {

@@ -4,7 +4,9 @@
 // SDL_mixer audio, and key handlers the game runner binds for what the host
 // or the device would do. Minimising the window sends the application to the
 // background, restoring it brings it back. Closing the window or Escape (when
-// no handler is bound to it) quits.
+// no handler is bound to it) quits. The window draws with SDL's renderer, or
+// with our OpenGL ES 2 renderer when asked (SDL's again, with a warning, when
+// the window gets no OpenGL ES 2 context).
 
 #include <functional>
 #include <memory>
@@ -15,16 +17,19 @@ namespace platform {
 class DesktopPlatform {
 public:
     using KeyHandler = std::function<void()>;
+    enum class Drawing { sdlRenderer, gles2 };
 
     // Opens the window and installs the services into the engine; the
     // destructor removes them and closes the window.
-    explicit DesktopPlatform(const std::string& title = "halvard");
+    explicit DesktopPlatform(const std::string& title = "halvard", Drawing drawing = Drawing::sdlRenderer);
     ~DesktopPlatform();
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
     // False when no window could be opened.
     bool isValid() const;
+    // True when the window draws with our OpenGL ES 2 renderer.
+    bool drawsWithGles2() const;
     // Calls handler when the key is pressed; keys by their SDL name ("S",
     // "P", "R", "Space", "F1"; letters in any case).
     void onKey(const std::string& keyName, KeyHandler handler);

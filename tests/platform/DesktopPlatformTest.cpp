@@ -116,5 +116,15 @@ TEST_F(DesktopPlatformTest, KeysRunHandlersAndMinimiseSendsToBackground) {
     EXPECT_FALSE(desktop->runFrame());
 }
 
+// A window asked to draw with our OpenGL ES 2 renderer where no OpenGL ES 2
+// context can be had (the dummy driver) draws with SDL's renderer.
+TEST(DesktopPlatformDrawingTest, WithoutAnOpenGlEs2ContextSdlsRendererDraws) {
+    engine::setLogQuiet(true);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::DesktopPlatform desktop("test", platform::DesktopPlatform::Drawing::gles2);
+    EXPECT_TRUE(desktop.isValid());
+    EXPECT_FALSE(desktop.drawsWithGles2());
+}
+
 } // namespace
 } // namespace platformtest
