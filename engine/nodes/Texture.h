@@ -60,7 +60,7 @@ public:
     // "" (no twins) at first.
     void setTwinSuffix(const std::string& suffix);
     const std::string& getTwinSuffix() const { return twinSuffix_; }
-    // The file a picture name is read from under the twin suffix.
+    // The file a picture (or a video) name is read from under the twin suffix.
     const std::string& resolve(const std::string& name);
     void setBudgetBytes(size_t bytes);
     size_t getBudgetBytes() const { return budget_; }

@@ -1,5 +1,6 @@
 #include "engine/ui/VideoPlayer.h"
 
+#include "engine/nodes/Texture.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Files.h"
 
@@ -37,12 +38,15 @@ bool VideoPlayer::open() {
     opened_ = true;
     auto* files = Files::getInstance();
     if (file_.empty() || !files->exists(file_)) return playable_ = false;
+    // A clip with words in it may have a twin in the player's language, as
+    // pictures do.
+    const std::string& file = Textures::getInstance()->resolve(file_);
     decoder_ = VideoDecoder::make();
     if (!decoder_) {
         info_.duration = kDefaultDuration;
         return playable_ = true;
     }
-    auto info = decoder_->open(file_);
+    auto info = decoder_->open(file);
     if (!info) {
         decoder_.reset();
         return playable_ = false;

@@ -2,7 +2,9 @@
 // A video inside the scene. The clock runs on game time while playing; the
 // pictures come from the installed VideoDecoder. Without a decoder nothing is
 // drawn and a clip lasts kDefaultDuration. A file that is missing or cannot
-// be decoded shows nothing and completes on the next frame. The picture is
+// be decoded shows nothing and completes on the next frame. A clip with a
+// twin under the picture cache's twin suffix (a captioned clip in English)
+// plays the twin. The picture is
 // fitted inside the content box, keeping its shape, on black.
 
 #include "engine/ui/VideoDecoder.h"

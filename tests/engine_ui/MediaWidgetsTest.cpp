@@ -119,6 +119,30 @@ TEST_F(MediaWidgetsTest, DecoderGivesDurationAndPicturesFittedInTheBox) {
     EXPECT_EQ(videoEvents, (std::vector<VideoEvent>{VideoEvent::COMPLETED}));
 }
 
+// A captioned clip plays its twin in the player's language where one exists.
+TEST_F(MediaWidgetsTest, AClipPlaysItsTwinUnderTheTwinSuffix) {
+    std::vector<std::string> opened;
+    struct Recorder : ui::VideoDecoder {
+        std::vector<std::string>& opened;
+        explicit Recorder(std::vector<std::string>& o) : opened(o) {}
+        std::optional<ui::VideoInfo> open(const std::string& path) override {
+            opened.push_back(path);
+            return ui::VideoInfo{{160, 90}, 30, 1};
+        }
+        ImagePtr frame(float) override { return nullptr; }
+    };
+    ui::VideoDecoder::setFactory([&] { return std::make_unique<Recorder>(opened); });
+    Scene* scene = runScene();
+    asset("GameStory/4_en.mp4");
+    auto* textures = Textures::getInstance();
+    textures->setTwinSuffix("_en");
+    makePlayer(scene, asset("GameStory/4.mp4"))->play();
+    makePlayer(scene, asset("GameStory/5.mp4"))->play();
+    textures->setTwinSuffix("");
+    makePlayer(scene, asset("GameStory/4.mp4"))->play();
+    EXPECT_EQ(opened, (std::vector<std::string>{"GameStory/4_en.mp4", "GameStory/5.mp4", "GameStory/4.mp4"}));
+}
+
 TEST_F(MediaWidgetsTest, WebViewReportsTheLoadOneFrameLater) {
     struct Case {
         std::string url;
