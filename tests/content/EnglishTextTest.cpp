@@ -1,12 +1,15 @@
-// What an English game writes comes from the English text table and the
-// English memo file: neither holds kana, kanji or full-width forms, and both
-// call each thing by the one name the glossary (assets/glossary.txt) gives it.
+// What an English game writes comes from the English text table, the English
+// memo file and the English words of the pictures: the table and the memo
+// file hold no kana, kanji or full-width forms, and all of them call each
+// thing by the one name the glossary (assets/glossary.txt) gives it.
 
 #include "ContentFiles.h"
 #include "Glossary.h"
 #include "tests/common/JapaneseText.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace halvard::content;
 
@@ -31,9 +34,26 @@ TEST(EnglishTextTest, TheCheckFindsJapanese) {
     EXPECT_EQ(firstJapanese("\xef\xbd\x9c"), char32_t(0xff5c));  // full-width bar
 }
 
+// The English words the pictures write: the part after " / " of a
+// bilingual text of the asset list, which is what an English twin draws.
+void addPictureTexts(std::vector<std::pair<std::string, std::string>>& texts) {
+    std::ifstream in(kAssets / "manifest.txt");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        for (size_t bar = line.find(" | "); bar != std::string::npos; bar = line.find(" | ", bar + 3)) {
+            const std::string text = line.substr(bar + 3, line.find(" | ", bar + 3) - (bar + 3));
+            const size_t slash = text.find(" / ");
+            if (slash != std::string::npos)
+                texts.emplace_back("manifest.txt:" + std::to_string(number), text.substr(slash + 3));
+        }
+    }
+}
+
 // Every English text, named by where it comes from.
 std::vector<std::pair<std::string, std::string>> englishTexts() {
     std::vector<std::pair<std::string, std::string>> texts;
+    addPictureTexts(texts);
     for (const auto& [key, text] : readPlistTexts(kAssets / "wordPlistAnother.plist"))
         texts.emplace_back("wordPlistAnother.plist " + key, text);
     const auto memos = readPlistArray(kAssets / "notesAnother.plist");
