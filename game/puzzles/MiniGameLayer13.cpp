@@ -8,6 +8,7 @@
 #include "game/dialogue/GameDialogueLayer.h"
 #include "game/items/GameMainItemView.h"
 #include "game/puzzles/MiniGameLayer.h"
+#include "game/story/StoryChapter.h"
 
 #include <cstdio>
 #include <cstring>
@@ -66,6 +67,8 @@ const char* const thirdAnswer = "MIKA&LYO";
 constexpr int scopeItem = 1;
 constexpr int scopeWithLens = 3;
 constexpr int medalItem = 8;
+// Told once the lady's lines after the password are read (end code 10005).
+constexpr int passwordChapter = 350;
 
 void progressEvent(const char* action) {
     NativeInterface::reportProgress(action);
@@ -210,6 +213,7 @@ void MiniGameLayer13::checkFirstPuzzle() {
     if (typed == firstAnswer) {
         playGameEffectMusic(successSound);
         ProgressFlags::setBool(Flag::minigame01, true);
+        StoryChapter::promise(passwordChapter);
         if (bar) bar->removeItemImage(scopeItem);
         if (GameMainItem* lens = ItemState::record(scopeWithLens); lens && bar) bar->setItemIsEnable(lens);
         frame->sayOnOpener({"MINI01_W1", "MINI01_W2", "MINI01_W3"}, 1001);

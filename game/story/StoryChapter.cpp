@@ -15,6 +15,10 @@ void push(int chapter) {
     story->getStoryLayer()->addDialogue(chapter);
 }
 
+void promise(int chapter) {
+    ProgressFlags::setInt(Flag::pendingStoryStep, chapter);
+}
+
 void returnToPlay() {
     ProgressFlags::setInt(Flag::pendingStoryStep, 0);
     engine::Stage::getInstance()->popScene();
