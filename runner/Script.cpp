@@ -28,6 +28,7 @@ const std::map<std::string, Shape> kCommands = {
     {"background", {""}}, {"foreground", {""}},    {"restart", {""}}, {"share-ok", {""}}, {"pinch", {""}},
     {"shake", {"c"}},     {"give", {"d"}},         {"select", {"d"}}, {"reveal", {""}},   {"shot", {"w"}},
     {"dump", {""}},       {"set", {"*"}},          {"expect", {"*"}}, {"monkey", {"rm"}}, {"seed", {"r"}},
+    {"settle", {"t"}},
 };
 
 constexpr double kMaxCoordinate = 100000;
@@ -191,6 +192,8 @@ bool parseScript(const std::string& text, Script& out, ParseError& error) {
         if (w.empty()) continue;
         Command c;
         c.line = lineNo;
+        c.optional = w[0] == "try" && w.size() > 1 && w[1] != "try" && w[1] != "launch";
+        if (c.optional) w.erase(w.begin());
         c.name = w[0];
         c.args.assign(w.begin() + 1, w.end());
         c.source = line.substr(line.find_first_not_of(" \t"));

@@ -18,6 +18,7 @@ struct Command {
     std::vector<std::string> args; // words after the name
     std::string rest;              // text after the first words for "set text"
     std::string source;            // the line as written, for messages
+    bool optional = false;         // written after "try": a failure is let pass
     double num(size_t i) const;
 };
 

@@ -72,7 +72,8 @@ int ScriptPlayer::run(const Script& script) {
             resuming = false;
             launch();
         }
-        if (!execute(c)) {
+        quiet_ = c.optional;
+        if (!execute(c) && !c.optional) {
             status = 1;
             break;
         }
@@ -99,6 +100,7 @@ void ScriptPlayer::frames(int n) {
         ++framesRun_;
         recordTranscript();
         if (!options_.placesPath.empty()) places_.look(*probe_);
+        if (framesRun_ == options_.killAfterFrames) ::raise(SIGKILL);
     }
 }
 
@@ -218,6 +220,7 @@ void ScriptPlayer::restart(const Command& c) {
 }
 
 bool ScriptPlayer::fail(const Command& c, const std::string& found) {
+    if (quiet_) return false;
     std::cerr << "line " << c.line << ": " << c.source << ": found " << found << "\n";
     // The state of that moment tells where the game went off the path.
     if (launched_ && probe_) std::cerr << "state at line " << c.line << ":\n" << probe_->dump() << "\n";
@@ -313,6 +316,8 @@ bool ScriptPlayer::execute(const Command& c) {
         return expect(c);
     else if (n == "monkey")
         return monkey(c);
+    else if (n == "settle")
+        return settle(c);
     else if (n == "seed")
         RandomSource::seed(uint32_t(c.num(0)));
     return true;
@@ -336,6 +341,33 @@ void onHang(int) {
 // script lines first, so the output replays the run. Fails when a move hangs
 // (no return within kHangSeconds of real time) or leaves the game in a state
 // it must never be in.
+// Plays on as a player who only reads: every line shown and every story
+// screen is tapped in the middle until the play scene shows a room with no
+// box, close-up or selection for a whole second (a continued game's replayed
+// opening, chapter or tutorial advice has then been seen through), or the
+// title shows for a second (a replayed ending has gone back to it).
+bool ScriptPlayer::settle(const Command& c) {
+    constexpr int kStillFrames = 60;
+    const long limit = framesRun_ + std::lround(c.num(0) * 60);
+    int still = 0;
+    while (still < kStillFrames) {
+        if (framesRun_ > limit) return fail(c, "no room at rest within " + c.args[0] + " s");
+        const std::string kind = probe_->sceneKind();
+        const bool atRest =
+            kind == "title" || (kind == "main" && probe_->viewId() == 0 && !probe_->dialogueVisible() &&
+                                probe_->closeUpItem() == 0 && probe_->selectedItem() == 0);
+        if (atRest) {
+            ++still;
+            frames(1);
+            continue;
+        }
+        still = 0;
+        if (probe_->dialogueVisible() || kind == "story") tap(kCentreX, kCentreY);
+        advance(0.3);
+    }
+    return true;
+}
+
 bool ScriptPlayer::monkey(const Command& c) {
     Monkey monkey(uint32_t(c.num(0)));
     MonkeyChecks checks;

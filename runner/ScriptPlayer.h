@@ -34,6 +34,9 @@ struct PlayerOptions {
     int resumeAfterLine = 0;
     // Where what is drawn is recorded (DrawLog), or "".
     std::string drawLogPath;
+    // When not 0, the process kills itself (SIGKILL) once it has played
+    // this many frames, as a phone killing the game at that moment would.
+    long killAfterFrames = 0;
     // The device's language the host reports ("ja" or "en").
     std::string language = "ja";
     // Shots drawn by the OpenGL ES 2 renderer instead of the software one.
@@ -65,6 +68,7 @@ private:
     void shake(int samples);
     void pinch();
     bool monkey(const Command& c);
+    bool settle(const Command& c);
     bool fail(const Command& c, const std::string& found);
     void recordTranscript();
     void reportFrames() const;
@@ -81,6 +85,8 @@ private:
     std::vector<std::string> lastLines_;
     PlaceRecorder places_;
     bool launched_ = false;
+    // A "try" command is being played: its failure is not reported.
+    bool quiet_ = false;
     long framesRun_ = 0;
 };
 

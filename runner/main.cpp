@@ -7,6 +7,7 @@
 //   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
 //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
 //                                   [--draw-log FILE] [--places FILE] [--renderer sdl|gles2]
+//                                   [--kill-after-frames N]
 // Exit status of scripted play: 0 all expectations held, 1 one failed,
 // 2 the script could not be read or has a malformed line (or the package
 // given as --assets cannot be opened, or shots drawn with --renderer gles2
@@ -29,7 +30,7 @@ namespace {
 int usage() {
     std::cerr << "usage: halvard [--language ja|en] [--headless (--script FILE | --demo) [--data DIR] "
                  "[--assets DIR|PACKAGE] [--shots DIR] [--transcript FILE] [--frames FILE] [--draw-log FILE] "
-                 "[--places FILE] [--renderer sdl|gles2]]\n";
+                 "[--places FILE] [--renderer sdl|gles2] [--kill-after-frames N]]\n";
     return 2;
 }
 
@@ -77,6 +78,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.gles2Shots = renderer == "gles2";
+        } else if (a == "--kill-after-frames") {
+            std::string n = value();
+            char* end = nullptr;
+            long frames = std::strtol(n.c_str(), &end, 10);
+            if (n.empty() || *end != '\0' || frames <= 0 || frames > 100000000) {
+                std::cerr << "halvard: --kill-after-frames takes a count of frames from 1, not '" << n
+                          << "'\n";
+                return 2;
+            }
+            options.killAfterFrames = frames;
         } else if (a == "--resume-after")
             options.resumeAfterLine = std::atoi(value().c_str());
         else

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Kill campaign on the real process.
 
-Plays the longest scripted runs again and again on the headless player, each
-run killed (SIGKILL) at a random moment. After every kill:
+Plays the walkthroughs (and, one round in four, a shorter scripted run) on the
+headless player, each run killed (SIGKILL) at a random moment. After every
+kill:
 
   - the save database passes PRAGMA integrity_check;
   - the settings file (and the settings copy kept in the database) parse;
@@ -10,16 +11,25 @@ run killed (SIGKILL) at a random moment. After every kill:
     over the settings file), no item is used up without what its use leads to
     or the place where its step starts again, the bar holds only items taken,
     and no two share a slot;
-  - the continued game plays on: a start from the title and random play
-    (the player's monkey and its checks) end without a fault.
+  - a killed walkthrough is finished: the game is continued from the title
+    and every line and story it shows is read through (the player's
+    "settle"); the room it then rests in, with its items, flags, memos and
+    room states, must be one the uninterrupted walkthrough rested in (a
+    checkpoint), and the walkthrough is played on from that checkpoint to
+    the ending. A continued game that matches no checkpoint or does not reach
+    the ending is a soft lock; one that reaches the walkthrough's last
+    checkpoint with anything different from the uninterrupted game (a
+    chapter's flag, a memo, a clue) is a loss;
+  - a killed shorter run is continued from the title and played at random
+    (the player's monkey and its checks) without a fault.
 
     kill_campaign.py PLAYER ASSETS SCRIPTS_DIR WORKDIR [KILLS] [SEED]
 
-KILLS defaults to $HALVARD_KILLS or 10, SEED to $HALVARD_KILL_SEED or 1; with
-more than 20 kills the walkthroughs are among the runs killed.
+KILLS defaults to $HALVARD_KILLS or 20, SEED to $HALVARD_KILL_SEED or 1.
 A failed round leaves WORKDIR/round-N with the data directory and its logs.
 """
 
+import json
 import os
 import plistlib
 import random
@@ -30,9 +40,9 @@ import subprocess
 import sys
 import time
 
-# The longest scripted runs of play, killed at random. The walkthroughs play
-# for minutes: only a long campaign (more than 20 kills) takes them as well.
-WALKTHROUGHS = ["walkthrough_ja", "walkthrough_restarts", "walkthrough_en"]
+# The games killed and finished (the English one continues on an English
+# device), and the shorter runs killed and continued at random.
+WALKTHROUGHS = {"walkthrough_ja": "ja", "walkthrough_en": "en"}
 RUNS = [
     "tutorial_walk", "floor_rings", "continue_after_restart", "code_keyboard_password", "item_coffee_clip",
     "item_blacklight_coin", "code_keyboard_medal", "telephone_keypad", "item_box_key_padlock",
@@ -108,15 +118,18 @@ def disagreements(state):
     return found
 
 
-def play(player, assets, script, data, log, kill_after=None):
-    with open(log, "ab") as out:
+def play(player, assets, script, data, log, kill_after=None, language=None, out=None, extra=()):
+    """Plays a script; its standard output goes to out (a file) or the log."""
+    with open(log, "ab") as err:
         shots = os.path.join(os.path.dirname(log), "shots")
-        proc = subprocess.Popen([player, "--headless", "--script", script, "--data", data, "--assets", assets,
-                                 "--shots", shots],
-                                stdout=out, stderr=out, env=dict(os.environ, SDL_VIDEODRIVER="dummy",
-                                                                 SDL_AUDIODRIVER="dummy"))
+        args = [player, "--headless", "--script", script, "--data", data, "--assets", assets, "--shots", shots]
+        args += list(extra)
+        if language:
+            args += ["--language", language]
+        proc = subprocess.Popen(args, stdout=out or err, stderr=err,
+                                env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
         if kill_after is None:
-            return proc.wait(timeout=300)
+            return proc.wait(timeout=600)
         try:
             return proc.wait(timeout=kill_after)
         except subprocess.TimeoutExpired:
@@ -125,14 +138,244 @@ def play(player, assets, script, data, log, kill_after=None):
             return -signal.SIGKILL
 
 
+# ---- Checkpoints ----
+
+# What a continued game has to agree on with the walkthrough's checkpoint
+# (the bar's slots are the items' slots; the bar only shows a new item once
+# its flight is over). Left out are the flags of screens a start clears: the
+# hint panel shown, the bar's last touched slot and the special view's map
+# marker.
+STATE_KEYS = ("room", "flags", "items", "memos", "rooms")
+UNSAVED_FLAGS = ("keyHintDialogIsDisplay", "hasTouchedItemKey", "specialFocusViewId")
+
+
+def saved_state(dump):
+    state = {k: dump[k] for k in STATE_KEYS}
+    state["flags"] = {k: v for k, v in dump["flags"].items() if k not in UNSAVED_FLAGS}
+    return state
+
+
+def at_rest(dump):
+    """A room shown with nothing over it (an item may be selected in the bar,
+    as the continued game's player does again with a tap on its slot)."""
+    return dump["scene"] == "main" and dump["view"] == 0 and not dump["dialogue"] and dump["closeup"] == 0
+
+
+def difference(a, b):
+    """A short text of how two saved states differ."""
+    found = []
+    for key in STATE_KEYS:
+        if a[key] == b[key]:
+            continue
+        if isinstance(a[key], dict):
+            names = sorted(set(a[key]) | set(b[key]))
+            found += ["%s %s: %s, not %s" % (key, n, a[key].get(n), b[key].get(n)) for n in names
+                      if a[key].get(n) != b[key].get(n)]
+        else:
+            found.append("%s: %s, not %s" % (key, a[key], b[key]))
+    return "; ".join(found[:6])
+
+
+def with_dumps(lines):
+    """The script's lines with a state dump after every wait; the index of
+    the line each dump follows."""
+    out, marks = [], []
+    for i, line in enumerate(lines):
+        out.append(line)
+        if line.split()[:1] == ["wait"]:
+            out.append("dump")
+            marks.append(i)
+    return out, marks
+
+
+def dumps_of(path):
+    with open(path, "rb") as f:
+        return [json.loads(line) for line in f if line.startswith(b"{")]
+
+
+class Walkthrough:
+    """A walkthrough played once uninterrupted: its state after every wait,
+    and the places it rests at (its checkpoints)."""
+
+    def __init__(self, name, player, assets, scripts, work):
+        self.name = name
+        with open(os.path.join(scripts, name + ".script")) as f:
+            self.lines = [line.rstrip("\n") for line in f]
+        script, self.marks = with_dumps(self.lines)
+        base = os.path.join(work, "reference-" + name)
+        shutil.rmtree(base, ignore_errors=True)
+        os.makedirs(base)
+        path, out = os.path.join(base, "script"), os.path.join(base, "dumps")
+        with open(path, "w") as f:
+            f.write("\n".join(script) + "\n")
+        frames = os.path.join(base, "frames")
+        with open(out, "wb") as f:
+            rc = play(player, assets, path, os.path.join(base, "data"), os.path.join(base, "log"), out=f,
+                      extra=["--frames", frames])
+        with open(frames) as f:
+            self.frames = int(f.read().split()[0])
+        dumps = dumps_of(out)
+        if rc != 0 or len(dumps) != len(self.marks):
+            raise RuntimeError("%s does not play through uninterrupted (exit %d, see %s)" % (name, rc, base))
+        self.state = {line: saved_state(d) for line, d in zip(self.marks, dumps)}
+        self.slots = {line: d["slots"] for line, d in zip(self.marks, dumps)}
+        self.selection = {line: d["selected"] for line, d in zip(self.marks, dumps)}
+        self.scene = {line: d["scene"] for line, d in zip(self.marks, dumps)}
+        # A checkpoint is a room at rest where the walkthrough acts next; one
+        # where it only waits on is a timed sequence running (a ride, a
+        # stamp), which a kill there would cut.
+        self.checkpoints = [line for line, d in zip(self.marks, dumps) if at_rest(d) and self.acts_after(line)]
+        self.last = self.checkpoints[-1]
+        shutil.rmtree(base)
+
+    def acts_after(self, line):
+        for text in self.lines[line + 1:]:
+            words = text.split()
+            if words and not words[0].startswith("#") and words[0] not in ("expect", "shot"):
+                return words[0] != "wait"
+        return True
+
+    def ways_on(self, state):
+        """The ways a continued game with this saved state may play on (each
+        the lines to play and the walkthrough's line they end at; empty when
+        the walkthrough never had that state). From a checkpoint with that
+        state: the rest of the walkthrough. When the walkthrough had it only
+        with a view, box or story open (which a continued game does not
+        show), the continued game walks there again from the last checkpoint
+        before, as a player who has done part of it already: first with only
+        the walkthrough's moves (arrows, taps on the screen but not on a
+        story, waits and lines read) up to the last moment with that state
+        and everything but the taps on a story up to the next checkpoint,
+        then with everything it did. On that stretch the checks of the
+        screen are left out, slots are tapped where their items lie now (not at all if
+        used up), and a move that finds nothing to tap is let pass ("try"):
+        the continued game has done more than the screen then showed. The
+        rest of the walkthrough follows as it is."""
+        same = [line for line in self.marks if self.state[line] == state]
+        rest = [line for line in same if line in self.checkpoints]
+        if rest:
+            return [(self.selected(rest[0], self.slots[rest[0]]) + self.lines[rest[0] + 1:], rest[0])]
+        start = max((line for line in self.checkpoints if same and line <= same[0]), default=None)
+        if start is None:
+            return []
+        now = self.slots[same[-1]]
+        after = next((mark for mark in self.checkpoints if mark > same[-1]), len(self.lines) - 1)
+        moves = ("arrow", "photo", "hold-photo", "tap", "wait", "close", "next", "lines", "pinch")
+        ways = []
+        for kinds in (moves, None):
+            way, bar, scene = self.selected(start, now), self.slots[start], "main"
+            for i in range(start + 1, after + 1):
+                words = self.lines[i].split()
+                if not words or words[0].startswith("#") or words[0] in ("expect", "shot"):
+                    pass
+                elif words[0] in ("slot", "hold-slot"):
+                    item = bar[int(words[1])] if int(words[1]) < len(bar) else 0
+                    if item and item in now:
+                        way.append(" ".join(["try", words[0], str(now.index(item))] + words[2:]))
+                elif kinds is None or (words[0] in kinds or i > same[-1]) and not (words[0] == "tap" and
+                                                                                   scene == "story"):
+                    way.append(self.lines[i] if words[0] == "wait" else "try " + self.lines[i])
+                bar, scene = self.slots.get(i, bar), self.scene.get(i, scene)
+                if i == same[-1]:
+                    bar = now
+                now = self.slots.get(i, now) if i > same[-1] else now
+            ways.append((way + self.lines[after + 1:], after))
+        return ways
+
+    def selected(self, line, now):
+        """The slot tapped again to select what the walkthrough had selected."""
+        item = self.selection[line]
+        return ["slot %d" % now.index(item)] if item and item in now else []
+
+    def nearest(self, state):
+        """The moment closest to a state, with how they differ."""
+        def distance(line):
+            ref = self.state[line]
+            return sum(ref[k] != state[k] for k in STATE_KEYS) + sum(
+                ref["flags"].get(n) != state["flags"].get(n) for n in ref["flags"])
+        line = min(self.marks, key=distance)
+        return line, difference(state, self.state[line])
+
+
+CONTINUE = "launch\ntap 320 700\nwait 0.5\nbutton 12\nwait 1\nsettle 120\n"
+
+
+def finish(walk, language, player, assets, data, round_dir, log):
+    """Continues a killed walkthrough and plays it on to the ending; the
+    problems found."""
+    state, _ = read_state(data)
+    saved = state["flags"].get("gameDataIsSave")
+    if not saved and state["flags"].get("isFirstGame"):
+        return []  # killed after the ending had cleared the saved game
+    lang = WALKTHROUGHS[walk.name] if saved else None
+    if saved:
+        path, out = os.path.join(round_dir, "continue.script"), os.path.join(round_dir, "continued")
+        with open(path, "w") as f:
+            f.write(CONTINUE + "dump\n")
+        with open(out, "wb") as f:
+            rc = play(player, assets, path, data, log, language=language, out=f)
+        dumps = dumps_of(out)
+        if rc != 0 or not dumps:
+            return ["soft lock: the continued game comes to no rest (exit %d)" % rc]
+        if dumps[-1]["scene"] == "title":
+            # The kill cut the ending short, and the continued game played it.
+            return [] if not dumps[-1]["flags"]["gameDataIsSave"] else ["the replayed ending kept the saved game"]
+        continued = saved_state(dumps[-1])
+        ways = walk.ways_on(continued)
+        if not ways:
+            line, how = walk.nearest(continued)
+            return ["soft lock: the continued game matches no checkpoint (nearest after line %d: %s)" %
+                    (line + 1, how)]
+        head = CONTINUE.splitlines()
+    else:
+        ways, head = [(walk.lines, -1)], []
+    found = []
+    for n, (rest, at) in enumerate(ways):
+        # Each way plays on a copy of the continued game's data.
+        copy = os.path.join(round_dir, "way-%d" % n)
+        shutil.copytree(data, copy)
+        found = play_on(walk, rest, at, head, player, assets, copy, os.path.join(round_dir, "way-%d.script" % n),
+                        log, lang)
+        if not found:
+            return []
+    return found
+
+
+def play_on(walk, rest, at, head, player, assets, data, path, log, lang):
+    """Plays a way on to the ending; the problems found."""
+    # The state at the walkthrough's last checkpoint, before the ending
+    # clears the saved game, is dumped to be compared with the uninterrupted
+    # game's.
+    tail = len(walk.lines) - (at + 1)
+    last = len(rest) - tail + (walk.last - (at + 1))
+    script = rest[:last + 1] + ["dump"] + rest[last + 1:] if walk.last > at else rest
+    out = path + ".out"
+    with open(path, "w") as f:
+        f.write("\n".join(head + script) + "\n")
+    with open(out, "wb") as f:
+        rc = play(player, assets, path, data, log, language=lang, out=f)
+    if rc != 0:
+        return ["soft lock: played on from after line %d, the walkthrough does not reach the ending (exit %d)" %
+                (at + 1, rc)]
+    if walk.last > at:
+        dumps = dumps_of(out)
+        if not dumps:
+            return ["soft lock: played on from after line %d, no state at the last checkpoint" % (at + 1)]
+        ending = saved_state(dumps[-1])
+        if ending != walk.state[walk.last]:
+            return ["loss at the last checkpoint (line %d): %s" %
+                    (walk.last + 1, difference(ending, walk.state[walk.last]))]
+    return []
+
+
 def main():
     player, assets, scripts, work = sys.argv[1:5]
-    kills = int(sys.argv[5]) if len(sys.argv) > 5 else int(os.environ.get("HALVARD_KILLS", "10"))
+    kills = int(sys.argv[5]) if len(sys.argv) > 5 else int(os.environ.get("HALVARD_KILLS", "20"))
     seed = int(sys.argv[6]) if len(sys.argv) > 6 else int(os.environ.get("HALVARD_KILL_SEED", "1"))
     rnd = random.Random(seed)
     os.makedirs(work, exist_ok=True)
-    runs = [r for r in (WALKTHROUGHS if kills > 20 else []) + RUNS
-            if os.path.exists(os.path.join(scripts, r + ".script"))]
+    runs = [r for r in RUNS if os.path.exists(os.path.join(scripts, r + ".script"))]
+    walks = {name: Walkthrough(name, player, assets, scripts, work) for name in WALKTHROUGHS}
 
     # How long a run lasts when nothing kills it: the window to kill in,
     # measured the first time the run is chosen.
@@ -149,20 +392,33 @@ def main():
         return length[run]
 
     continued = os.path.join(work, "continue.script")
-    failures = killed = 0
+    failures = killed = finished = 0
     for n in range(kills):
-        run = rnd.choice(runs)
+        run = rnd.choice(runs) if n % 4 == 3 else rnd.choice(sorted(walks))
         round_dir = os.path.join(work, "round-%d" % n)
         shutil.rmtree(round_dir, ignore_errors=True)
         os.makedirs(round_dir)
         data = os.path.join(round_dir, "data")
         log = os.path.join(round_dir, "log")
-        at = rnd.uniform(0.05, window(run))
-        rc = play(player, assets, os.path.join(scripts, run + ".script"), data, log, kill_after=at)
+        script = os.path.join(scripts, run + ".script")
+        if run in walks:
+            # A walkthrough is killed at a frame drawn at random (the same
+            # rounds for the same seed); a shorter run at a moment of the
+            # clock, which may fall inside a write.
+            at = rnd.randint(1, walks[run].frames)
+            rc = play(player, assets, script, data, log, extra=["--kill-after-frames", str(at)])
+            when = "frame %d" % at
+        else:
+            at = rnd.uniform(0.05, window(run))
+            rc = play(player, assets, script, data, log, kill_after=at)
+            when = "%.3f s" % at
         killed += rc == -signal.SIGKILL
         state, error = read_state(data)
         problems = [error] if error else disagreements(state)
-        if not problems:
+        if not problems and run in walks:
+            problems = finish(walks[run], WALKTHROUGHS[run], player, assets, data, round_dir, log)
+            finished += not problems
+        elif not problems:
             with open(continued, "w") as f:
                 f.write("launch\nmonkey %d 20\n" % (seed * 100000 + n))
             rc = play(player, assets, continued, data, log)
@@ -170,12 +426,13 @@ def main():
                 problems.append("the continued game failed (exit %d)" % rc)
         if problems:
             failures += 1
-            print("round %d (%s killed at %.3f s): %s" % (n, run, at, "; ".join(problems)))
+            print("round %d (%s killed at %s): %s" % (n, run, when, "; ".join(problems)))
             with open(log, "rb") as f:
                 print(b"".join(line for line in f.readlines()[-6:] if not line.startswith(b"{")).decode(errors="replace"))
         else:
             shutil.rmtree(round_dir)
-    print("kill campaign: %d rounds, %d killed while running, %d failed (seed %d)" % (kills, killed, failures, seed))
+    print("kill campaign: %d rounds, %d killed while running, %d walkthroughs finished, %d failed (seed %d)" %
+          (kills, killed, finished, failures, seed))
     return 1 if failures else 0
 
 

@@ -27,6 +27,22 @@ TEST(ScriptParseTest, CommandsCommentsAndTheRestOfASetTextLine) {
     EXPECT_EQ(s.commands[4].args, (std::vector<std::string>{"line", "story101", "2"}));
 }
 
+// "try" before a command marks it as one whose failure is let pass; the
+// command after it is checked as any other.
+TEST(ScriptParseTest, TryMarksTheCommandAfterItOptional) {
+    Script s;
+    ParseError e;
+    ASSERT_TRUE(runner::parseScript("launch\ntry key K\nkey K\ntry slot 3\nsettle 120\n", s, e)) << e.reason;
+    ASSERT_EQ(s.commands.size(), 5u);
+    EXPECT_TRUE(s.commands[1].optional);
+    EXPECT_EQ(s.commands[1].name, "key");
+    EXPECT_EQ(s.commands[1].args, (std::vector<std::string>{"K"}));
+    EXPECT_FALSE(s.commands[2].optional);
+    EXPECT_TRUE(s.commands[3].optional);
+    EXPECT_EQ(s.commands[3].num(0), 3);
+    EXPECT_FALSE(s.commands[4].optional);
+}
+
 // A word read as a number is 0, even one whose start reads as infinity.
 TEST(ScriptParseTest, AWordReadAsANumberIsZero) {
     Script s;
@@ -84,6 +100,11 @@ TEST(ScriptParseTest, MalformedLinesNameLineAndReason) {
         {"launch\nmonkey 4294967296 5\n", 2, "a seed must be"},
         {"launch\nset flag room 99999999999999999999\n", 2, "a flag value is true, false or a whole number"},
         {"launch\nset flag room 1.5\n", 2, "a flag value is"},
+        {"launch\ntry\n", 2, "unknown command 'try'"},
+        {"launch\ntry try key K\n", 2, "unknown command 'try'"},
+        {"launch\ntry jump 1\n", 2, "unknown command 'jump'"},
+        {"launch\ntry tap 1\n", 2, "takes 2"},
+        {"launch\nsettle -1\n", 2, "a time in seconds"},
         {"", 0, "begins with 'launch'"},
     };
     for (auto& c : cases) {
