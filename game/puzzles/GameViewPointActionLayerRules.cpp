@@ -12,6 +12,7 @@
 #include "game/explore/rooms/RoomHotspots.h"
 #include "game/items/ItemState.h"
 #include "game/puzzles/GameViewPointActionLayer.h"
+#include "game/story/StoryChapter.h"
 
 using namespace engine;
 using ItemState::inHand;
@@ -25,6 +26,8 @@ constexpr int binoculars = 1, blackLight = 2, iceCoffee = 14, coffeeTicket = 7, 
               tablet = 11, board3 = 13, tambourine = 22, tenYen = 27, boardTwo = 31, paper = 34, answer = 35,
               pen = 36, musicPaper = 37, driver = 39, board1 = 40, ticket = 41, penLight = 42,
               specialTicket = 43, fiveYen = 44, battery = 26;
+// Told once the telescope has swept over the town (end code 30550).
+constexpr int telescopeChapter = 550;
 
 constexpr const char* yellowPicture = "GameMain/yellowPoint.png";
 constexpr int noteRecordValue = 5;
@@ -166,6 +169,9 @@ void GameViewPointActionLayer::rule151() {
 void GameViewPointActionLayer::rule2614() {
     if (inHand(fiveYen)) {
         take(fiveYen);
+        // The coin is spent for good: the chapter at the end of the
+        // telescope's sweep is pending from now.
+        StoryChapter::promise(telescopeChapter);
         if (boardSprite) boardSprite->setVisible(true);
         if (coinSprite) coinSprite->setVisible(true);
         isHandled = true;
