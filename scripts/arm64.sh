@@ -56,5 +56,8 @@ else
     # What the tests labelled arm64 (tests/CMakeLists.txt) need, and no more.
     cmake --build . -j "$(nproc)" --target engine_tests data_tests platform_tests halvard halvard_assets \
         halvard_jni halvard_jni_roundtrip halvard_jni_roundtrip_jar halvard_apk
-    ctest --output-on-failure -j "$(nproc)" -L '^arm64$'
+    # The kill campaign plays a few rounds here (HALVARD_KILLS, 20 by default
+    # in the normal tree): under the emulator each walkthrough killed and
+    # finished takes several seconds.
+    HALVARD_KILLS="${HALVARD_KILLS:-4}" ctest --output-on-failure -j "$(nproc)" -L '^arm64$'
 fi
