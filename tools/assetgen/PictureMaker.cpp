@@ -164,7 +164,9 @@ void PictureMaker::drawSceneWords(Canvas& canvas, const ManifestEntry& entry) {
     const int w = canvas.width();
     const int h = canvas.height();
     const Colour white{255, 255, 255, 255};
-    // The words not placed anywhere are a plate at the foot of the picture, one line each.
+    // The words not placed anywhere are a plate near the foot of the picture,
+    // one line each, above the part the play screen's bottom bands cover (its
+    // lowest seventh).
     std::vector<std::string> plate;
     for (const auto& text : entry.texts) {
         double fx = 0;
@@ -188,7 +190,7 @@ void PictureMaker::drawSceneWords(Canvas& canvas, const ManifestEntry& entry) {
     }
     if (plate.empty()) return;
     const int lineHeight = std::clamp(h / 22, 18, 44);
-    const int top = h - lineHeight * static_cast<int>(plate.size()) - lineHeight / 2 - h / 40;
+    const int top = h * 6 / 7 - lineHeight * static_cast<int>(plate.size()) - lineHeight / 2;
     canvas.fillRect(w / 12, top - lineHeight / 4, w * 10 / 12,
                     lineHeight * static_cast<int>(plate.size()) + lineHeight / 2, {24, 34, 56, 220});
     for (std::size_t i = 0; i < plate.size(); ++i)
