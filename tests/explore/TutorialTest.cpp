@@ -57,10 +57,14 @@ TEST_F(TutorialTest, TheWalkThroughTheGroundFloorTakesTheSteps) {
     }
     // No step leaves a silent box behind to take a tap.
     EXPECT_TRUE(boxesOn(shownRoom()).empty());
+    audio().clear();
     tap(320, 600); // a tap on nothing
     EXPECT_EQ(step(), 8);
+    EXPECT_TRUE(played("GameMusic/SE-common-tap.mp3")) << "a tap in the tutorial answers";
+    audio().clear();
     tap(320, 600); // only the first tap on nothing of this room counts
     EXPECT_EQ(step(), 8);
+    EXPECT_TRUE(played("GameMusic/SE-common-tap.mp3"));
     // The first tap on the ticket desk opens its close-up.
     GameMainBaseLayer* room = shownRoom();
     tapPlace(room, "ticket desk");
