@@ -1,6 +1,7 @@
 #include "engine/stage/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -31,6 +32,21 @@ Vec2 Screen::convertFrameToDesign(Vec2 p) const {
     Rect vp = getViewportInFrame();
     float s = getScale();
     return {(p.x - vp.origin.x) / s, design_.height - (p.y - vp.origin.y) / s};
+}
+
+Rect Screen::clipInFrame(const Rect* world) const {
+    Rect vp = getViewportInFrame();
+    float x0 = vp.getMinX(), y0 = vp.getMinY(), x1 = vp.getMaxX(), y1 = vp.getMaxY();
+    if (world) {
+        Vec2 topLeft = convertDesignToFrame({world->getMinX(), world->getMaxY()});
+        Vec2 bottomRight = convertDesignToFrame({world->getMaxX(), world->getMinY()});
+        x0 = std::max(x0, topLeft.x);
+        y0 = std::max(y0, topLeft.y);
+        x1 = std::min(x1, bottomRight.x);
+        y1 = std::min(y1, bottomRight.y);
+    }
+    float left = std::round(x0), top = std::round(y0);
+    return {left, top, std::max(0.f, std::round(x1) - left), std::max(0.f, std::round(y1) - top)};
 }
 
 Vec2 Screen::convertDesignToFrame(Vec2 d) const {

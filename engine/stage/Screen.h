@@ -26,6 +26,10 @@ public:
     Rect getViewportInFrame() const;
     Vec2 convertFrameToDesign(Vec2 framePixel) const;
     Vec2 convertDesignToFrame(Vec2 design) const;
+    // Where a renderer may draw, in whole frame pixels (origin top-left, y
+    // down): the design area without the bars, and inside the world
+    // rectangle (design units) when one is given.
+    Rect clipInFrame(const Rect* world) const;
 
 private:
     Screen() = default;

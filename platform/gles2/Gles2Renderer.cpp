@@ -133,18 +133,9 @@ void Gles2Renderer::setClip(const engine::Rect* world) {
     if (!batch_.isReady()) return;
     batch_.flush();
     // Nothing is drawn into the bars, nor outside the world rectangle.
-    engine::Rect vp = view_->getViewportInFrame();
-    float x0 = vp.getMinX(), y0 = vp.getMinY(), x1 = vp.getMaxX(), y1 = vp.getMaxY();
-    if (world) {
-        engine::Vec2 topLeft = view_->convertDesignToFrame({world->getMinX(), world->getMaxY()});
-        engine::Vec2 bottomRight = view_->convertDesignToFrame({world->getMaxX(), world->getMinY()});
-        x0 = std::max(x0, topLeft.x);
-        y0 = std::max(y0, topLeft.y);
-        x1 = std::min(x1, bottomRight.x);
-        y1 = std::min(y1, bottomRight.y);
-    }
-    int left = int(std::lround(x0)), top = int(std::lround(y0));
-    int width = std::max(0, int(std::lround(x1)) - left), height = std::max(0, int(std::lround(y1)) - top);
+    const engine::Rect r = view_->clipInFrame(world);
+    const int left = int(r.origin.x), top = int(r.origin.y), width = int(r.size.width),
+              height = int(r.size.height);
     // The scissor counts rows from the bottom.
     glScissor(left, height_ - top - height, width, height);
 }

@@ -77,19 +77,8 @@ void SdlRenderer::beginFrame() {
 void SdlRenderer::setClip(const engine::Rect* world) {
     if (!renderer_) return;
     // Nothing is drawn into the bars, nor outside the world rectangle.
-    engine::Rect vp = view_->getViewportInFrame();
-    float x0 = vp.getMinX(), y0 = vp.getMinY(), x1 = vp.getMaxX(), y1 = vp.getMaxY();
-    if (world) {
-        engine::Vec2 topLeft = view_->convertDesignToFrame({world->getMinX(), world->getMaxY()});
-        engine::Vec2 bottomRight = view_->convertDesignToFrame({world->getMaxX(), world->getMinY()});
-        x0 = std::max(x0, topLeft.x);
-        y0 = std::max(y0, topLeft.y);
-        x1 = std::min(x1, bottomRight.x);
-        y1 = std::min(y1, bottomRight.y);
-    }
-    int left = int(std::lround(x0)), top = int(std::lround(y0));
-    SDL_Rect clip{left, top, std::max(0, int(std::lround(x1)) - left),
-                  std::max(0, int(std::lround(y1)) - top)};
+    const engine::Rect r = view_->clipInFrame(world);
+    SDL_Rect clip{int(r.origin.x), int(r.origin.y), int(r.size.width), int(r.size.height)};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
