@@ -46,7 +46,7 @@ void Painter::rect(double x, double y, double w, double h, Colour colour) {
     cairo_fill(cr_);
 }
 
-void Painter::roundRect(double x, double y, double w, double h, double radius, Colour colour) {
+void Painter::roundRectPath(double x, double y, double w, double h, double radius) {
     const double r = std::min({radius, w / 2, h / 2});
     cairo_new_sub_path(cr_);
     cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
@@ -54,6 +54,10 @@ void Painter::roundRect(double x, double y, double w, double h, double radius, C
     cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
     cairo_arc(cr_, x + r, y + r, r, M_PI, 3 * M_PI / 2);
     cairo_close_path(cr_);
+}
+
+void Painter::roundRect(double x, double y, double w, double h, double radius, Colour colour) {
+    roundRectPath(x, y, w, h, radius);
     setColour(colour);
     cairo_fill(cr_);
 }

@@ -27,6 +27,8 @@ public:
     void setColour(Colour colour);
     void rect(double x, double y, double w, double h, Colour colour);
     void roundRect(double x, double y, double w, double h, double radius, Colour colour);
+    // The outline of a rounded rectangle as the current path, to fill or stroke.
+    void roundRectPath(double x, double y, double w, double h, double radius);
     void outlineRect(double x, double y, double w, double h, double line, Colour colour);
     void ellipse(double cx, double cy, double rx, double ry, Colour colour);
     // A band from top to bottom colour over the rectangle.

@@ -190,12 +190,7 @@ void picked(Painter& p, const Look& l) {
     for (const auto& [colour, width] :
          {std::pair{Colour{120, 70, 10, 255}, line}, {Colour{250, 200, 60, 255}, line * 0.6}}) {
         const double x = line / 2, y = line / 2, w = l.w - line, h = l.h - line;
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
+        p.roundRectPath(x, y, w, h, r);
         p.setColour(colour);
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
