@@ -53,6 +53,11 @@ const Box dialogueStrip{{0, 640, true, true}, {0, 220}};
 const Box webButton{{452, 542}, {2, 113}};
 // The HUD's map button (tag 43): 90 x 90, top centre at (0.92 W, 0.085 H).
 const Box mapButton{{543.8f, 633.8f}, {6.56f, 96.56f}};
+// Over a mini-game (kind 8): the bottom strip (the bar, the map and web
+// buttons, a view's back arrow) and the HUD's top row; the puzzle in between
+// takes its own taps.
+const Box bottomStrip{{0, 640}, {0, 220}};
+const Box hudTopRow{{0, 640}, {94, 0, false, false, true}};
 
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> table = {
@@ -65,6 +70,7 @@ const std::vector<Kind>& kinds() {
         {5, {true, {{{452, 640, true, true}, {2, 113}}}}, {{itemBg, {452, 0}, false}}},
         {6, {true, {webButton, {{290, 400}, {94, 0, false, false, true}}}}, {}},
         {7, {true, {dialogueStrip}}, {}},
+        {8, {true, {bottomStrip, hudTopRow}}, {}},
     };
     return table;
 }

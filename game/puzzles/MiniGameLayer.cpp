@@ -3,6 +3,7 @@
 #include "game/app/NativeInterface.h"
 #include "game/app/SceneTags.h"
 #include "game/dialogue/GameDialogueLayer.h"
+#include "game/explore/InsulatingLayer.h"
 #include "game/puzzles/MiniGameLayer13.h"
 #include "game/puzzles/MiniGameLayer2.h"
 #include "game/puzzles/MiniGameLayer4.h"
@@ -16,6 +17,8 @@ namespace {
 // The promotion icons: the play screen's own, and the one shown over a mini-game.
 constexpr int playIcon = 3;
 constexpr int miniGameIcon = 9;
+// The shield over the HUD's top row and the bottom strip (bar, back arrow).
+constexpr int shieldKind = 8;
 
 Node* createPuzzle(const char* name) {
     if (!std::strcmp(name, "minigame_01") || !std::strcmp(name, "minigame_03"))
@@ -44,10 +47,6 @@ MiniGameLayer* MiniGameLayer::frameOf(Node* puzzle) {
 bool MiniGameLayer::initWithName(const char* name) {
     if (!MiniGameTouchLayer::init()) return false;
     name_ = name;
-    // A shield already up belongs to whatever opened the mini-game (the box
-    // of end code 2211 leaves its own); it comes down when the game ends.
-    if (Node* scene = GameDialogueLayer::mainScene())
-        keptShield_ = scene->getChildByTag(SceneTags::dialogueShield);
     puzzle_ = createPuzzle(name);
     if (puzzle_) addChild(puzzle_, 0);
     return true;
@@ -55,12 +54,14 @@ bool MiniGameLayer::initWithName(const char* name) {
 
 void MiniGameLayer::onEnter() {
     MiniGameTouchLayer::onEnter();
+    raiseShield();
     NativeInterface::hideIcon(playIcon);
     NativeInterface::showIcon(miniGameIcon, 0, 0, 0, 0);
 }
 
 void MiniGameLayer::onExit() {
     MiniGameTouchLayer::onExit();
+    lowerShield();
     NativeInterface::showIcon(playIcon, 0, 0, 0, 0);
     NativeInterface::hideIcon(miniGameIcon);
 }
@@ -85,6 +86,21 @@ GameDialogueLayer* MiniGameLayer::sayOn(Node* parent, const std::vector<std::str
 void MiniGameLayer::close() {
     RefPtr<MiniGameLayer> self(this);
     removeFromParent(true);
-    if (keptShield_ && keptShield_->getParent()) keptShield_->removeFromParent(true);
-    keptShield_ = nullptr;
+}
+
+// The frame is the front-most screen: a shield that stood before it was its
+// opener's, and its opener waits for the mini-game to end.
+void MiniGameLayer::raiseShield() {
+    Node* scene = GameDialogueLayer::mainScene();
+    if (!scene) return;
+    scene->removeChildByTag(SceneTags::dialogueShield, true);
+    shield_ = InsulatingLayer::createInsulatingLayer(shieldKind);
+    if (shield_) scene->addChild(shield_.get(), GameDialogueLayer::shieldZOrder, SceneTags::dialogueShield);
+}
+
+// Only the frame's own shield, found by identity: a result box's, put up
+// in its place, stays with the box.
+void MiniGameLayer::lowerShield() {
+    if (shield_ && shield_->getParent()) shield_->removeFromParent(true);
+    shield_ = nullptr;
 }

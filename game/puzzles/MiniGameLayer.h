@@ -2,8 +2,10 @@
 // The full-screen frame that hosts one mini-game ("minigame_01" to
 // "minigame_04"). It claims every touch that its puzzle does not take, shows
 // the mini-game's promotion icon while it is up, and ends the mini-game: the
-// frame leaves the layer that opened it and the touch shield that was up for
-// it when it opened (the one end code 2211 keeps) comes down with it.
+// frame leaves the layer that opened it. While it is up, whoever opened it,
+// its own touch shield stands on the play scene in place of any other (the
+// dialogue's that end code 2211 leaves up for it), so the HUD, the bar and
+// the back arrow take no taps; the shield comes down when the frame leaves.
 
 #include "engine/Engine.h"
 #include "game/puzzles/MiniGameTouchLayer.h"
@@ -34,16 +36,20 @@ public:
     GameDialogueLayer* sayOnOpener(const std::vector<std::string>& keys, int endCode) {
         return sayOn(opener(), keys, endCode);
     }
-    // Ends the mini-game: the frame leaves its opener and the shield kept for
-    // it is lifted (that shield only, found by identity).
+    // Ends the mini-game: the frame leaves its opener, and its shield with it.
     void close();
 
     bool isEmpty() const { return puzzle_ == nullptr; }
     engine::Node* getPuzzle() const { return puzzle_; }
-    engine::Node* getKeptShield() const { return keptShield_.get(); }
+    // The shield the frame put up while it is up (nothing once a result box
+    // has put up its own in its place).
+    engine::Node* getShield() const { return shield_.get(); }
 
 private:
+    void raiseShield();
+    void lowerShield();
+
     engine::Node* puzzle_ = nullptr;
     std::string name_;
-    engine::RefPtr<engine::Node> keptShield_;
+    engine::RefPtr<engine::Node> shield_;
 };

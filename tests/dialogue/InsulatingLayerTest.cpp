@@ -54,8 +54,17 @@ TEST_F(InsulatingLayerTest, EachKindBlocksItsRectangles) {
         {1, {320, 600}, true},
         {3, {10, 10}, true},
         {0, {320, 600}, true},
-        {8, {320, 600}, true},
+        {9, {320, 600}, true},
         {-1, {320, 600}, true},
+        // Over a mini-game: the bottom strip and the HUD's top row only.
+        {8, {320, 600}, false},
+        {8, {320, 220}, true},
+        {8, {320, 221}, false},
+        {8, {0, 0}, true},
+        {8, {640, 100}, true},
+        {8, {320, 1041}, false},
+        {8, {320, 1042}, true},
+        {8, {640, 1136}, true},
         // The map's shield lets the map button (tag 43) close the map.
         {4, {588, 50}, false},
         {4, {633, 7}, false},

@@ -224,8 +224,9 @@ TEST_F(CodeKeyboardTest, TheThirdPuzzlesFailureClosesAtOnceUnderItsBoxsShield) {
     EXPECT_EQ(shield(), nullptr);
 }
 
-// End code 2211 opens the first puzzle over the box's parent and leaves its
-// shield for it; the puzzle's end lifts that shield, not its result box's.
+// End code 2211 opens the first puzzle over the box's parent; the box's
+// shield gives way to the frame's, and the puzzle's end lifts the frame's,
+// not its result box's.
 TEST_F(CodeKeyboardTest, TheShieldOfTheOpeningLinesStaysUntilThePuzzlesBoxIsRead) {
     GameMainBaseLayer* room = play();
     GameDialogueLayer* opening = GameDialogueLayer::create();
@@ -237,11 +238,12 @@ TEST_F(CodeKeyboardTest, TheShieldOfTheOpeningLinesStaysUntilThePuzzlesBoxIsRead
     auto frames1000 = childrenOf<MiniGameLayer>(room);
     ASSERT_EQ(frames1000.size(), 1u);
     EXPECT_EQ(frames1000[0]->getLocalZOrder(), 1000);
-    EXPECT_EQ(shield(), kept.get());
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(shield(), frames1000[0]->getShield());
     type("ABCDEF");
     confirm();
-    EXPECT_NE(shield(), nullptr);
-    EXPECT_NE(shield(), kept.get());
+    ASSERT_NE(shield(), nullptr);
+    EXPECT_EQ(static_cast<InsulatingLayer*>(shield())->getKind(), 2);
     closeDialogue();
     EXPECT_EQ(shield(), nullptr);
 }
