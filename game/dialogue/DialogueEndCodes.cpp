@@ -83,6 +83,14 @@ void recordMemo(End& e, int index, int value) {
 Step memo(int index, int value) {
     return [index, value](End& e) { recordMemo(e, index, value); };
 }
+// The stamp of a memo recorded with what earned it, when the lines that tell
+// of it are read (recorded now if it was not).
+Step stampMemo(int index, int value) {
+    return [index, value](End& e) {
+        DialogueEndCodes::recordMemo(index, value);
+        if (DialogueEndCodes::memoValue(index) == value) e.box.doMemoListAction(value);
+    };
+}
 Step chain(std::vector<std::string> keys, int code) {
     return [keys = std::move(keys), code](End& e) { e.box.chain(dialogueLinesFromKeys(keys), code); };
 }
@@ -232,7 +240,7 @@ const std::vector<Row>& endTable() {
         {1002, 1002, {share}, {closeAndUnshield}},
         {3001, 3001, {}, {closeMiniGameFrame, story(251)}},
         {10001, 10001, {}, {chain({"24FS2A"}, 10002)}},
-        {10002, 10002, {give(12), openCloseUp(12), memo(34, 2)}, {closeAndUnshield}},
+        {10002, 10002, {give(12), openCloseUp(12), stampMemo(34, 2)}, {closeAndUnshield}},
         {10003, 10003, {give(7), openCloseUp(7)}, {closeAndUnshield}},
         {10004, 10004, {progressEvent("角の人イベントクリア表示"), give(35)}, {closeAndUnshield, story(650)}},
         {10005, 10005, {story(350)}, {closeAndUnshield}},
@@ -324,13 +332,23 @@ void runEnd(GameDialogueLayer& box, int endCode, bool blocksScene) {
 }
 
 bool unlockMemo(GameDialogueLayer& box, int index, int value) {
+    if (!recordMemo(index, value)) return false;
+    box.doMemoListAction(value);
+    return true;
+}
+
+bool recordMemo(int index, int value) {
     const char* key = ProgressFlags::key(Flag::notelist);
     List notes = DataCenter::getInstance()->getValueVectorByKey(key);
     if (index < 0 || index >= int(notes.size()) || notes[index].asInt() != memoNotFound) return false;
     notes[index] = Value(value);
     DataCenter::getInstance()->setValueVectorForKey(notes, key);
-    box.doMemoListAction(value);
     return true;
+}
+
+int memoValue(int index) {
+    List notes = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
+    return index >= 0 && index < int(notes.size()) ? notes[index].asInt() : memoNotFound;
 }
 
 bool popsAfterStamp(int endCode) {

@@ -6,6 +6,7 @@
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
 #include "game/data/WordMap.h"
+#include "game/dialogue/DialogueEndCodes.h"
 #include "game/explore/rooms/GameMainRoom241Layer.h"
 #include "game/explore/rooms/GameMainRoom253Layer.h"
 #include "game/explore/rooms/GameMainRoomLayer.h"
@@ -28,6 +29,10 @@ constexpr int binoculars = 1, blackLight = 2, iceCoffee = 14, coffeeTicket = 7, 
               specialTicket = 43, fiveYen = 44, battery = 26;
 // Told once the telescope has swept over the town (end code 30550).
 constexpr int telescopeChapter = 550;
+// The corner man's story: the memo of his riddle, and the chapter his
+// figure and ticket lead into.
+constexpr int cornerManMemo = 34, cornerManMemoValue = 2;
+constexpr int cornerManChapter = 650;
 
 constexpr const char* yellowPicture = "GameMain/yellowPoint.png";
 constexpr int noteRecordValue = 5;
@@ -390,8 +395,12 @@ void GameViewPointActionLayer::rule2411() {
     reserve(answer);
     reserve(figure);
     // The ticket comes at the end of the story the box starts, through two
-    // close-ups; reserved now, no way out of that story can lose it.
+    // close-ups; reserved now, no way out of that story can lose it. The
+    // paper is spent for good, so its memo is saved with it (the lines show
+    // its stamp later) and the chapter at the story's end is pending.
     reserve(coffeeTicket);
+    DialogueEndCodes::recordMemo(cornerManMemo, cornerManMemoValue);
+    StoryChapter::promise(cornerManChapter);
     box({"24F1B", "24F1C", "24F1D", "24F1E", "24F1F", "24F1G", "24F1H", "24F1I"}, 10001);
     if (GameMainBaseLayer* room = owningRoom())
         for (const char* person : {"kadobito_1", "kadobito_2"})

@@ -1,0 +1,36 @@
+// What a view's tap spends for good is saved together with what it earns: a
+// game killed before the lines that follow are read loses neither the memo
+// nor the chapter they lead to.
+
+#include "ViewsFixture.h"
+#include "game/dialogue/DialogueEndCodes.h"
+#include "game/story/StoryChapter.h"
+
+namespace viewtest {
+namespace {
+
+using ViewSavedTogetherTest = ViewTest;
+
+// The corner man takes the paper: his memo is recorded at once (its stamp
+// waits for his lines), and the chapter his figure and ticket end in is
+// pending until it is told.
+TEST_F(ViewSavedTogetherTest, ThePaperGivenToTheCornerManSavesItsMemoAndChapter) {
+    GameViewPointActionLayer* view = open(241, 2411, 2411, [] { hold(34); });
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(note(34), DialogueEndCodes::memoNotFound);
+    tapPhoto(view, 0.5f, 0.3f);
+    EXPECT_EQ(item(34)->getIsUsed(), 1);
+    EXPECT_EQ(note(34), 2);
+    EXPECT_EQ(StoryChapter::unfinished(), 650);
+
+    // His lines, read through, still show the memo's stamp, and keep it.
+    engine::RefPtr<GameDialogueLayer> box(lastBox(view));
+    ASSERT_NE(box.get(), nullptr);
+    for (int i = 0; i < 20 && box->getParent(); ++i) tap(320, 600);
+    seconds(0.5f);
+    EXPECT_NE(box->getMemoStamp(), nullptr);
+    EXPECT_EQ(note(34), 2);
+}
+
+} // namespace
+} // namespace viewtest
