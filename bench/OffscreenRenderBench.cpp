@@ -2,8 +2,8 @@
 // 30 sprites (plain, scaled, turned and half transparent) and 3 labels.
 
 #include "engine/Engine.h"
+#include "platform/media/FreeTypeTextRasterizer.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlTextRasterizer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,7 @@ Texture* gradient(int w, int h) {
 
 void BM_OffscreenRenderOf30SpritesAnd3Labels(benchmark::State& state) {
     setLogQuiet(true);
-    platform::SdlTextRasterizer text;
+    platform::FreeTypeTextRasterizer text;
     Platform::setTextRasterizer(&text);
     auto* stage = Stage::getInstance();
     stage->reset();

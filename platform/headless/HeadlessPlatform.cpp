@@ -5,9 +5,9 @@
 #include "engine/stage/Application.h"
 #include "engine/stage/Screen.h"
 #include "engine/stage/Stage.h"
-#include "platform/sdl/SdlImageLoader.h"
+#include "platform/media/FreeTypeTextRasterizer.h"
+#include "platform/media/ImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlTextRasterizer.h"
 
 #include <png.h>
 
@@ -47,8 +47,8 @@ bool writePng(const engine::Image& image, const std::string& path) {
 } // namespace
 
 struct HeadlessPlatform::Impl {
-    SdlImageLoader images;
-    SdlTextRasterizer text;
+    ImageDecoder images;
+    FreeTypeTextRasterizer text;
     RecordingAudio audio;
     std::unique_ptr<SdlRenderer> shotRenderer;
     ShotRenderer* otherShotRenderer = nullptr;

@@ -3,7 +3,7 @@
 // per frame, input injected at design coordinates, recorded audio, and PNG
 // shots of the current frame on demand. Frames draw through the null renderer
 // so they stay cheap; only a shot renders, offscreen at 640 x 1136.
-// Pictures and text are real (SDL2_image, SDL2_ttf), so sizes are the files';
+// Pictures and text are real (libpng, libjpeg, FreeType), so sizes are the files';
 // a picture's pixels are decoded only when a shot draws it.
 
 #include "platform/headless/RecordingAudio.h"

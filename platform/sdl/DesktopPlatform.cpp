@@ -5,11 +5,11 @@
 #include "engine/stage/Application.h"
 #include "engine/stage/Screen.h"
 #include "engine/stage/Stage.h"
+#include "platform/media/FreeTypeTextRasterizer.h"
+#include "platform/media/ImageDecoder.h"
 #include "platform/sdl/GlesWindowRenderer.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SdlUrlOpener.h"
 
 #include <SDL.h>
@@ -46,8 +46,8 @@ struct DesktopPlatform::Impl {
         if (glesRenderer) return glesRenderer.get();
         return sdlRenderer.get();
     }
-    SdlImageLoader images;
-    SdlTextRasterizer text;
+    ImageDecoder images;
+    FreeTypeTextRasterizer text;
     std::unique_ptr<SdlAudio> audio;
     SdlUrlOpener urls;
     KeyMap keys;

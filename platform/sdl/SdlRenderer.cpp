@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/stage/Stage.h"
-#include "platform/sdl/SdlImageLoader.h"
 
 #include <png.h>
 
@@ -219,7 +218,13 @@ void SdlRenderer::skipFrame() {
 std::shared_ptr<engine::Image> SdlRenderer::readPixels() const {
     if (!surface_ || !renderer_) return nullptr;
     SDL_RenderFlush(renderer_);
-    return SdlImageLoader::fromSurface(surface_);
+    auto image = engine::Image::make(surface_->w, surface_->h);
+    SDL_LockSurface(surface_);
+    const int converted =
+        SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels,
+                          surface_->pitch, SDL_PIXELFORMAT_RGBA32, image->pixels.data(), surface_->w * 4);
+    SDL_UnlockSurface(surface_);
+    return converted == 0 ? image : nullptr;
 }
 
 bool SdlRenderer::savePng(const std::string& path) const {

@@ -4,7 +4,7 @@
 
 #include "Gles2Test.h"
 #include "ShotDifference.h"
-#include "platform/sdl/SdlImageLoader.h"
+#include "platform/media/ImageDecoder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,7 +37,7 @@ TEST_F(Gles2Test, DemoShotsMatchTheSoftwareRenderers) {
     const fs::path work = fs::path(::testing::TempDir()) / "halvard_gles2_demo";
     for (const char* renderer : {"sdl", "gles2"})
         ASSERT_EQ(playDemo(work / renderer, renderer), 0) << readText(work / renderer / "player.out");
-    platform::SdlImageLoader loader;
+    platform::ImageDecoder loader;
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(work / "sdl" / "shots")) {
         const std::string name = entry.path().filename().string();

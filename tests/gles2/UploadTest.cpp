@@ -4,7 +4,7 @@
 // ahead one a frame), and everything made again after the context is lost.
 
 #include "Gles2Test.h"
-#include "platform/sdl/SdlImageLoader.h"
+#include "platform/media/ImageDecoder.h"
 
 #include <functional>
 #include <string>
@@ -18,11 +18,11 @@ using engine::Rgba;
 const Rgba kWhite(255, 255, 255, 255);
 
 // Decodes counted, through the SDL loader.
-class CountingLoader : public platform::SdlImageLoader {
+class CountingLoader : public platform::ImageDecoder {
 public:
     engine::ImagePtr load(const std::string& file) override {
         ++decodes;
-        return SdlImageLoader::load(file);
+        return ImageDecoder::load(file);
     }
     int decodes = 0;
 };

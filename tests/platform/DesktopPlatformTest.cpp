@@ -6,6 +6,8 @@
 #include "platform/sdl/DesktopPlatform.h"
 #include "PlatformTest.h"
 
+#include <SDL.h>
+
 namespace platformtest {
 namespace {
 

@@ -3,7 +3,7 @@
 // the texture cache keeps, one a frame, before they are shown.
 
 #include "PlatformTest.h"
-#include "platform/sdl/SdlImageLoader.h"
+#include "platform/media/ImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace platformtest {
@@ -12,11 +12,11 @@ namespace {
 using engine::Rgba;
 
 // Decodes counted, through the SDL loader.
-class CountingSdlLoader : public platform::SdlImageLoader {
+class CountingSdlLoader : public platform::ImageDecoder {
 public:
     engine::ImagePtr load(const std::string& fullPath) override {
         ++decodes;
-        return SdlImageLoader::load(fullPath);
+        return ImageDecoder::load(fullPath);
     }
     int decodes = 0;
 };

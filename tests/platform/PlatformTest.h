@@ -5,9 +5,11 @@
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
+// libjpeg's header needs FILE and size_t declared first.
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <filesystem>
 #include <functional>
@@ -76,17 +78,49 @@ protected:
     void writePicture(const std::string& name, int w, int h, const std::function<engine::Rgba(int, int)>& fn,
                       bool jpeg = false) const {
         std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(s, nullptr);
+        std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 engine::Rgba c = fn(x, y);
-                uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                uint8_t* p = rgba.data() + (size_t(y) * size_t(w) + size_t(x)) * 4;
                 p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
             }
-        int rc = jpeg ? IMG_SaveJPG(s, path(name).c_str(), 95) : IMG_SavePNG(s, path(name).c_str());
-        SDL_FreeSurface(s);
-        ASSERT_EQ(rc, 0) << IMG_GetError();
+        if (jpeg) {
+            writeJpeg(path(name), w, h, rgba);
+            return;
+        }
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        png.width = png_uint_32(w);
+        png.height = png_uint_32(h);
+        png.format = PNG_FORMAT_RGBA;
+        ASSERT_TRUE(png_image_write_to_file(&png, path(name).c_str(), 0, rgba.data(), w * 4, nullptr))
+            << png.message;
+    }
+
+    // At quality 95, the alpha channel dropped.
+    static void writeJpeg(const std::string& file, int w, int h, const std::vector<uint8_t>& rgba) {
+        FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr) << file;
+        jpeg_compress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&info);
+        jpeg_stdio_dest(&info, out);
+        info.image_width = JDIMENSION(w);
+        info.image_height = JDIMENSION(h);
+        info.input_components = 4;
+        info.in_color_space = JCS_EXT_RGBA;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, 95, TRUE);
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW row = const_cast<uint8_t*>(rgba.data()) + size_t(info.next_scanline) * size_t(w) * 4;
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+        jpeg_destroy_compress(&info);
+        std::fclose(out);
     }
 
     engine::Scene* runScene() {

@@ -3,7 +3,7 @@
 // checked at a few pixels of the written PNG.
 
 #include "PlatformTest.h"
-#include "platform/sdl/SdlImageLoader.h"
+#include "platform/media/ImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace platformtest {
@@ -21,7 +21,7 @@ protected:
         engine::Stage::getInstance()->runFirstScene(scene);
         platform_->step(1);
         EXPECT_TRUE(platform_->shot(path(name)));
-        return platform::SdlImageLoader().load(path(name));
+        return platform::ImageDecoder().load(path(name));
     }
 };
 

@@ -1,7 +1,7 @@
 // Pictures load at their real sizes with their pixels; missing and broken
 // files give no image, and sprites show the placeholder for them.
 
-#include "platform/sdl/SdlImageLoader.h"
+#include "platform/media/ImageDecoder.h"
 #include "PlatformTest.h"
 
 #include <fstream>
@@ -11,12 +11,12 @@ namespace {
 
 using engine::Rgba;
 
-class SdlImageLoaderTest : public PlatformTest {
+class ImageDecoderTest : public PlatformTest {
 protected:
-    platform::SdlImageLoader loader;
+    platform::ImageDecoder loader;
 };
 
-TEST_F(SdlImageLoaderTest, PngAndJpegGiveRealSizesAndPixels) {
+TEST_F(ImageDecoderTest, PngAndJpegGiveRealSizesAndPixels) {
     const Rgba half(10, 200, 30, 128), solid(250, 120, 0, 255);
     writePicture("GameMain/p.png", 37, 23, [&](int x, int) { return x == 0 ? half : solid; });
     writePicture(
@@ -41,7 +41,7 @@ TEST_F(SdlImageLoaderTest, PngAndJpegGiveRealSizesAndPixels) {
     EXPECT_EQ(engine::Sprite::create("GameMain/j.jpg")->getContentSize(), engine::Size(50, 30));
 }
 
-TEST_F(SdlImageLoaderTest, MissingOrBrokenFileGivesNoImage) {
+TEST_F(ImageDecoderTest, MissingOrBrokenFileGivesNoImage) {
     std::ofstream(path("broken.png")) << "not a picture";
     EXPECT_EQ(loader.load(path("nothere.png")), nullptr);
     EXPECT_EQ(loader.load(path("broken.png")), nullptr);

@@ -1,7 +1,7 @@
 // Text: real wrapped line counts, Japanese glyphs, font fallback, alignment
 // within fixed dimensions, and fonts read from disk once.
 
-#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/media/FreeTypeTextRasterizer.h"
 #include "PlatformTest.h"
 
 #include <fstream>
@@ -31,9 +31,9 @@ TextStyle style(const std::string& font, float size, engine::Size dims = {},
     return TextStyle{font, size, dims, h, v};
 }
 
-class SdlTextRasterizerTest : public PlatformTest {
+class FreeTypeTextRasterizerTest : public PlatformTest {
 protected:
-    platform::SdlTextRasterizer text;
+    platform::FreeTypeTextRasterizer text;
 };
 
 struct LineCase {
@@ -42,7 +42,7 @@ struct LineCase {
     int lines;
 };
 
-TEST_F(SdlTextRasterizerTest, CountsWrappedLines) {
+TEST_F(FreeTypeTextRasterizerTest, CountsWrappedLines) {
     // IPAGothic's Japanese glyphs are one em wide: 20 of size 28 fit in 580.
     const LineCase cases[] = {
         {"短い一行", 580, 1},
@@ -70,7 +70,7 @@ TEST_F(SdlTextRasterizerTest, CountsWrappedLines) {
     EXPECT_EQ(label->getLineCount(), 3);
 }
 
-TEST_F(SdlTextRasterizerTest, DrawsDistinctJapaneseGlyphsInWhite) {
+TEST_F(FreeTypeTextRasterizerTest, DrawsDistinctJapaneseGlyphsInWhite) {
     TextStyle s = style("Arial", 40);
     auto a = text.render("展", s), b = text.render("望", s);
     ASSERT_TRUE(a && b);
@@ -82,12 +82,12 @@ TEST_F(SdlTextRasterizerTest, DrawsDistinctJapaneseGlyphsInWhite) {
         }
 }
 
-TEST_F(SdlTextRasterizerTest, FontNamesFallBackToTheJapaneseFont) {
-    const std::string& fallback = platform::SdlTextRasterizer::fallbackFontFile();
+TEST_F(FreeTypeTextRasterizerTest, FontNamesFallBackToTheJapaneseFont) {
+    const std::string& fallback = platform::FreeTypeTextRasterizer::fallbackFontFile();
     ASSERT_FALSE(fallback.empty());
     for (const char* name :
          {"Arial", "Consolas", "Helvetica-Bold", "fonts/missing.ttf", "/no/such/font.ttf", ""})
-        EXPECT_EQ(platform::SdlTextRasterizer::fontFileFor(name), fallback) << name;
+        EXPECT_EQ(platform::FreeTypeTextRasterizer::fontFileFor(name), fallback) << name;
 
     // An existing font file of the asset source is used by its name (read
     // through the source).
@@ -95,7 +95,7 @@ TEST_F(SdlTextRasterizerTest, FontNamesFallBackToTheJapaneseFont) {
     if (!std::filesystem::exists(own)) GTEST_SKIP() << "no second font to compare with";
     std::filesystem::create_directories(path("fonts"));
     std::filesystem::copy_file(own, path("fonts/own.ttf"));
-    EXPECT_EQ(platform::SdlTextRasterizer::fontFileFor("fonts/own.ttf"), "fonts/own.ttf");
+    EXPECT_EQ(platform::FreeTypeTextRasterizer::fontFileFor("fonts/own.ttf"), "fonts/own.ttf");
     auto viaName = text.render("iiii WWWW", style("Arial", 30));
     auto viaMissing = text.render("iiii WWWW", style("fonts/missing.ttf", 30));
     auto viaOwn = text.render("iiii WWWW", style("fonts/own.ttf", 30));
@@ -109,7 +109,7 @@ struct AlignCase {
     int column, row; // which third of the box holds the text
 };
 
-TEST_F(SdlTextRasterizerTest, AlignsWithinDimensions) {
+TEST_F(FreeTypeTextRasterizerTest, AlignsWithinDimensions) {
     const AlignCase cases[] = {
         {TextHAlignment::LEFT, TextVAlignment::TOP, 0, 0},
         {TextHAlignment::CENTER, TextVAlignment::CENTER, 1, 1},
@@ -146,7 +146,7 @@ long readCalls() {
 
 // A walkthrough draws a few thousand texts at a handful of sizes: once a font
 // file has been read, a new size and every glyph come from memory.
-TEST_F(SdlTextRasterizerTest, AFontFileIsReadOnce) {
+TEST_F(FreeTypeTextRasterizerTest, AFontFileIsReadOnce) {
     ASSERT_TRUE(text.render("展望台", style("Arial", 20)));
     const long first = readCalls();
     const long before = readCalls();
