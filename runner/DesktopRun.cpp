@@ -4,13 +4,14 @@
 #include "game/app/GameApplication.h"
 #include "game/app/NativeInterface.h"
 #include "hosts/DesktopHostBridge.h"
-#include "platform/sdl/DesktopPlatform.h"
 #include "platform/video/VideoDrivers.h"
+#include "platform/window/WindowModule.h"
 #include "runner/AssetChoice.h"
 #include "runner/RevealOverlay.h"
 #include "runner/ShakeBurst.h"
 
 #include <iostream>
+#include <memory>
 
 namespace runner {
 
@@ -18,15 +19,17 @@ int runDesktop(const std::string& dataDir, const std::string& assetDir, const st
                bool gles2) {
     if (!dataDir.empty()) engine::Files::getInstance()->setWritableDir(dataDir);
     if (!assetDir.empty()) useAssets(assetDir);
-    using Drawing = platform::DesktopPlatform::Drawing;
-    platform::DesktopPlatform window("halvard", gles2 ? Drawing::gles2 : Drawing::sdlRenderer);
-    if (!window.isValid()) {
+    // The window's backends are loaded only now: a headless run maps none.
+    const platform::WindowBackends* backends = platform::WindowModule::backends();
+    std::unique_ptr<platform::Window> opened(backends ? backends->openWindow("halvard", gles2) : nullptr);
+    if (!opened || !opened->isValid()) {
         std::cerr << "halvard: no window could be opened; try --headless --demo\n";
         return 1;
     }
     // Story videos play for real in the window, their decoder loaded on the
     // first one; headless play keeps the clock-only player.
     platform::VideoDrivers::install();
+    platform::Window& window = *opened;
     hosts::DesktopHostBridge host;
     host.setLanguage(language);
     NativeInterface::setHostBridge(&host);

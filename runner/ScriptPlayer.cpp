@@ -8,9 +8,9 @@
 #include "game/explore/GameMainBaseLayer.h"
 #include "game/puzzles/RandomSource.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/window/WindowModule.h"
 #include "runner/AssetChoice.h"
 #include "runner/DrawLog.h"
-#include "runner/Gles2Shots.h"
 #include "runner/HostSetup.h"
 #include "runner/Monkey.h"
 #include "runner/MonkeyChecks.h"
@@ -57,8 +57,10 @@ int ScriptPlayer::run(const Script& script) {
         }
     }
     if (options_.gles2Shots) {
-        gles2Shots_ = std::make_unique<Gles2Shots>();
-        if (std::string error = gles2Shots_->error(); !error.empty()) {
+        const platform::WindowBackends* backends = platform::WindowModule::backends();
+        std::string error = "the window module cannot be loaded";
+        if (backends) shots_.reset(backends->gles2Shots(error));
+        if (!shots_) {
             std::cerr << "halvard: no OpenGL ES 2 renderer for the shots: " << error << "\n";
             return 2;
         }
@@ -173,7 +175,7 @@ void ScriptPlayer::launch() {
     if (!options_.dataDir.empty()) engine::Files::getInstance()->setWritableDir(options_.dataDir);
     if (!options_.assetDir.empty()) useAssets(options_.assetDir);
     platform_ = std::make_unique<platform::HeadlessPlatform>();
-    if (gles2Shots_) platform_->drawShotsWith(gles2Shots_.get());
+    if (shots_) platform_->drawShotsWith(shots_.get());
     if (!options_.drawLogPath.empty()) drawLog_ = std::make_unique<DrawLog>(options_.drawLogPath);
     installScriptHost(options_.language);
     // Every run of a script sees the same chance (the picture puzzle's
@@ -309,6 +311,12 @@ bool ScriptPlayer::execute(const Command& c) {
         for (auto& line : probe_->reveal()) std::cout << line << "\n";
     } else if (n == "shot") {
         std::filesystem::path dir = options_.shotsDir.empty() ? "." : options_.shotsDir;
+        if (!shots_) {
+            const platform::WindowBackends* backends = platform::WindowModule::backends();
+            if (!backends) return fail(c, "no renderer for shots");
+            shots_.reset(backends->softwareShots());
+            platform_->drawShotsWith(shots_.get());
+        }
         if (!platform_->shot((dir / (c.args[0] + ".png")).string())) return fail(c, "no shot written");
     } else if (n == "dump")
         std::cout << probe_->dump() << std::endl;

@@ -13,7 +13,8 @@
 
 namespace platform {
 class HeadlessPlatform;
-}
+class ShotRenderer;
+} // namespace platform
 
 namespace runner {
 
@@ -44,7 +45,6 @@ struct PlayerOptions {
 };
 
 class DrawLog;
-class Gles2Shots;
 class StateProbe;
 
 class ScriptPlayer {
@@ -74,8 +74,10 @@ private:
     void reportFrames() const;
 
     PlayerOptions options_;
-    // Declared before the platform, which draws shots with it.
-    std::unique_ptr<Gles2Shots> gles2Shots_;
+    // Declared before the platform, which draws shots with it: the window
+    // module's OpenGL ES 2 shots from the start, or its software shots made
+    // on the first shot (a run without shots never loads the module).
+    std::unique_ptr<platform::ShotRenderer> shots_;
     std::unique_ptr<platform::HeadlessPlatform> platform_;
     // Declared after the platform: it goes first, giving the platform's
     // services back.

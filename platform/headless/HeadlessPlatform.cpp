@@ -7,7 +7,6 @@
 #include "engine/stage/Stage.h"
 #include "platform/media/FreeTypeTextRasterizer.h"
 #include "platform/media/ImageDecoder.h"
-#include "platform/sdl/SdlRenderer.h"
 
 #include <png.h>
 
@@ -50,8 +49,7 @@ struct HeadlessPlatform::Impl {
     ImageDecoder images;
     FreeTypeTextRasterizer text;
     RecordingAudio audio;
-    std::unique_ptr<SdlRenderer> shotRenderer;
-    ShotRenderer* otherShotRenderer = nullptr;
+    ShotRenderer* shotRenderer = nullptr;
 };
 
 HeadlessPlatform::HeadlessPlatform() {
@@ -123,21 +121,17 @@ void HeadlessPlatform::accelerate(double x, double y, double z) {
 }
 
 void HeadlessPlatform::drawShotsWith(ShotRenderer* renderer) {
-    impl_->otherShotRenderer = renderer;
+    impl_->shotRenderer = renderer;
 }
 
 bool HeadlessPlatform::shot(const std::string& pngPath) {
-    if (ShotRenderer* other = impl_->otherShotRenderer) {
+    if (ShotRenderer* other = impl_->shotRenderer) {
         engine::Stage::getInstance()->drawScene(other->renderer());
         auto pixels = other->readPixels();
         return pixels && writePng(*pixels, pngPath);
     }
-    if (!impl_->shotRenderer)
-        impl_->shotRenderer = std::make_unique<SdlRenderer>(int(engine::Screen::kDesignSize.width),
-                                                            int(engine::Screen::kDesignSize.height));
-    if (!impl_->shotRenderer->isValid()) return false;
-    engine::Stage::getInstance()->drawScene(*impl_->shotRenderer);
-    return impl_->shotRenderer->savePng(pngPath);
+    engine::logError("headless", "no renderer to draw the shot " + pngPath + " with");
+    return false;
 }
 
 RecordingAudio& HeadlessPlatform::audio() {

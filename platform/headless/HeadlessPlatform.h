@@ -2,7 +2,8 @@
 // The platform for tests and scripted play: no window, a fixed clock of 1/60 s
 // per frame, input injected at design coordinates, recorded audio, and PNG
 // shots of the current frame on demand. Frames draw through the null renderer
-// so they stay cheap; only a shot renders, offscreen at 640 x 1136.
+// so they stay cheap; only a shot renders, offscreen at 640 x 1136, through
+// the shot renderer it is given (the headless platform links no renderer).
 // Pictures and text are real (libpng, libjpeg, FreeType), so sizes are the files';
 // a picture's pixels are decoded only when a shot draws it.
 
@@ -42,10 +43,11 @@ public:
     // One accelerometer sample in g.
     void accelerate(double x, double y, double z);
 
-    // Renders the current frame and writes it as a PNG; false on failure.
+    // Renders the current frame with the shot renderer and writes it as a
+    // PNG; false on failure or when no shot renderer is set.
     bool shot(const std::string& pngPath);
     // Shots are drawn by the given renderer from now on (the caller keeps
-    // it); nullptr: by the software renderer again.
+    // it; SoftwareShots or Gles2Shots of the window module); nullptr: none.
     void drawShotsWith(ShotRenderer* renderer);
 
     RecordingAudio& audio();

@@ -5,6 +5,7 @@
 #include "PlatformTest.h"
 #include "platform/media/ImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareShots.h"
 
 namespace platformtest {
 namespace {
@@ -13,6 +14,11 @@ using engine::Rgba;
 
 class ScreenshotTest : public PlatformTest {
 protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        platform_->drawShotsWith(&shots_);
+    }
+    platform::SoftwareShots shots_;
     // The shot's pixel at a design position (origin lower left).
     Rgba at(const engine::Image& shot, float x, float y) const { return pixel(shot, int(x), int(1136 - y)); }
     // Runs the scene for a frame, shoots it to the file and reads the file back

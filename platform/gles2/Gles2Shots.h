@@ -9,9 +9,9 @@
 
 #include <string>
 
-namespace runner {
+namespace platform {
 
-class Gles2Shots : public platform::ShotRenderer {
+class Gles2Shots : public ShotRenderer {
 public:
     Gles2Shots();
     // Why no shot can be drawn ("" when they can).
@@ -21,8 +21,8 @@ public:
 
 private:
     // Declared first: the renderer deletes its GL objects in the live context.
-    platform::OffscreenGlContext context_;
-    platform::Gles2Renderer renderer_;
+    OffscreenGlContext context_;
+    Gles2Renderer renderer_;
 };
 
-} // namespace runner
+} // namespace platform

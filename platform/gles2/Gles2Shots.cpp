@@ -1,12 +1,12 @@
-#include "runner/Gles2Shots.h"
+#include "platform/gles2/Gles2Shots.h"
 
 #include "engine/stage/Screen.h"
 
-namespace runner {
+namespace platform {
 
 Gles2Shots::Gles2Shots()
     : context_(int(engine::Screen::kDesignSize.width), int(engine::Screen::kDesignSize.height)),
-      renderer_(platform::Gles2Renderer::Target::shots) {
+      renderer_(Gles2Renderer::Target::shots) {
     renderer_.setSurfaceSize(context_.width(), context_.height());
 }
 
@@ -16,4 +16,4 @@ std::string Gles2Shots::error() {
     return "";
 }
 
-} // namespace runner
+} // namespace platform
