@@ -3,8 +3,10 @@
 // is refused and it exits), the title's first frame, and the first room of a
 // continued game (a saved game in the data directory, resumed from the start
 // panel), each also with that frame drawn. Reported as milliseconds of wall
-// time and as ratios against the empty start of the same iterations. Run on
-// one core:
+// time and as ratios against the empty start of the same iterations, with
+// the shared objects each start has mapped when it ends (`NAME_objects`; a
+// drawn frame loads the window module, which draws the shots). Run on one
+// core:
 //     taskset -c 0 build/bench/halvard_bench --benchmark_filter=StartUp
 
 #include "GameProcess.h"
@@ -22,11 +24,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The exit status of the game on the script; its wall time in seconds in `wall`.
-int play(const fs::path& script, const fs::path& data, const fs::path& shots, double& wall) {
-    GameProcess run =
-        runGameProcess({"--script", script.string(), "--data", data.string(), "--shots", shots.string()});
+// The exit status of the game on the script; its wall time in seconds in
+// `wall`, the shared objects it had mapped at its end in `objects`.
+int play(const fs::path& script, const fs::path& data, const fs::path& shots, double& wall, int& objects) {
+    const fs::path maps = data.parent_path() / "maps.txt";
+    fs::remove(maps);
+    GameProcess run = runGameProcess({"--script", script.string(), "--data", data.string(), "--shots",
+                                      shots.string(), "--maps", maps.string()});
     wall = run.wallSeconds;
+    objects = -1;
+    std::ifstream(maps) >> objects;
     return run.status;
 }
 
@@ -59,7 +66,8 @@ void BM_StartUp(benchmark::State& state) {
         << "launch\nset flag isOnHelpStory false\nset flag gameDataIsSave true\n"
            "set flag saveRoomKeyGameEnd 243\n";
     double wall = 0;
-    if (play(work / "save.script", saved, shots, wall) != 0)
+    int objects = 0;
+    if (play(work / "save.script", saved, shots, wall, objects) != 0)
         state.SkipWithError("the saved game could not be made");
     std::vector<fs::path> scripts;
     for (const Start& start : kStarts) {
@@ -67,13 +75,14 @@ void BM_StartUp(benchmark::State& state) {
         std::ofstream(scripts.back()) << start.script;
     }
     std::vector<double> total(std::size(kStarts), 0.0);
+    std::vector<int> mapped(std::size(kStarts), 0);
     for (auto _ : state) {
         double iteration = 0;
         for (size_t i = 0; i < std::size(kStarts); ++i) {
             fs::remove_all(data);
             fs::remove_all(shots);
             if (kStarts[i].savedGame) fs::copy(saved, data, fs::copy_options::recursive);
-            if (play(scripts[i], data, shots, wall) != kStarts[i].status) {
+            if (play(scripts[i], data, shots, wall, mapped[i]) != kStarts[i].status) {
                 state.SkipWithError((std::string("the start '") + kStarts[i].name + "' failed").c_str());
                 break;
             }
@@ -87,6 +96,7 @@ void BM_StartUp(benchmark::State& state) {
     double n = double(state.iterations());
     for (size_t i = 0; i < std::size(kStarts); ++i) {
         state.counters[std::string(kStarts[i].name) + "_ms"] = 1000 * total[i] / n;
+        state.counters[std::string(kStarts[i].name) + "_objects"] = mapped[i];
         if (i > 0) state.counters[std::string(kStarts[i].name) + "_x_empty"] = total[i] / total[0];
     }
 }

@@ -7,7 +7,7 @@
 //   halvard --headless --script FILE [--data DIR] [--assets DIR|PACKAGE] [--shots DIR]
 //                                   [--transcript FILE] [--frames FILE] [--language ja|en]
 //                                   [--draw-log FILE] [--places FILE] [--renderer sdl|gles2]
-//                                   [--kill-after-frames N]
+//                                   [--kill-after-frames N] [--maps FILE]
 // Exit status of scripted play: 0 all expectations held, 1 one failed,
 // 2 the script could not be read or has a malformed line (or the package
 // given as --assets cannot be opened, or shots drawn with --renderer gles2
@@ -17,6 +17,7 @@
 #include "game/app/GameWiring.h"
 #include "runner/AssetChoice.h"
 #include "runner/DesktopRun.h"
+#include "runner/MappedObjects.h"
 #include "runner/Script.h"
 #include "runner/ScriptPlayer.h"
 
@@ -30,7 +31,7 @@ namespace {
 int usage() {
     std::cerr << "usage: halvard [--language ja|en] [--headless (--script FILE | --demo) [--data DIR] "
                  "[--assets DIR|PACKAGE] [--shots DIR] [--transcript FILE] [--frames FILE] [--draw-log FILE] "
-                 "[--places FILE] [--renderer sdl|gles2] [--kill-after-frames N]]\n";
+                 "[--places FILE] [--renderer sdl|gles2] [--kill-after-frames N] [--maps FILE]]\n";
     return 2;
 }
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     bool headless = false, demo = false;
     std::string scriptPath;
     std::string language;
+    std::string mapsPath;
     for (int i = 0; i < argc; ++i) options.argv.emplace_back(argv[i]);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
             options.shotsDir = value();
         else if (a == "--transcript")
             options.transcriptPath = value();
+        else if (a == "--maps")
+            mapsPath = value();
         else if (a == "--frames")
             options.framesPath = value();
         else if (a == "--places")
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
     for (std::string* path : {&options.dataDir, &options.assetDir, &options.shotsDir, &options.transcriptPath,
                               &options.framesPath, &options.drawLogPath, &options.placesPath})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
+    if (!mapsPath.empty()) runner::reportMappedObjectsAtExit(std::filesystem::absolute(mapsPath).string());
     if (!options.assetDir.empty() && !runner::useAssets(options.assetDir)) {
         std::cerr << "halvard: cannot open " << options.assetDir << " as a package\n";
         return 2;

@@ -12,7 +12,7 @@ const WindowBackends* WindowModule::backends() {
     static const WindowBackends* loaded = []() -> const WindowBackends* {
         const char* chosen = std::getenv("HALVARD_WINDOW_MODULE");
         const char* path = chosen && *chosen ? chosen : HALVARD_WINDOW_MODULE_PATH;
-        void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+        void* module = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
             engine::logError("window", std::string("cannot load the window module: ") + dlerror());
             return nullptr;
