@@ -1,6 +1,7 @@
 // Start-up of the headless game as whole processes, each iteration running,
 // in turn: an empty script (the process starts, its libraries load, the script
-// is refused and it exits), the title's first frame, and the first room of a
+// is refused and it exits), the title's first frame on a first start and on
+// a returning player's (a saved game there), and the first room of a
 // continued game (a saved game in the data directory, resumed from the start
 // panel), each also with that frame drawn. Reported as milliseconds of wall
 // time and as ratios against the empty start of the same iterations, with
@@ -51,7 +52,10 @@ struct Start {
 const Start kStarts[] = {
     // Refused (status 2) after the whole start of the process.
     {"empty", "# no commands\n", false, 2},
+    // The first start of all creates and seeds the save database first.
     {"title", "launch\nexpect scene title\n", false, 0},
+    // A later start: the database is there and is only read.
+    {"title_returning", "launch\nexpect scene title\n", true, 0},
     {"title_drawn", "launch\nexpect scene title\nshot title\n", false, 0},
     {"continued", kResume, true, 0},
     {"continued_drawn", std::string(kResume) + "shot room\n", true, 0},
