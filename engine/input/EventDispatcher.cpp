@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/stage/Stage.h"
 
 #include <algorithm>
@@ -30,8 +31,17 @@ AccelerationListener* AccelerationListener::create(std::function<void(Accelerati
     return l;
 }
 
+// The platform's services may already be gone when the dispatcher is.
 EventDispatcher::~EventDispatcher() {
-    removeAllEventListeners();
+    forgetAll(false);
+}
+
+void EventDispatcher::registered(EventListener* listener) {
+    listener->registered_ = true;
+    listener->order_ = nextOrder_++;
+    listeners_.pushBack(listener);
+    if (listener->kind_ == EventListener::Kind::ACCELERATION && ++accelerationListeners_ == 1)
+        Platform::motionSensor().setListening(true);
 }
 
 void EventDispatcher::listenInSceneOrder(EventListener* listener, Node* node) {
@@ -39,9 +49,7 @@ void EventDispatcher::listenInSceneOrder(EventListener* listener, Node* node) {
     assert(!listener->registered_ && "listener registered twice");
     listener->node_ = node;
     listener->fixedPriority_ = 0;
-    listener->registered_ = true;
-    listener->order_ = nextOrder_++;
-    listeners_.pushBack(listener);
+    registered(listener);
 }
 
 void EventDispatcher::listenAtPriority(EventListener* listener, int priority, Node* owner) {
@@ -49,15 +57,15 @@ void EventDispatcher::listenAtPriority(EventListener* listener, int priority, No
     assert(!listener->registered_ && "listener registered twice");
     listener->node_ = owner;
     listener->fixedPriority_ = priority;
-    listener->registered_ = true;
-    listener->order_ = nextOrder_++;
-    listeners_.pushBack(listener);
+    registered(listener);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->registered_) return;
     listener->registered_ = false;
+    const bool acceleration = listener->kind_ == EventListener::Kind::ACCELERATION;
     listeners_.eraseObject(listener);
+    if (acceleration && --accelerationListeners_ == 0) Platform::motionSensor().setListening(false);
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
@@ -68,9 +76,16 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
 }
 
 void EventDispatcher::removeAllEventListeners() {
+    forgetAll(true);
+}
+
+void EventDispatcher::forgetAll(bool tell) {
     for (auto* l : listeners_) l->registered_ = false;
     listeners_.clear();
     touches_.clear();
+    const bool listened = accelerationListeners_ > 0;
+    accelerationListeners_ = 0;
+    if (listened && tell) Platform::motionSensor().setListening(false);
 }
 
 bool EventDispatcher::isLive(const EventListener* l) {

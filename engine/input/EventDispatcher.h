@@ -37,10 +37,16 @@ public:
     void cancelAllTouches();
 
     size_t listenerCount() const { return listeners_.size(); }
+    // True while an acceleration listener is registered: the platform's
+    // motion sensor is on exactly then.
+    bool listensToAcceleration() const { return accelerationListeners_ > 0; }
 
 private:
     std::vector<EventListener*> orderedTouchListeners(Node* scene) const;
     static bool isLive(const EventListener* l);
+    void registered(EventListener* listener);
+    // Forgets every listener; the motion sensor is switched off when `tell`.
+    void forgetAll(bool tell);
 
     RefVector<EventListener> listeners_;
     struct ActiveTouch {
@@ -49,6 +55,7 @@ private:
     };
     std::map<int, ActiveTouch> touches_;
     unsigned nextOrder_ = 1;
+    size_t accelerationListeners_ = 0;
     bool enabled_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/ImageHeader.h"
 #include "engine/platform/LineBreaker.h"
 #include "engine/stage/Stage.h"
@@ -146,17 +147,24 @@ public:
     }
 };
 
+class NoMotionSensor : public MotionSensor {
+public:
+    void setListening(bool) override {}
+};
+
 NullImages gNullImages;
 NullText gNullText;
 NullRenderer gNullRenderer;
 NullAudio gNullAudio;
 LogUrls gLogUrls;
+NoMotionSensor gNoMotionSensor;
 
 ImageLoader* gImages = &gNullImages;
 TextRasterizer* gText = &gNullText;
 Renderer* gRenderer = &gNullRenderer;
 AudioBackend* gAudio = &gNullAudio;
 UrlOpener* gUrls = &gLogUrls;
+MotionSensor* gMotionSensor = &gNoMotionSensor;
 
 } // namespace
 
@@ -175,6 +183,9 @@ AudioBackend& Platform::audio() {
 UrlOpener& Platform::urls() {
     return *gUrls;
 }
+MotionSensor& Platform::motionSensor() {
+    return *gMotionSensor;
+}
 
 void Platform::setImageLoader(ImageLoader* p) {
     gImages = p ? p : &gNullImages;
@@ -192,6 +203,11 @@ void Platform::setAudioBackend(AudioBackend* p) {
 }
 void Platform::setUrlOpener(UrlOpener* p) {
     gUrls = p ? p : &gLogUrls;
+}
+void Platform::setMotionSensor(MotionSensor* p) {
+    gMotionSensor = p ? p : &gNoMotionSensor;
+    if (Stage::exists())
+        gMotionSensor->setListening(Stage::getInstance()->getEventDispatcher()->listensToAcceleration());
 }
 
 } // namespace engine

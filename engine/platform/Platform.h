@@ -113,12 +113,23 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
 };
 
+// The device's motion sensor, switched on while something listens to
+// acceleration (the event dispatcher turns it on with the first acceleration
+// listener and off when the last one goes) so that it costs no battery
+// otherwise. Samples reach the dispatcher in g, whatever the sensor measures.
+class MotionSensor {
+public:
+    virtual ~MotionSensor() = default;
+    virtual void setListening(bool on) = 0;
+};
+
 struct Platform {
     static ImageLoader& images();
     static TextRasterizer& text();
     static Renderer& renderer();
     static AudioBackend& audio();
     static UrlOpener& urls();
+    static MotionSensor& motionSensor();
 
     // Backends install their services; nullptr restores the null service.
     // The caller keeps ownership.
@@ -127,6 +138,8 @@ struct Platform {
     static void setRenderer(Renderer* p);
     static void setAudioBackend(AudioBackend* p);
     static void setUrlOpener(UrlOpener* p);
+    // The new sensor is told at once whether something listens.
+    static void setMotionSensor(MotionSensor* p);
 };
 
 } // namespace engine

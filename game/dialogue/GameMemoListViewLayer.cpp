@@ -1,4 +1,5 @@
 #include "game/dialogue/GameMemoListViewLayer.h"
+#include "game/app/BackKey.h"
 
 #include "game/app/NativeInterface.h"
 #include "game/data/Sound.h"
@@ -53,6 +54,7 @@ void GameMemoListViewLayer::build() {
     closeButton_->setPosition(Vec2(b.width - 0.75f * cs.width, b.height - 0.75f * cs.height));
     closeButton_->addTouchEventListener([this](Ref* s, ui::Widget::TouchEventType t) { touchEvent(s, t); });
     book->addChild(closeButton_);
+    BackKey::closesWith(closeButton_);
 
     Sprite* marker = Sprite::create("GameHelp/AD.png");
     marker->setVisible(false);

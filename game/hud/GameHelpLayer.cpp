@@ -1,4 +1,5 @@
 #include "game/hud/GameHelpLayer.h"
+#include "game/app/BackKey.h"
 
 #include "game/app/NativeInterface.h"
 #include "game/data/Sound.h"
@@ -41,6 +42,7 @@ bool GameHelpLayer::init() {
     auto* close = PictureItem::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
                                       [this](Ref* sender) { menuItemCallback(sender); });
     close->setPosition(556, 895);
+    BackKey::closesWith(close);
     auto* menu = Menu::create({close});
     menu->setPosition(0, 0);
     frame->addChild(menu);

@@ -1,4 +1,5 @@
 #include "game/hud/GameMainHintLayer.h"
+#include "game/app/BackKey.h"
 
 #include "game/app/NativeInterface.h"
 #include "game/app/SceneTags.h"
@@ -111,6 +112,7 @@ bool GameMainHintLayer::init() {
     auto* close = PictureItem::create("GameMain/GameMainMap/hart.png", "GameMain/GameMainMap/hart.png",
                                       [this](Ref* sender) { menuCloseItemCallback(sender); });
     close->setPosition(0.86f * win.width, 0.95f * win.height);
+    BackKey::closesWith(close);
     closeMenu_ = Menu::create({close});
     closeMenu_->setPosition(0, 0);
     addChild(closeMenu_, 10);

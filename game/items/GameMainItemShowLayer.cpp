@@ -1,4 +1,5 @@
 #include "game/items/GameMainItemShowLayer.h"
+#include "game/app/BackKey.h"
 
 #include "game/app/NativeInterface.h"
 #include "game/app/SceneTags.h"
@@ -83,6 +84,7 @@ bool GameMainItemShowLayer::init(int key) {
 
     auto* close = PictureItem::create(closePicture, closePicture, [this](Ref* s) { menuCallClick(s); });
     close->setPosition(0.83f * win.width, 0.68f * win.height);
+    BackKey::closesWith(close);
     Menu* menu = Menu::create({close});
     menu->setPosition(0, 0);
     addChild(menu, closeMenuZOrder);

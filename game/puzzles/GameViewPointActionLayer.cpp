@@ -1,4 +1,5 @@
 #include "game/puzzles/GameViewPointActionLayer.h"
+#include "game/app/BackKey.h"
 
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
@@ -55,6 +56,8 @@ void GameViewPointActionLayer::initGameViewPointActionLayer(int v, int h) {
         addHotspotExtras(h);
     }
     createDirectionPad([this](Ref* sender) { menuCallback(sender); });
+    // The way back out of the view is what the back key taps.
+    if (arrowDown) BackKey::closesWith(arrowDown);
 }
 
 void GameViewPointActionLayer::onEnter() {

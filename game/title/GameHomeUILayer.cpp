@@ -27,6 +27,10 @@ const PictureButton kSideButtons[] = {
 
 } // namespace
 
+std::span<const PictureButton> GameHomeUILayer::sideButtons() {
+    return kSideButtons;
+}
+
 GameHomeUILayer* GameHomeUILayer::create() {
     return engine::createPooled<GameHomeUILayer>();
 }

@@ -6,12 +6,18 @@
 #include "engine/nodes/Scene.h"
 
 #include "engine/input/TouchListenerSlot.h"
+#include "game/panels/PictureButtons.h"
+
+#include <span>
 
 class GameHomeUILayer : public engine::Layer {
 public:
     static constexpr float languageHoldSeconds = 30.0f;
     static constexpr float handOverSeconds = 1.0f;
     enum ButtonTag { tagOfficialSite = 13, tagHostPage = 14, tagHelp = 15, tagHostMenu = 16 };
+
+    // The side buttons: tag, pictures and place in fractions of the window.
+    static std::span<const PictureButton> sideButtons();
 
     static GameHomeUILayer* create();
     bool init() override;

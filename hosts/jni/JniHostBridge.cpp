@@ -169,6 +169,13 @@ void JniHostBridge::clrPinchOut() {
     inLocalFrame(e, [&] { callOnHost(e, hostMethods::clrPinchOut, nullptr); });
 }
 
+void JniHostBridge::setListening(bool on) {
+    JNIEnv* e = env();
+    jvalue value;
+    value.z = on ? JNI_TRUE : JNI_FALSE;
+    inLocalFrame(e, [&] { callOnHost(e, hostMethods::accelerometer, &value); });
+}
+
 bool JniHostBridge::isPinchOut() {
     JNIEnv* e = env();
     if (!e) return false;

@@ -4,8 +4,10 @@
 // called on the object the activity's static "initEnv" returns, fetched anew
 // for every call. A class, method or object that cannot be found makes the
 // call do nothing (isPinchOut() then answers false), and no Java exception is
-// left pending.
+// left pending. It is also the engine's motion sensor: the activity turns
+// its accelerometer on and off.
 
+#include "engine/platform/Platform.h"
 #include "game/app/HostBridge.h"
 
 #include <jni.h>
@@ -14,7 +16,7 @@ namespace hosts {
 
 struct HostMethod;
 
-class JniHostBridge : public HostBridge {
+class JniHostBridge : public HostBridge, public engine::MotionSensor {
 public:
     // Class paths in JNI form, e.g. "org/halvard/game/AppActivity". Resolves
     // both classes on the calling thread, whose class loader knows them (the
@@ -36,6 +38,7 @@ public:
     // activity's configuration; empty when it cannot be read.
     std::string deviceLanguage() override;
     void saveFailed(const std::string& notice) override;
+    void setListening(bool on) override;
 
 private:
     // The calling thread's environment (attaching the thread when needed).

@@ -20,6 +20,8 @@ inline constexpr HostMethod initEnv{HostMethod::activity, true, "initEnv", "()Lj
 inline constexpr HostMethod twitter{HostMethod::activity, false, "twitter", "(Ljava/lang/String;)V"};
 inline constexpr HostMethod openWebView{HostMethod::activity, false, "openWebView", "(Ljava/lang/String;)V"};
 inline constexpr HostMethod saveFailed{HostMethod::activity, false, "saveFailed", "(Ljava/lang/String;)V"};
+// Turns the accelerometer on (true) or off; its samples come back in g.
+inline constexpr HostMethod accelerometer{HostMethod::activity, false, "accelerometer", "(Z)V"};
 inline constexpr HostMethod clrPinchOut{HostMethod::activity, false, "clrPinchOut", "()V"};
 inline constexpr HostMethod isPinchOut{HostMethod::activity, true, "isPinchOut", "()I"};
 inline constexpr HostMethod startGAEvent{HostMethod::ads, true, "startGAEvent",
@@ -27,8 +29,8 @@ inline constexpr HostMethod startGAEvent{HostMethod::ads, true, "startGAEvent",
 inline constexpr HostMethod showIcon{HostMethod::ads, true, "showIcon", "(IFFFF)V"};
 inline constexpr HostMethod hideIcon{HostMethod::ads, true, "hideIcon", "(I)V"};
 
-inline constexpr HostMethod all[] = {initEnv,    twitter,      openWebView, saveFailed, clrPinchOut,
-                                     isPinchOut, startGAEvent, showIcon,    hideIcon};
+inline constexpr HostMethod all[] = {initEnv,     twitter,    openWebView,  saveFailed, accelerometer,
+                                     clrPinchOut, isPinchOut, startGAEvent, showIcon,   hideIcon};
 
 } // namespace hostMethods
 

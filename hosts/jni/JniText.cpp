@@ -29,6 +29,24 @@ char32_t decode(const std::string& s, size_t& i) {
     return cp;
 }
 
+void encode(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out.push_back(char(cp));
+    } else if (cp < 0x800) {
+        out.push_back(char(0xC0 | (cp >> 6)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(char(0xE0 | (cp >> 12)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (cp >> 18)));
+        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    }
+}
+
 } // namespace
 
 std::u16string utf8ToUtf16(const std::string& utf8) {
@@ -50,6 +68,29 @@ std::u16string utf8ToUtf16(const std::string& utf8) {
 jstring newJavaString(JNIEnv* env, const std::string& utf8) {
     std::u16string text = utf8ToUtf16(utf8);
     return env->NewString(reinterpret_cast<const jchar*>(text.data()), jsize(text.size()));
+}
+
+std::string utf16ToUtf8(const std::u16string& utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    for (size_t i = 0; i < utf16.size(); ++i) {
+        char32_t unit = utf16[i];
+        const bool high = unit >= 0xD800 && unit < 0xDC00;
+        if (high && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            encode(0x10000 + ((unit - 0xD800) << 10) + (utf16[++i] - 0xDC00), out);
+        } else {
+            encode(unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit, out);
+        }
+    }
+    return out;
+}
+
+std::string utf8String(JNIEnv* env, jstring text) {
+    if (!text) return {};
+    const jsize length = env->GetStringLength(text);
+    std::u16string units(size_t(length), u'\0');
+    env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
+    return utf16ToUtf8(units);
 }
 
 } // namespace hosts

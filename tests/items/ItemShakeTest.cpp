@@ -1,11 +1,22 @@
 // Shaking the phone while a close-up is up: the coin mode of the blacklight
 // and the drum mode, counted once per sample however often the shake was
-// asked for, with the acceleration listener gone on every way out.
+// asked for, with the acceleration listener gone, and the phone's
+// accelerometer off, on every way out.
 
 #include "ItemsFixture.h"
+#include "game/app/BackKey.h"
 
 namespace itemtest {
 namespace {
+
+// The phone's accelerometer as the engine switches it, installed while it
+// lives.
+struct RecordingMotionSensor : engine::MotionSensor {
+    RecordingMotionSensor() { engine::Platform::setMotionSensor(this); }
+    ~RecordingMotionSensor() override { engine::Platform::setMotionSensor(nullptr); }
+    void setListening(bool listening) override { on = listening; }
+    bool on = false;
+};
 
 class ItemShakeTest : public ItemsTest {
 protected:
@@ -63,16 +74,21 @@ TEST_F(ItemShakeTest, EveryWayOutOfTheCloseUpStopsListening) {
         {"close button", [] { tap(0.83f * 640, 0.68f * 1136); }},
         {"replaced by the bar", [] { holdSlot(2, 0.6f); }},
         {"the play scene left", [] { engine::Stage::getInstance()->replaceScene(engine::Scene::create()); }},
+        {"the back key", [] { EXPECT_TRUE(BackKey::press()); }},
     };
+    RecordingMotionSensor sensor;
     for (const Way& way : ways) {
         continueAt(111);
         open(0);
+        EXPECT_FALSE(sensor.on) << "nothing listens before the shake is asked for";
         tapPicture();
         closeBoxes();
         engine::RefPtr<GameMainItemShowLayer> left(closeUp());
         ASSERT_NE(left->accelerationListener, nullptr);
+        EXPECT_TRUE(sensor.on) << way.what;
         way.leave();
         frames(2);
+        EXPECT_FALSE(sensor.on) << way.what;
         EXPECT_EQ(left->accelerationListener, nullptr) << way.what;
         EXPECT_FALSE(left->isRunning()) << way.what;
         shake(60);

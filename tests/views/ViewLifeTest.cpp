@@ -4,6 +4,7 @@
 // opening and closing leaves nothing behind.
 
 #include "ViewsFixture.h"
+#include "game/app/BackKey.h"
 #include "game/explore/rooms/GameMainRoom111Layer.h"
 
 using namespace engine;
@@ -51,6 +52,17 @@ TEST_F(ViewLifeTest, AnUnknownViewShowsItsPlaceholderAndCloses) {
     tapPhoto(view, 0.5f, 0.5f);
     pressBack(view);
     EXPECT_EQ(view->getParent(), nullptr);
+}
+
+TEST_F(ViewLifeTest, TheBackKeyLeavesTheViewByItsBackArrow) {
+    GameViewPointActionLayer* view = open(111, 4242, 0);
+    ASSERT_NE(view, nullptr);
+    RefPtr<GameViewPointActionLayer> keep(view);
+    seconds(1);
+    EXPECT_TRUE(BackKey::press());
+    seconds(1);
+    EXPECT_EQ(view->getParent(), nullptr);
+    EXPECT_FALSE(BackKey::press()) << "the room's own arrows are no way back";
 }
 
 TEST_F(ViewLifeTest, TheViewSitsAboveTheRoomsPhotographAndTheTelescopeHangsFromTheTop) {

@@ -1,7 +1,12 @@
 package org.halvard.game;
 
 import android.app.Activity;
+import android.content.Context;
 import android.content.Intent;
+import android.hardware.Sensor;
+import android.hardware.SensorEvent;
+import android.hardware.SensorEventListener;
+import android.hardware.SensorManager;
 import android.os.Bundle;
 import android.view.View;
 import android.view.ViewGroup;
@@ -13,13 +18,15 @@ import android.widget.Toast;
 /**
  * The host activity: loads the native library, gives it the GL surface, the
  * lifecycle, touches and the back key, and does what the game asks of its
- * host (sharing, a web page, the notice of a failed save, pinch-outs). The
- * game runs on the surface's GL thread; the methods the library calls come
- * from there and hand their screens to the UI thread.
+ * host (sharing, a web page, the notice of a failed save, pinch-outs, the
+ * accelerometer). The game runs on the surface's GL thread; the methods the
+ * library calls come from there and hand their screens to the UI thread.
  */
-public class AppActivity extends Activity {
+public class AppActivity extends Activity implements SensorEventListener {
     private static final int SHARE_REQUEST = 1;
     /** What an empty address opens: the host's own page. */
+    /** Earth's gravity in m/s²: the accelerometer's unit over the game's (g). */
+    private static final float STANDARD_GRAVITY = 9.81f;
     private static final String OWN_PAGE = "<html><body><h1>halvard</h1></body></html>";
 
     /** The activity shown now; what the library's instance calls go to. */
@@ -30,14 +37,23 @@ public class AppActivity extends Activity {
     private GameSurface surface;
     private FrameLayout layout;
     private WebView page;
+    /** The game listens to the accelerometer (switched from the GL thread). */
+    private volatile boolean accelerometerWanted;
+    private boolean accelerometerOn;
+    private boolean resumed;
 
     // The library's entries, all called on the GL thread.
     static native void gameCreate(String dataDirectory);
     static native void gameSurfaceCreated();
     static native void gameSurfaceChanged(int width, int height);
-    static native void gameFrame();
+    /** Plays one frame; true when it was drawn and is to be presented. */
+    static native boolean gameFrame();
+    /** Before the surface presents: the drawn frame is in the back buffer, or is drawn now. */
+    static native void gamePresentFrame();
     /** Phase 0 began, 1 moved, 2 ended, 3 cancelled; positions in pixels from the top left. */
     static native void gameTouches(int phase, int[] ids, float[] xs, float[] ys);
+    /** One accelerometer sample in g, on the portrait axes. */
+    static native void gameAcceleration(float x, float y, float z);
     static native void gamePause();
     static native void gameResume();
     static native void gameDestroy();
@@ -70,6 +86,9 @@ public class AppActivity extends Activity {
     @Override
     protected void onPause() {
         super.onPause();
+        resumed = false;
+        switchAccelerometer();
+        surface.stopTicks();
         surface.onGameThread(new Runnable() {
             @Override
             public void run() {
@@ -90,6 +109,9 @@ public class AppActivity extends Activity {
                 gameResume();
             }
         });
+        surface.startTicks();
+        resumed = true;
+        switchAccelerometer();
     }
 
     @Override
@@ -192,6 +214,34 @@ public class AppActivity extends Activity {
         });
     }
 
+    /** The game listens to acceleration (true) or no longer does. */
+    public void accelerometer(boolean on) {
+        accelerometerWanted = on;
+        runOnUiThread(new Runnable() {
+            @Override
+            public void run() {
+                switchAccelerometer();
+            }
+        });
+    }
+
+    /** A sample in m/s² goes to the game in g. */
+    @Override
+    public void onSensorChanged(SensorEvent event) {
+        final float x = event.values[0] / STANDARD_GRAVITY;
+        final float y = event.values[1] / STANDARD_GRAVITY;
+        final float z = event.values[2] / STANDARD_GRAVITY;
+        surface.onGameThread(new Runnable() {
+            @Override
+            public void run() {
+                gameAcceleration(x, y, z);
+            }
+        });
+    }
+
+    @Override
+    public void onAccuracyChanged(Sensor sensor, int accuracy) {}
+
     public void clrPinchOut() {
         surface.clearPinchOuts();
     }
@@ -201,6 +251,22 @@ public class AppActivity extends Activity {
         AppActivity activity = current;
         int seen = activity == null ? 0 : activity.surface.pinchOuts();
         return seen > 0 ? seen : -1;
+    }
+
+    /** The sensor is on while the game listens and the activity is resumed (on the UI thread). */
+    private void switchAccelerometer() {
+        boolean on = accelerometerWanted && resumed;
+        if (on == accelerometerOn) return;
+        SensorManager sensors = (SensorManager) getSystemService(Context.SENSOR_SERVICE);
+        if (sensors == null) return;
+        if (on) {
+            Sensor sensor = sensors.getDefaultSensor(Sensor.TYPE_ACCELEROMETER);
+            if (sensor == null) return;
+            sensors.registerListener(this, sensor, SensorManager.SENSOR_DELAY_GAME);
+        } else {
+            sensors.unregisterListener(this);
+        }
+        accelerometerOn = on;
     }
 
     private void closePage() {

@@ -2,9 +2,11 @@ package org.halvard.game;
 
 import android.content.Context;
 import android.opengl.GLSurfaceView;
+import android.view.Choreographer;
 import android.view.MotionEvent;
 import android.view.ScaleGestureDetector;
 
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
 
 import javax.microedition.khronos.egl.EGLConfig;
@@ -16,6 +18,15 @@ import javax.microedition.khronos.opengles.GL10;
  * game (touches, the lifecycle, the back key, a share's success) is queued
  * onto it with {@link #onGameThread}. Pinch-outs are seen here, on the UI
  * thread, and read by the game through the activity.
+ *
+ * Frames are rendered on demand: the surface renders only when asked. While
+ * resumed, every display refresh (the choreographer's vsync, on the UI
+ * thread) queues one tick onto the GL thread, which plays the game's frame
+ * (its actions, timers and updates keep their timing) and asks for a render
+ * only when the frame was drawn; the render presents it. A tick is queued
+ * only when the last one has run, so a slow frame skips refreshes instead of
+ * piling them up. When the system renders by itself (a new or resized
+ * surface), the library draws the frame first. Nothing ticks while paused.
  */
 final class GameSurface extends GLSurfaceView {
     /** How much farther apart the fingers must end for a pinch-out. */
@@ -23,6 +34,24 @@ final class GameSurface extends GLSurfaceView {
     /** Pinch-outs since the game last cleared them; read from the game's thread. */
     private final AtomicInteger pinchOuts = new AtomicInteger();
     private final ScaleGestureDetector pinch;
+    /** A tick waits on the GL thread. */
+    private final AtomicBoolean tickQueued = new AtomicBoolean();
+    private boolean ticking;
+    private final Runnable tick = new Runnable() {
+        @Override
+        public void run() {
+            tickQueued.set(false);
+            if (AppActivity.gameFrame()) requestRender();
+        }
+    };
+    private final Choreographer.FrameCallback refresh = new Choreographer.FrameCallback() {
+        @Override
+        public void doFrame(long frameTimeNanos) {
+            if (!ticking) return;
+            if (tickQueued.compareAndSet(false, true)) queueEvent(tick);
+            Choreographer.getInstance().postFrameCallback(this);
+        }
+    };
 
     GameSurface(Context context) {
         super(context);
@@ -43,9 +72,10 @@ final class GameSurface extends GLSurfaceView {
 
             @Override
             public void onDrawFrame(GL10 unused) {
-                AppActivity.gameFrame();
+                AppActivity.gamePresentFrame();
             }
         });
+        setRenderMode(RENDERMODE_WHEN_DIRTY);
         // A pinch-out: the fingers end a gesture farther apart than they began.
         pinch = new ScaleGestureDetector(context, new ScaleGestureDetector.SimpleOnScaleGestureListener() {
             private float spread;
@@ -71,6 +101,19 @@ final class GameSurface extends GLSurfaceView {
 
     void onGameThread(Runnable r) {
         queueEvent(r);
+    }
+
+    /** Starts the ticks (on the UI thread, once resumed). */
+    void startTicks() {
+        if (ticking) return;
+        ticking = true;
+        Choreographer.getInstance().postFrameCallback(refresh);
+    }
+
+    /** Stops the ticks (on the UI thread, before pausing). */
+    void stopTicks() {
+        ticking = false;
+        Choreographer.getInstance().removeFrameCallback(refresh);
     }
 
     int pinchOuts() {
