@@ -60,9 +60,12 @@ bool PhoneFrameLoop::frame() {
     clockRunning_ = true;
     const uint64_t drawnBefore = stage()->getDrawnFrames();
     stage()->playFrame(float(seconds));
-    // Without a surface the frame went to no renderer: nothing to present.
-    drawnFrameWaiting_ = renderer_ && stage()->getDrawnFrames() != drawnBefore;
-    return drawnFrameWaiting_;
+    // Without a surface the frame went to no renderer: nothing to present. A
+    // frame that drew nothing leaves the one still waiting to be presented
+    // (ticks may run before the render a tick asked for) in the back buffer.
+    const bool drew = renderer_ && stage()->getDrawnFrames() != drawnBefore;
+    if (drew) drawnFrameWaiting_ = true;
+    return drew;
 }
 
 void PhoneFrameLoop::presentFrame() {

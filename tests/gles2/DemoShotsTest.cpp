@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 namespace gles2test {
 namespace {
@@ -34,7 +37,8 @@ int playDemo(const fs::path& dir, const std::string& renderer) {
 }
 
 TEST_F(Gles2Test, DemoShotsMatchTheSoftwareRenderers) {
-    const fs::path work = fs::path(::testing::TempDir()) / "halvard_gles2_demo";
+    // Its own folder: other build trees may play the demo at the same time.
+    const fs::path work = fs::path(::testing::TempDir()) / ("halvard_gles2_demo_" + std::to_string(getpid()));
     for (const char* renderer : {"sdl", "gles2"})
         ASSERT_EQ(playDemo(work / renderer, renderer), 0) << readText(work / renderer / "player.out");
     platform::ImageDecoder loader;
