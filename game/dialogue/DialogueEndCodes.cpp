@@ -38,6 +38,10 @@ using Step = std::function<void(End&)>;
 const char* const scopeSound = "GameMusic/SE-useRentalscope.mp3";
 const char* const coinSound = "GameMusic/others/coindrop.mp3";
 constexpr int coinItem = 44;
+// The band of room 171: its talk's code, what it keeps and gives, and the
+// chapter its last line starts.
+constexpr int bandTalkCode = 1710, tambourineItem = 22, bandBoardItem = 40, stepladderItem = 24;
+constexpr int bandChapter = 490;
 
 // The close-up view of room 261 opened by end code 2614 and closed by 2615.
 RefPtr<Node> getGlassTwoViewPoint;
@@ -143,7 +147,7 @@ void boardsHintWhenBothHeld(End&) {
     if (ItemState::isTaken(31) && ItemState::isTaken(24)) ProgressFlags::setInt(Flag::keyHintStatus, 7);
 }
 void storyAndStayUp(End& e) {
-    screens().pushStoryChapter(490);
+    screens().pushStoryChapter(bandChapter);
     e.box.setEndCode(0);
 }
 // The shield stays up for the mini-game, which lifts it when it ends; without
@@ -212,15 +216,12 @@ const std::vector<Row>& endTable() {
          151,
          {progressEvent("アイスコーヒーゲット表示"), give(14), setInt(Flag::keyHintStatus, 4)},
          {close}},
-        {171, 171, {take(22), reserve({40, 24})}, {chain({"17F4B", "17F4C", "17F4D", "17F4E"}, 1711)}},
+        {171, 171, {}, {chain({"17F4B", "17F4C", "17F4D", "17F4E"}, 1711)}},
         {1710,
          1710,
          {fadeOutDarkLayer},
          {backgroundPicture("GameMain/GameViewPoint/viewPoint_1711_6.jpg"), chain({"17F4A"}, 171)}},
-        {1711,
-         1711,
-         {progressEvent("ナゾの板１ゲット（バンド）表示"), give(40), boardsHintWhenBothHeld},
-         {chain({"17F4F"}, 1712)}},
+        {1711, 1711, {progressEvent("ナゾの板１ゲット（バンド）表示"), give(40)}, {chain({"17F4F"}, 1712)}},
         {1712, 1712, {give(24)}, {chain({"17F4G"}, 1715)}},
         {1713, 1713, {}, {chain({"17F2N", "17F2O", "17F2P", "17F2Q", "17F2R", "17F2S"}, 1714)}},
         {1714, 1714, {progressEvent("ラジオDJイベントクリア表示"), give(43)}, {close}},
@@ -278,8 +279,16 @@ struct LineHook {
 void scopeSoundNow(GameDialogueLayer&) {
     playGameEffectMusic(scopeSound);
 }
+// The performance is over and floor 1 opens. What the band's thanks give
+// in the lines still to be read (the tambourine kept, boards 40 and 24
+// reserved, chapter 490) is saved with the lock, so a game killed during
+// those lines loses none of it; the lines then show the boards arriving.
 void bandFinished(GameDialogueLayer& box) {
     screens().afterBandmPlayEnd(box.getParent());
+    End end{box, bandTalkCode, true};
+    for (const Step& step : {take(tambourineItem), reserve({bandBoardItem, stepladderItem})}) step(end);
+    boardsHintWhenBothHeld(end);
+    StoryChapter::promise(bandChapter);
 }
 // Darkens everything behind the box.
 void darkenBehindBox(GameDialogueLayer& box) {

@@ -51,14 +51,7 @@ TEST_F(DialogueEndCodeTest, ClosingTapRunsTheRowsActionThenItsFollowUp) {
         {999, true, {"veilOff"}, {}, Outcome::closed, false},
         {131, true, {"give 38"}, {}, Outcome::chained, true, {"[13L3A]"}, 0},
         {151, true, {"give 14"}, {"アイスコーヒーゲット表示"}, Outcome::closed, false},
-        {171,
-         true,
-         {"remove 22", "reserve 40", "reserve 24"},
-         {},
-         Outcome::chained,
-         true,
-         {"[17F4B]", "[17F4C]", "[17F4D]", "[17F4E]"},
-         1711},
+        {171, true, {}, {}, Outcome::chained, true, {"[17F4B]", "[17F4C]", "[17F4D]", "[17F4E]"}, 1711},
         {1711,
          true,
          {"give 40"},
@@ -141,19 +134,6 @@ TEST_F(DialogueEndCodeTest, FlagAndSoundEffectsOfTheirRows) {
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4);
     closeOneLine(1001, true);
     EXPECT_EQ(effectsPlayed(scope), 1);
-
-    // 1711 moves the hint on only when boards 31 and 24 are both held.
-    struct Case {
-        int enabled31, enabled24;
-        int hint;
-    } cases[] = {{1, 1, 7}, {1, 0, 4}, {0, 1, 4}};
-    for (const Case& c : cases) {
-        ProgressFlags::setInt(Flag::keyHintStatus, 4);
-        GameApplication::getItemMapInstance()->at("31")->setIsEnable(c.enabled31);
-        GameApplication::getItemMapInstance()->at("24")->setIsEnable(c.enabled24);
-        closeOneLine(1711, true)->removeFromParent();
-        EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), c.hint) << c.enabled31 << c.enabled24;
-    }
 }
 
 TEST_F(DialogueEndCodeTest, MemoCodesRecordTheMemoShowItsStampAndSomeReturnToPlay) {
@@ -302,7 +282,8 @@ TEST_F(DialogueEndCodeTest, LineHooksActWhileTheLinesAreTappedThrough) {
 TEST_F(DialogueEndCodeTest, BandDialogueDarkensThenShowsTheApplauseAndChains) {
     GameDialogueLayer* box = openBox({"A", "B", "C", "D"}, true, 1710);
     tap();
-    EXPECT_EQ(log, std::vector<std::string>{"bandEnd"});
+    EXPECT_EQ(log, (std::vector<std::string>{"bandEnd", "remove 22", "reserve 40", "reserve 24"}));
+    EXPECT_EQ(ProgressFlags::getInt(Flag::pendingStoryStep), 490);
     tap();
     EXPECT_EQ(box->getChildByTag(SceneTags::darkLayer), nullptr);
     tap();
@@ -319,6 +300,30 @@ TEST_F(DialogueEndCodeTest, BandDialogueDarkensThenShowsTheApplauseAndChains) {
     EXPECT_EQ(shownText(box), "[17F4A]");
     frames(32);
     EXPECT_EQ(box->getChildByTag(SceneTags::darkLayer), nullptr);
+}
+
+// The line that ends the band's performance saves the band's thanks with
+// the opened lock: the stepladder (24) is reserved then, so the hint moves
+// on when board 31 is held already, and chapter 490 is pending before its
+// lines are read.
+TEST_F(DialogueEndCodeTest, TheBandsThanksAreSavedWhenItsPerformanceEnds) {
+    struct Case {
+        int enabled31;
+        int hint;
+    } cases[] = {{1, 7}, {0, 4}};
+    for (const Case& c : cases) {
+        ProgressFlags::setInt(Flag::keyHintStatus, 4);
+        ProgressFlags::setInt(Flag::pendingStoryStep, 0);
+        GameApplication::getItemMapInstance()->at("31")->setIsEnable(c.enabled31);
+        GameApplication::getItemMapInstance()->at("24")->setIsEnable(0);
+        GameDialogueLayer* box = openBox({"A", "B"}, true, 1710);
+        tap();
+        EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), c.hint) << c.enabled31;
+        EXPECT_EQ(ProgressFlags::getInt(Flag::pendingStoryStep), 490);
+        box->removeFromParent();
+        play->removeChildByTag(SceneTags::dialogueShield);
+        frames(1);
+    }
 }
 
 TEST_F(DialogueEndCodeTest, DialogueTwentyOneResetsTheSavedGameOnItsLastTap) {

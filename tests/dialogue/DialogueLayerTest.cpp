@@ -171,8 +171,7 @@ TEST_F(DialogueLayerTest, AChainKeepsOneBoxAndReplacesTheShieldAtEachStep) {
     tap();
     EXPECT_EQ(box->getParent(), nullptr);
     EXPECT_EQ(shield(), nullptr);
-    std::vector<std::string> want = {"remove 22", "reserve 40", "reserve 24",
-                                     "give 40",   "give 24",    "story 490"};
+    std::vector<std::string> want = {"give 40", "give 24", "story 490"};
     EXPECT_EQ(log, want);
 }
 

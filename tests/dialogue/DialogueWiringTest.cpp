@@ -71,9 +71,10 @@ TEST_F(DialogueWiringTest, GivenItemsGoToTheBar) {
     tap();
     EXPECT_EQ(box->getParent(), nullptr);
 
-    // 171 takes item 22 and reserves 40 and 24 without showing them.
+    // The line that ends the band's performance takes item 22 and reserves
+    // 40 and 24 without showing them.
     itemBar->changeItemImage(22);
-    openBox({"A"}, true, 171, center);
+    openBox({"A", "B"}, true, 1710, center);
     tap();
     EXPECT_EQ(itemBar->itemInSlot(1), 0);
     EXPECT_EQ(GameApplication::getItemMapInstance()->at("22")->getIsUsed(), 1);

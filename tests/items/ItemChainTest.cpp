@@ -55,11 +55,11 @@ TEST_F(ItemChainTest, TheBandsTwoBoardsHoldASlotEachFromTheStartOfTheirStory) {
     continueAt(171);
     give({22, 14});
     GameDialogueLayer* box = GameDialogueLayer::create();
-    box->makeDialogue(DialogueRecord::createWithStr("17F4A"), true, 171);
+    box->makeDialogue(dialogueLinesFromKeys({"17F5A", "17F5B"}), true, 1710);
     bar()->addChild(box, 100);
     tap(320, 400);
-    tap(320, 400);
-    // The tambourine is gone; both boards are taken, each with a slot of its own.
+    // The line that ends the performance: the tambourine is gone; both
+    // boards are taken, each with a slot of its own.
     EXPECT_EQ(slots(3), (std::vector<int>{14, 0, 0}));
     EXPECT_EQ(item(40)->getScrollIndex(), 2);
     EXPECT_EQ(item(24)->getScrollIndex(), 3);
