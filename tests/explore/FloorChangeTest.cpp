@@ -5,6 +5,7 @@
 #include "game/app/SceneTags.h"
 #include "game/explore/TimedSequence.h"
 #include "game/items/GameMainItemView.h"
+#include "game/story/StoryChapter.h"
 #include "tests/common/SequenceTaps.h"
 
 using namespace engine;
@@ -94,7 +95,9 @@ TEST_F(FloorChangeTest, EachFloorChangeEndsDespiteTapsInItsMiddle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // No chapter pending from the case before (the first descent's).
         ProgressFlags::setInt(Flag::keyHintStatus, 0);
+        ProgressFlags::setInt(Flag::pendingStoryStep, 0);
         continueAt(112);
         bar()->changeItemImage(spareItem);
         c.start();
@@ -136,17 +139,20 @@ TEST_F(FloorChangeTest, OnlyTheFirstDescentAfterUnlockingSpeaks) {
     EXPECT_EQ(sceneLines(), std::vector<std::string>{word("27F1A")});
     EXPECT_EQ(boxesOn(scene()).at(0)->getEndCode(), 30435);
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 3);
+    EXPECT_EQ(StoryChapter::unfinished(), 435) << "the line's chapter is saved with the hint chapter";
     EXPECT_EQ(scene()->getChildByTag(SceneTags::dialogueShield), nullptr)
         << "arriving on floor 1 lifts the shield";
 
     // Later descents (the hint chapter is 3 or beyond) say nothing.
     ProgressFlags::setInt(Flag::keyHintStatus, 4);
+    ProgressFlags::setInt(Flag::pendingStoryStep, 0);
     continueAt(271);
     tapPlace(shownRoom(), "padlock");
     seconds(1.1f);
     EXPECT_EQ(shownRoomId(), 172);
     EXPECT_TRUE(boxesOn(scene()).empty());
     EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4);
+    EXPECT_EQ(StoryChapter::unfinished(), 0);
 }
 
 TEST_F(FloorChangeTest, TheClosedPadlockOnlySpeaks) {

@@ -10,6 +10,7 @@
 #include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/FloorChange.h"
 #include "game/items/ItemState.h"
+#include "game/story/StoryChapter.h"
 
 using namespace engine;
 
@@ -19,6 +20,8 @@ constexpr int keyItem = 9;
 constexpr float stairsSeconds = 1.0f;
 constexpr int arrivalArea = 17;
 constexpr int unlockEndCode = 30435;
+// The chapter the first descent's line leads to (through its end code).
+constexpr int unlockChapter = 435;
 constexpr int unlockedHintStatus = 3;
 
 } // namespace
@@ -71,7 +74,11 @@ void GameMainRoom271Layer::downStairEnd(float) {
             scene->addChild(box, GameDialogueLayer::boxZOrder);
         }
         firstUnlock_ = false;
+        // The hint chapter says this descent's story is told; the chapter
+        // its line leads to is pending from now, saved with it, so a game
+        // killed before the line is read plays the chapter on continuing.
         ProgressFlags::setInt(Flag::keyHintStatus, unlockedHintStatus);
+        StoryChapter::promise(unlockChapter);
     }
     FloorChange::arrive(this, arrivalArea);
     if (scene) scene->removeChildByTag(SceneTags::dialogueShield);
