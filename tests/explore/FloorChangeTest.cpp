@@ -51,6 +51,8 @@ TEST_F(FloorChangeTest, TheTicketAtTheGateEndsTheTutorialAndRidesToFloorTwo) {
     GameDialogueLayer* box = boxesOn(scene()).at(0);
     EXPECT_EQ(box->getEndCode(), 30201);
     EXPECT_FALSE(box->getBlocksScene());
+    EXPECT_EQ(ProgressFlags::getInt(Flag::saveRoomKeyGameEnd), 212);
+    EXPECT_EQ(StoryChapter::unfinished(), 201) << "the line's chapter is saved with the arrival";
 }
 
 // Every floor change plays to its end whatever is tapped meanwhile: an arrow,

@@ -9,6 +9,7 @@
 #include "game/explore/TimedSequence.h"
 #include "game/explore/rooms/FloorChange.h"
 #include "game/items/ItemState.h"
+#include "game/story/StoryChapter.h"
 
 using namespace engine;
 
@@ -18,6 +19,8 @@ constexpr int ticketItem = 41;
 constexpr float rideSeconds = 6.0f;
 constexpr int arrivalArea = 21;
 constexpr int arrivalEndCode = 30201;
+// The chapter the arrival's line leads to (through its end code).
+constexpr int arrivalChapter = 201;
 
 } // namespace
 
@@ -93,7 +96,11 @@ void GameMainRoom022Layer::goUpFloor() {
 
 void GameMainRoom022Layer::elevatorStoryEnd(float) {
     GameMainScene* scene = GameMainScene::getGameMainScene();
+    // Floor 2 is reached (room 212 is saved as the room to continue in), and
+    // the chapter its line leads to is pending with it, so a game killed
+    // before the line is read plays the chapter on continuing.
     FloorChange::arrive(this, arrivalArea);
+    StoryChapter::promise(arrivalChapter);
     playGameEffectMusic("GameMusic/SE-common-move.mp3");
     if (!scene) return;
     scene->removeChildByTag(SceneTags::dialogueShield);
