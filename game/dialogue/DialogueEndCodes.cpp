@@ -14,6 +14,7 @@
 #include "game/story/StoryChapter.h"
 #include "game/story/StoryStep.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -86,14 +87,6 @@ void recordMemo(End& e, int index, int value) {
 }
 Step memo(int index, int value) {
     return [index, value](End& e) { recordMemo(e, index, value); };
-}
-// The stamp of a memo recorded with what earned it, when the lines that tell
-// of it are read (recorded now if it was not).
-Step stampMemo(int index, int value) {
-    return [index, value](End& e) {
-        DialogueEndCodes::recordMemo(index, value);
-        if (DialogueEndCodes::memoValue(index) == value) e.box.doMemoListAction(value);
-    };
 }
 Step chain(std::vector<std::string> keys, int code) {
     return [keys = std::move(keys), code](End& e) { e.box.chain(dialogueLinesFromKeys(keys), code); };
@@ -241,7 +234,7 @@ const std::vector<Row>& endTable() {
         {1002, 1002, {share}, {closeAndUnshield}},
         {3001, 3001, {}, {closeMiniGameFrame, story(251)}},
         {10001, 10001, {}, {chain({"24FS2A"}, 10002)}},
-        {10002, 10002, {give(12), openCloseUp(12), stampMemo(34, 2)}, {closeAndUnshield}},
+        {10002, 10002, {give(12), openCloseUp(12), memo(34, 2)}, {closeAndUnshield}},
         {10003, 10003, {give(7), openCloseUp(7)}, {closeAndUnshield}},
         {10004, 10004, {progressEvent("角の人イベントクリア表示"), give(35)}, {closeAndUnshield, story(650)}},
         {10005, 10005, {story(350)}, {closeAndUnshield}},
@@ -317,6 +310,36 @@ void hintVeilOff(GameDialogueLayer&) {
 
 const FinishHook finishHooks[] = {{21, freshStart}, {999, hintVeilOff}};
 
+// Memos recorded with what earned them, whose stamp waits for the lines
+// that tell of them. Kept by this run of the game only: a continued game
+// has those lines no longer on screen, and its memos are in the list.
+std::vector<int>& stampsOwed() {
+    static std::vector<int> owed;
+    return owed;
+}
+
+// Memo entry `index` becomes `value` if it is still not found.
+bool storeMemo(int index, int value) {
+    const char* key = ProgressFlags::key(Flag::notelist);
+    List notes = DataCenter::getInstance()->getValueVectorByKey(key);
+    if (index < 0 || index >= int(notes.size()) || notes[index].asInt() != DialogueEndCodes::memoNotFound)
+        return false;
+    notes[index] = Value(value);
+    DataCenter::getInstance()->setValueVectorForKey(notes, key);
+    return true;
+}
+
+// Whether the stamp of `value` is owed for entry `index` (it is not owed
+// any more then); any owed stamp of the entry is settled.
+bool takeOwedStamp(int index, int value) {
+    std::vector<int>& owed = stampsOwed();
+    const auto at = std::find(owed.begin(), owed.end(), index);
+    if (at == owed.end()) return false;
+    owed.erase(at);
+    List notes = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
+    return notes[index].asInt() == value;
+}
+
 } // namespace
 
 namespace DialogueEndCodes {
@@ -341,23 +364,17 @@ void runEnd(GameDialogueLayer& box, int endCode, bool blocksScene) {
 }
 
 bool unlockMemo(GameDialogueLayer& box, int index, int value) {
-    if (!recordMemo(index, value)) return false;
+    const bool recorded = storeMemo(index, value);
+    const bool owed = takeOwedStamp(index, value);
+    if (!recorded && !owed) return false;
     box.doMemoListAction(value);
     return true;
 }
 
 bool recordMemo(int index, int value) {
-    const char* key = ProgressFlags::key(Flag::notelist);
-    List notes = DataCenter::getInstance()->getValueVectorByKey(key);
-    if (index < 0 || index >= int(notes.size()) || notes[index].asInt() != memoNotFound) return false;
-    notes[index] = Value(value);
-    DataCenter::getInstance()->setValueVectorForKey(notes, key);
+    if (!storeMemo(index, value)) return false;
+    stampsOwed().push_back(index);
     return true;
-}
-
-int memoValue(int index) {
-    List notes = DataCenter::getInstance()->getValueVectorByKey(ProgressFlags::key(Flag::notelist));
-    return index >= 0 && index < int(notes.size()) ? notes[index].asInt() : memoNotFound;
 }
 
 bool popsAfterStamp(int endCode) {

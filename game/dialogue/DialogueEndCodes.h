@@ -17,13 +17,13 @@ void allShown(GameDialogueLayer& box, int endCode);
 void runEnd(GameDialogueLayer& box, int endCode, bool blocksScene);
 
 // Memo entry `index` of "notelist" becomes `value` if it is still 4 (not yet
-// found); the stamp of `value` is shown then. Returns whether it changed.
+// found); the stamp of `value` is shown then, or when recordMemo owes it.
+// Returns whether a stamp was shown.
 bool unlockMemo(GameDialogueLayer& box, int index, int value);
 // The same without the stamp, for a memo saved together with what earns it
-// before the lines that show its stamp; returns whether it changed.
+// before the lines that tell of it: the stamp is owed to the unlock at their
+// end. Returns whether the entry changed.
 bool recordMemo(int index, int value);
-// The value of memo entry `index`, memoNotFound when there is none.
-int memoValue(int index);
 // Memo codes unlocked from a pushed story scene: their stamp pops the scene.
 bool popsAfterStamp(int endCode);
 

@@ -33,6 +33,8 @@ constexpr int telescopeChapter = 550;
 // figure and ticket lead into.
 constexpr int cornerManMemo = 34, cornerManMemoValue = 2;
 constexpr int cornerManChapter = 650;
+// The memo the television's first picture earns (its line's event 500321).
+constexpr int tvOnMemo = 32, tvOnMemoValue = 1;
 
 constexpr const char* yellowPicture = "GameMain/yellowPoint.png";
 constexpr int noteRecordValue = 5;
@@ -265,6 +267,9 @@ void GameViewPointActionLayer::rule111() {
     setBgSpriteStateOnViewPoint(1);
     ProgressFlags::setInt(Flag::keyHintStatus, 5);
     ProgressFlags::setBool(Flag::isTvPoserLineOn, true);
+    // The television stays on, so the memo of its first picture is saved
+    // with it; the line's memo event shows its stamp.
+    DialogueEndCodes::recordMemo(tvOnMemo, tvOnMemoValue);
     sayWords("11F1A", "_500321");
 }
 

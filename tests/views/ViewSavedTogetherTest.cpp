@@ -32,5 +32,28 @@ TEST_F(ViewSavedTogetherTest, ThePaperGivenToTheCornerManSavesItsMemoAndChapter)
     EXPECT_EQ(note(34), 2);
 }
 
+// The television switched on for good saves the memo of its first picture
+// with it; reading its line shows the memo's stamp once, and a second
+// reading of the line (the memo found) shows none.
+TEST_F(ViewSavedTogetherTest, TheTelevisionSwitchedOnSavesItsMemo) {
+    GameViewPointActionLayer* view = open(111, 111, 111);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(note(32), DialogueEndCodes::memoNotFound);
+    tapPhoto(view, 0.2f, 0.8f);
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::isTvPoserLineOn));
+    EXPECT_EQ(note(32), 1);
+
+    engine::RefPtr<GameDialogueLayer> box(lastBox(view->getParent()) ? lastBox(view->getParent())
+                                                                     : lastBox(view));
+    ASSERT_NE(box.get(), nullptr);
+    for (int i = 0; i < 10 && box->getParent(); ++i) tap(320, 600);
+    seconds(0.5f);
+    EXPECT_NE(box->getMemoStamp(), nullptr);
+    EXPECT_EQ(note(32), 1);
+
+    EXPECT_FALSE(DialogueEndCodes::unlockMemo(*GameDialogueLayer::create(), 32, 1))
+        << "the stamp was owed once";
+}
+
 } // namespace
 } // namespace viewtest
