@@ -69,9 +69,6 @@ Step openCloseUp(int item) {
 Step progressEvent(const char* action) {
     return [action](End&) { NativeInterface::reportProgress(action); };
 }
-Step setInt(Flag flag, int value) {
-    return [flag, value](End&) { ProgressFlags::setInt(flag, value); };
-}
 Step play(const char* sound) {
     return [sound](End&) { playGameEffectMusic(sound); };
 }
@@ -205,10 +202,7 @@ const std::vector<Row>& endTable() {
         {701, 701, {}, {close}},
         {999, 999, {}, {close}},
         {131, 131, {give(38)}, {chain({"13L3A"}, 0)}},
-        {151,
-         151,
-         {progressEvent("アイスコーヒーゲット表示"), give(14), setInt(Flag::keyHintStatus, 4)},
-         {close}},
+        {151, 151, {progressEvent("アイスコーヒーゲット表示"), give(14)}, {close}},
         {171, 171, {}, {chain({"17F4B", "17F4C", "17F4D", "17F4E"}, 1711)}},
         {1710,
          1710,

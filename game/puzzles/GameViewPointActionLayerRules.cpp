@@ -33,6 +33,8 @@ constexpr int telescopeChapter = 550;
 // figure and ticket lead into.
 constexpr int cornerManMemo = 34, cornerManMemoValue = 2;
 constexpr int cornerManChapter = 650;
+// The hint chapter of the iced coffee obtained.
+constexpr int coffeeHintStatus = 4;
 // The memo the television's first picture earns (its line's event 500321).
 constexpr int tvOnMemo = 32, tvOnMemoValue = 1;
 
@@ -165,7 +167,10 @@ void GameViewPointActionLayer::tabletLit() {
 void GameViewPointActionLayer::rule151() {
     if (inHand(coffeeTicket) && !isUsed(coffeeTicket)) {
         take(coffeeTicket);
+        // The iced coffee is the player's from now (its lines give it to
+        // the bar), and the hint chapter moves on with it.
         reserve(iceCoffee);
+        ProgressFlags::setInt(Flag::keyHintStatus, coffeeHintStatus);
         box({"15F1A", "15F1B", "15F1C"}, 151);
     } else {
         box({"15F0A"});

@@ -129,9 +129,7 @@ TEST_F(DialogueEndCodeTest, ClosingTapRunsTheRowsActionThenItsFollowUp) {
     }
 }
 
-TEST_F(DialogueEndCodeTest, FlagAndSoundEffectsOfTheirRows) {
-    closeOneLine(151, true);
-    EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4);
+TEST_F(DialogueEndCodeTest, ThePuzzleBoxCodePlaysTheScopeSound) {
     closeOneLine(1001, true);
     EXPECT_EQ(effectsPlayed(scope), 1);
 }

@@ -93,7 +93,11 @@ const Row rows[] = {
      .opens = {{261, 2615}, {262, 0}}, .used = {11}},
     {.name = "cafe, drink ticket in hand", .room = 151, .v = 151, .h = 151, .given = holding(7), .x = 0.48f,
      .y = 0.51f, .says = {"15F1A", "15F1B", "15F1C"}, .endCode = 151, .used = {7},
-     .also = [](GameViewPointActionLayer*) { EXPECT_EQ(ViewTest::item(14)->getIsEnable(), 1); }},
+     .also =
+         [](GameViewPointActionLayer*) {
+             EXPECT_EQ(ViewTest::item(14)->getIsEnable(), 1);
+             EXPECT_EQ(ProgressFlags::getInt(Flag::keyHintStatus), 4) << "saved with the coffee";
+         }},
     {.name = "cafe, no ticket", .room = 151, .v = 151, .h = 151, .x = 0.48f, .y = 0.51f, .says = {"15F0A"}},
     {.name = "offering box, 5 yen in hand", .room = 261, .v = 2614, .h = 264, .given = holding(44), .x = 0.49f,
      .y = 0.35f, .says = {"26F5A", "26F5B"}, .endCode = 2614, .used = {44},
