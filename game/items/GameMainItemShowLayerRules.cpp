@@ -144,10 +144,17 @@ void GameMainItemShowLayer::combineOrChange(int shown, int inHand) {
 }
 
 void GameMainItemShowLayer::useItemInHand(int shown, int inHand) {
-    // The lit blacklight and the medal stay in the bar: only the hand empties.
-    if (inHand == litBlacklight || inHand == medal) {
+    // The lit blacklight stays in the bar: only the hand empties.
+    if (inHand == litBlacklight) {
         bar()->removeItemTouched();
-        if (inHand == medal) sayHere({"ITEM_CHANGE"}, medalEndCode);
+        return;
+    }
+    // The medal opens the box for good: it is spent now, with the box's
+    // change, so a game killed during the line keeps no medal beside the
+    // open box.
+    if (inHand == medal) {
+        bar()->removeItemImage(medal);
+        sayHere({"ITEM_CHANGE"}, medalEndCode);
         return;
     }
     bar()->removeItemImage(inHand);

@@ -38,7 +38,7 @@ TEST_F(ItemCloseUpTest, EveryRuleRowFromARealBar) {
     } rows[] = {
         {"2 lights", {2}, 0, 2, {29}, 29, {"BLACKLIGHT1"}, nullptr},
         {"29 + battery", {29, 26}, 26, 29, {30}, 30, {"BLACKLIGHT_02"}, "GameMusic/music_Item_battery.mp3"},
-        {"3 + medal", {3, 8}, 8, 3, {8, 5}, 5, {"ITEM_CHANGE"}, nullptr},
+        {"3 + medal", {3, 8}, 8, 3, {5}, 5, {"ITEM_CHANGE"}, nullptr},
         {"3 empty hand", {3}, 0, 3, {3}, 3, {"NAZOBOX_01"}, nullptr},
         {"5 opens", {5}, 0, 5, {9}, 0, {"NAZOBOX_03"}, nullptr},
         {"36 + driver", {36, 39}, 39, 36, {10}, 10, {"PEN_01_1"}, nullptr},
@@ -114,11 +114,14 @@ TEST_F(ItemCloseUpTest, ThePencilWritesOnThePaperOnceItMay) {
     EXPECT_EQ(item(28)->getIsUsed(), 1);
 }
 
-TEST_F(ItemCloseUpTest, TheMedalStaysUntilItsBoxClosesAndLeavesThen) {
+// The medal is spent as it opens the box, in the same frame as the box's
+// change, not when the line about it closes.
+TEST_F(ItemCloseUpTest, TheMedalLeavesAsItOpensTheBox) {
     continueAt(111);
     tapWith({3, 8}, 8, 3);
     EXPECT_EQ(bar()->selectedItemID, 0);
-    EXPECT_EQ(bar()->slotOf(8), 0);
+    EXPECT_EQ(bar()->slotOf(8), -1);
+    EXPECT_EQ(item(8)->getIsUsed(), 1);
     closeBoxes();
     EXPECT_EQ(bar()->slotOf(8), -1);
     EXPECT_EQ(item(8)->getIsUsed(), 1);
