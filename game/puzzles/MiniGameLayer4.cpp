@@ -96,10 +96,12 @@ void MiniGameLayer4::menuGoCallback(Ref*) {
         if (bar()) bar()->removeItemImage(coinItem);
         ProgressFlags::setBool(Flag::minigame04, true);
         playGameEffectMusic(callSound);
-        // The battery is the player's from this moment: leaving the room or
-        // closing the game before the reward arrives cannot lose it.
+        // The battery is the player's from this moment, and the chapter of
+        // the call is pending: leaving the room or closing the game before
+        // the reward arrives loses neither.
         if (GameMainItem* battery = ItemState::record(batteryItem); battery && bar())
             bar()->setItemIsEnable(battery);
+        StoryChapter::promise(rewardChapter);
         TimedSequence::start(rewardDelay, [] { playAnotherSound(rewardDelay); });
     } else {
         ProgressFlags::setBool(Flag::minigame04, false);

@@ -4,6 +4,7 @@
 #include "game/data/WordMap.h"
 #include "game/explore/TimedSequence.h"
 #include "game/puzzles/MiniGameLayer4.h"
+#include "game/story/StoryChapter.h"
 #include "tests/puzzles/MiniGameFixture.h"
 
 #include <map>
@@ -88,8 +89,10 @@ TEST_F(TelephoneTest, TheBatteryAndTheChapterArriveLater) {
     call();
     EXPECT_EQ(effects(), std::vector<std::string>{callSound});
     audio().clear();
-    // The battery is reserved at the call, shown when the reward comes.
+    // The battery is reserved at the call, shown when the reward comes; the
+    // chapter is pending from the call on.
     EXPECT_EQ(item(MiniGameLayer4::batteryItem)->getIsEnable(), 1);
+    EXPECT_EQ(StoryChapter::unfinished(), MiniGameLayer4::rewardChapter);
     EXPECT_FALSE(inBar(MiniGameLayer4::batteryItem));
     EXPECT_EQ(TimedSequence::runningCount(), 1);
     seconds(0.7f);
@@ -119,7 +122,8 @@ TEST_F(TelephoneTest, TheRewardComesAlsoWhenThePlayerLeavesTheRoomAtOnce) {
 }
 
 // Home within the delay drops the chapter with the play scene, but the
-// battery was the player's from the call on.
+// battery was the player's from the call on, and the chapter is still
+// pending for the continued game.
 TEST_F(TelephoneTest, GoingHomeBeforeTheRewardKeepsTheBattery) {
     openKeypad();
     dial("5645542");
@@ -129,6 +133,7 @@ TEST_F(TelephoneTest, GoingHomeBeforeTheRewardKeepsTheBattery) {
     EXPECT_EQ(storyStep(), 0);
     EXPECT_EQ(item(MiniGameLayer4::batteryItem)->getIsEnable(), 1);
     EXPECT_GT(item(MiniGameLayer4::batteryItem)->getScrollIndex(), 0);
+    EXPECT_EQ(StoryChapter::unfinished(), MiniGameLayer4::rewardChapter);
     EXPECT_EQ(TimedSequence::runningCount(), 0);
 }
 
