@@ -25,10 +25,16 @@ kill:
 
     kill_campaign.py PLAYER ASSETS SCRIPTS_DIR WORKDIR [KILLS] [SEED]
 
-KILLS defaults to $HALVARD_KILLS or 20, SEED to $HALVARD_KILL_SEED or 1.
-A failed round leaves WORKDIR/round-N with the data directory and its logs.
+KILLS defaults to $HALVARD_KILLS or 20, SEED to $HALVARD_KILL_SEED or 1. The
+rounds are played by $HALVARD_KILL_WORKERS processes at a time (default: one
+per core, at most 6); a seed draws the same rounds however many play them.
+HALVARD_KILL_AT=WALKTHROUGH:FRAME plays only that walkthrough killed at that
+frame (WALKTHROUGH:FIRST-LAST: once at every frame of that range). A failed round leaves WORKDIR/round-N with the data directory and its
+logs, and is reported with its seed, round, kill frame, what was lost and the
+checkpoint it was played on from.
 """
 
+import concurrent.futures
 import json
 import os
 import plistlib
@@ -38,6 +44,7 @@ import signal
 import sqlite3
 import subprocess
 import sys
+import threading
 import time
 
 # The games killed and finished (the English one continues on an English
@@ -168,9 +175,12 @@ def difference(a, b):
         if a[key] == b[key]:
             continue
         if isinstance(a[key], dict):
-            names = sorted(set(a[key]) | set(b[key]))
+            # The memo list's flag is told memo by memo below.
+            names = sorted((set(a[key]) | set(b[key])) - {"notelist"})
             found += ["%s %s: %s, not %s" % (key, n, a[key].get(n), b[key].get(n)) for n in names
                       if a[key].get(n) != b[key].get(n)]
+        elif isinstance(a[key], list) and len(a[key]) == len(b[key]):
+            found += ["memo %d: %s, not %s" % (n, x, y) for n, (x, y) in enumerate(zip(a[key], b[key])) if x != y]
         else:
             found.append("%s: %s, not %s" % (key, a[key], b[key]))
     return "; ".join(found[:6])
@@ -221,6 +231,7 @@ class Walkthrough:
         self.slots = {line: d["slots"] for line, d in zip(self.marks, dumps)}
         self.selection = {line: d["selected"] for line, d in zip(self.marks, dumps)}
         self.scene = {line: d["scene"] for line, d in zip(self.marks, dumps)}
+        self.closeup = {line: d["closeup"] for line, d in zip(self.marks, dumps)}
         # A checkpoint is a room at rest where the walkthrough acts next; one
         # where it only waits on is a timed sequence running (a ride, a
         # stamp), which a kill there would cut.
@@ -247,8 +258,9 @@ class Walkthrough:
         story, waits and lines read) up to the last moment with that state
         and everything but the taps on a story up to the next checkpoint,
         then with everything it did. On that stretch the checks of the
-        screen are left out, slots are tapped where their items lie now (not at all if
-        used up), and a move that finds nothing to tap is let pass ("try"):
+        screen are left out, slots are tapped where their items lie now (not
+        at all if used up; the item a close-up open at that moment shows now,
+        for the slot that opened it), and a move that finds nothing to tap is let pass ("try"):
         the continued game has done more than the screen then showed. The
         rest of the walkthrough follows as it is."""
         same = [line for line in self.marks if self.state[line] == state]
@@ -260,6 +272,12 @@ class Walkthrough:
             return []
         now = self.slots[same[-1]]
         after = next((mark for mark in self.checkpoints if mark > same[-1]), len(self.lines) - 1)
+        # The close-up open at the last moment with that state, and the line
+        # that opened it.
+        opens = None
+        if self.closeup[same[-1]]:
+            opens = max((i for i in range(start + 1, same[-1] + 1) if self.lines[i].split()[:1] == ["hold-slot"]),
+                        default=None)
         moves = ("arrow", "photo", "hold-photo", "tap", "wait", "close", "next", "lines", "pinch")
         ways = []
         for kinds in (moves, None):
@@ -270,6 +288,11 @@ class Walkthrough:
                     pass
                 elif words[0] in ("slot", "hold-slot"):
                     item = bar[int(words[1])] if int(words[1]) < len(bar) else 0
+                    if item and item not in now and i == opens:
+                        # The close-up this opened has turned its item into
+                        # another by the continued state (the iced coffee
+                        # drunk sip by sip): that one is opened instead.
+                        item = self.closeup[same[-1]]
                     if item and item in now:
                         way.append(" ".join(["try", words[0], str(now.index(item))] + words[2:]))
                 elif kinds is None or (words[0] in kinds or i > same[-1]) and not (words[0] == "tap" and
@@ -302,11 +325,12 @@ CONTINUE = "launch\ntap 320 700\nwait 0.5\nbutton 12\nwait 1\nsettle 120\n"
 
 def finish(walk, language, player, assets, data, round_dir, log):
     """Continues a killed walkthrough and plays it on to the ending; the
-    problems found."""
+    problems found and the walkthrough's line the continued game was matched
+    to (None when it was not)."""
     state, _ = read_state(data)
     saved = state["flags"].get("gameDataIsSave")
     if not saved and state["flags"].get("isFirstGame"):
-        return []  # killed after the ending had cleared the saved game
+        return [], None  # killed after the ending had cleared the saved game
     lang = WALKTHROUGHS[walk.name] if saved else None
     if saved:
         path, out = os.path.join(round_dir, "continue.script"), os.path.join(round_dir, "continued")
@@ -316,16 +340,17 @@ def finish(walk, language, player, assets, data, round_dir, log):
             rc = play(player, assets, path, data, log, language=language, out=f)
         dumps = dumps_of(out)
         if rc != 0 or not dumps:
-            return ["soft lock: the continued game comes to no rest (exit %d)" % rc]
+            return ["soft lock: the continued game comes to no rest (exit %d)" % rc], None
         if dumps[-1]["scene"] == "title":
             # The kill cut the ending short, and the continued game played it.
-            return [] if not dumps[-1]["flags"]["gameDataIsSave"] else ["the replayed ending kept the saved game"]
+            return ([] if not dumps[-1]["flags"]["gameDataIsSave"] else ["the replayed ending kept the saved game"],
+                    None)
         continued = saved_state(dumps[-1])
         ways = walk.ways_on(continued)
         if not ways:
             line, how = walk.nearest(continued)
             return ["soft lock: the continued game matches no checkpoint (nearest after line %d: %s)" %
-                    (line + 1, how)]
+                    (line + 1, how)], None
         head = CONTINUE.splitlines()
     else:
         ways, head = [(walk.lines, -1)], []
@@ -337,8 +362,8 @@ def finish(walk, language, player, assets, data, round_dir, log):
         found = play_on(walk, rest, at, head, player, assets, copy, os.path.join(round_dir, "way-%d.script" % n),
                         log, lang)
         if not found:
-            return []
-    return found
+            return [], at
+    return found, ways[-1][1]
 
 
 def play_on(walk, rest, at, head, player, assets, data, path, log, lang):
@@ -368,71 +393,131 @@ def play_on(walk, rest, at, head, player, assets, data, path, log, lang):
     return []
 
 
+class Round:
+    """One kill, drawn before any is played so that a seed always draws the
+    same rounds however many workers play them: a walkthrough killed at a
+    frame, or a shorter run killed at a share of its length (a moment of the
+    clock, which may fall inside a write)."""
+
+    def __init__(self, n, run, at):
+        self.n, self.run, self.at = n, run, at
+
+
+def draw_rounds(rnd, kills, walks, runs):
+    rounds = []
+    for n in range(kills):
+        run = rnd.choice(runs) if n % 4 == 3 else rnd.choice(sorted(walks))
+        at = rnd.randint(1, walks[run].frames) if run in walks else rnd.uniform(0.0, 1.0)
+        rounds.append(Round(n, run, at))
+    return rounds
+
+
+class Campaign:
+    def __init__(self, player, assets, scripts, work, seed):
+        self.player, self.assets, self.scripts, self.work, self.seed = player, assets, scripts, work, seed
+        self.walks = {}
+        self.length = {}
+        self.lock = threading.Lock()
+
+    def window(self, run):
+        """How long a shorter run lasts when nothing kills it: the window to
+        kill in, measured the first time the run is played."""
+        with self.lock:
+            if run not in self.length:
+                data = os.path.join(self.work, "measure-" + run)
+                shutil.rmtree(data, ignore_errors=True)
+                start = time.monotonic()
+                play(self.player, self.assets, os.path.join(self.scripts, run + ".script"), data,
+                     os.path.join(self.work, "measure.log"))
+                self.length[run] = time.monotonic() - start
+                shutil.rmtree(data, ignore_errors=True)
+            return self.length[run]
+
+    def play_round(self, r):
+        """Plays a round; what it found (its data is left in its directory
+        when it failed)."""
+        round_dir = os.path.join(self.work, "round-%d" % r.n)
+        shutil.rmtree(round_dir, ignore_errors=True)
+        os.makedirs(round_dir)
+        data, log = os.path.join(round_dir, "data"), os.path.join(round_dir, "log")
+        script = os.path.join(self.scripts, r.run + ".script")
+        result = {"round": r.n, "run": r.run, "matched": None, "finished": False}
+        if r.run in self.walks:
+            rc = play(self.player, self.assets, script, data, log, extra=["--kill-after-frames", str(r.at)])
+            result["when"] = "frame %d" % r.at
+        else:
+            at = 0.05 + r.at * max(0.0, self.window(r.run) - 0.05)
+            rc = play(self.player, self.assets, script, data, log, kill_after=at)
+            result["when"] = "%.3f s" % at
+        result["killed"] = rc == -signal.SIGKILL
+        state, error = read_state(data)
+        problems = [error] if error else disagreements(state)
+        if not problems and r.run in self.walks:
+            problems, result["matched"] = finish(self.walks[r.run], WALKTHROUGHS[r.run], self.player, self.assets,
+                                                 data, round_dir, log)
+            result["finished"] = not problems
+        elif not problems:
+            continued = os.path.join(round_dir, "continue.script")
+            with open(continued, "w") as f:
+                f.write("launch\nmonkey %d 20\n" % (self.seed * 100000 + r.n))
+            rc = play(self.player, self.assets, continued, data, log)
+            if rc != 0:
+                problems.append("the continued game failed (exit %d)" % rc)
+        result["problems"] = problems
+        if problems:
+            with open(log, "rb") as f:
+                tail = [line for line in f.readlines() if not line.startswith(b"{")][-6:]
+            result["log"] = b"".join(tail).decode(errors="replace")
+        else:
+            shutil.rmtree(round_dir)
+        return result
+
+    def report(self, result):
+        """A failed round: the seed and round that draw it again, where it was
+        killed, what was found and the checkpoint it was played on from."""
+        matched = result["matched"]
+        walk = self.walks.get(result["run"])
+        if matched is None:
+            where = "no checkpoint"
+        elif matched < 0:
+            where = "the walkthrough's start"
+        else:
+            where = "after line %d (%s)" % (matched + 1, walk.lines[matched].strip())
+        print("seed %d round %d: %s killed at %s, played on from %s: %s" %
+              (self.seed, result["round"], result["run"], result["when"], where, "; ".join(result["problems"])))
+        print(result["log"])
+
+
 def main():
     player, assets, scripts, work = sys.argv[1:5]
     kills = int(sys.argv[5]) if len(sys.argv) > 5 else int(os.environ.get("HALVARD_KILLS", "20"))
     seed = int(sys.argv[6]) if len(sys.argv) > 6 else int(os.environ.get("HALVARD_KILL_SEED", "1"))
-    rnd = random.Random(seed)
+    workers = int(os.environ.get("HALVARD_KILL_WORKERS", "0")) or min(6, os.cpu_count() or 1)
     os.makedirs(work, exist_ok=True)
+    campaign = Campaign(player, assets, scripts, work, seed)
     runs = [r for r in RUNS if os.path.exists(os.path.join(scripts, r + ".script"))]
-    walks = {name: Walkthrough(name, player, assets, scripts, work) for name in WALKTHROUGHS}
-
-    # How long a run lasts when nothing kills it: the window to kill in,
-    # measured the first time the run is chosen.
-    length = {}
-
-    def window(run):
-        if run not in length:
-            data = os.path.join(work, "measure")
-            shutil.rmtree(data, ignore_errors=True)
-            start = time.monotonic()
-            play(player, assets, os.path.join(scripts, run + ".script"), data, os.path.join(work, "measure.log"))
-            length[run] = time.monotonic() - start
-            shutil.rmtree(data, ignore_errors=True)
-        return length[run]
-
-    continued = os.path.join(work, "continue.script")
-    failures = killed = finished = 0
-    for n in range(kills):
-        run = rnd.choice(runs) if n % 4 == 3 else rnd.choice(sorted(walks))
-        round_dir = os.path.join(work, "round-%d" % n)
-        shutil.rmtree(round_dir, ignore_errors=True)
-        os.makedirs(round_dir)
-        data = os.path.join(round_dir, "data")
-        log = os.path.join(round_dir, "log")
-        script = os.path.join(scripts, run + ".script")
-        if run in walks:
-            # A walkthrough is killed at a frame drawn at random (the same
-            # rounds for the same seed); a shorter run at a moment of the
-            # clock, which may fall inside a write.
-            at = rnd.randint(1, walks[run].frames)
-            rc = play(player, assets, script, data, log, extra=["--kill-after-frames", str(at)])
-            when = "frame %d" % at
-        else:
-            at = rnd.uniform(0.05, window(run))
-            rc = play(player, assets, script, data, log, kill_after=at)
-            when = "%.3f s" % at
-        killed += rc == -signal.SIGKILL
-        state, error = read_state(data)
-        problems = [error] if error else disagreements(state)
-        if not problems and run in walks:
-            problems = finish(walks[run], WALKTHROUGHS[run], player, assets, data, round_dir, log)
-            finished += not problems
-        elif not problems:
-            with open(continued, "w") as f:
-                f.write("launch\nmonkey %d 20\n" % (seed * 100000 + n))
-            rc = play(player, assets, continued, data, log)
-            if rc != 0:
-                problems.append("the continued game failed (exit %d)" % rc)
-        if problems:
-            failures += 1
-            print("round %d (%s killed at %s): %s" % (n, run, when, "; ".join(problems)))
-            with open(log, "rb") as f:
-                print(b"".join(line for line in f.readlines()[-6:] if not line.startswith(b"{")).decode(errors="replace"))
-        else:
-            shutil.rmtree(round_dir)
-    print("kill campaign: %d rounds, %d killed while running, %d walkthroughs finished, %d failed (seed %d)" %
-          (kills, killed, finished, failures, seed))
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        built = {name: pool.submit(Walkthrough, name, player, assets, scripts, work) for name in WALKTHROUGHS}
+        campaign.walks = {name: future.result() for name, future in built.items()}
+        rounds = draw_rounds(random.Random(seed), kills, campaign.walks, runs)
+        # HALVARD_KILL_AT=WALKTHROUGH:FRAME plays the one round of a walkthrough
+        # killed at that frame (a failed round's report names both);
+        # WALKTHROUGH:FIRST-LAST one round for every frame from FIRST to LAST,
+        # to find where a window opens and closes.
+        only = os.environ.get("HALVARD_KILL_AT")
+        if only:
+            name, frames = only.split(":")
+            first, _, last = frames.partition("-")
+            rounds = [Round(n, name, f) for n, f in enumerate(range(int(first), int(last or first) + 1))]
+        started = time.monotonic()
+        results = list(pool.map(campaign.play_round, rounds))
+    failures = [r for r in results if r["problems"]]
+    for result in failures:
+        campaign.report(result)
+    print("kill campaign: %d rounds, %d killed while running, %d walkthroughs finished, %d failed "
+          "(seed %d, %d workers, %.0f s)" % (len(results), sum(r["killed"] for r in results),
+                                             sum(r["finished"] for r in results), len(failures), seed, workers,
+                                             time.monotonic() - started))
     return 1 if failures else 0
 
 
