@@ -69,6 +69,8 @@ constexpr int scopeWithLens = 3;
 constexpr int medalItem = 8;
 // Told once the lady's lines after the password are read (end code 10005).
 constexpr int passwordChapter = 350;
+// Told once the engraver's line after the medal's names is read (end code 3001).
+constexpr int medalChapter = 251;
 
 void progressEvent(const char* action) {
     NativeInterface::reportProgress(action);
@@ -236,6 +238,7 @@ void MiniGameLayer13::checkThirdPuzzle() {
     if (answer() == thirdAnswer) {
         playGameEffectMusic(successSound);
         ProgressFlags::setBool(Flag::minigame03, true);
+        StoryChapter::promise(medalChapter);
         if (GameMainItemView* bar = GameMainItemView::sharedItemView()) bar->changeItemImage(medalItem);
         MiniGameLayer::sayOn(this, {"MINI03_W1"}, 3001);
         ProgressFlags::setInt(Flag::lockStatus2, 0);
