@@ -106,6 +106,10 @@ bool GameMainBaseLayer::init() {
     return true;
 }
 
+int GameMainBaseLayer::roomStoodIn() const {
+    return roomId;
+}
+
 void GameMainBaseLayer::onEnter() {
     Layer::onEnter();
     background->setPosition(0.5f * screenSize.width, 0.595f * screenSize.height);
@@ -117,8 +121,8 @@ void GameMainBaseLayer::onEnter() {
                              .swallow = true,
                              .fixedPriority = 1});
 
-    ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomId);
-    ProgressFlags::setInt(Flag::currentRoomId, roomId);
+    ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, roomStoodIn());
+    ProgressFlags::setInt(Flag::currentRoomId, roomStoodIn());
     startUpdates();
 
     // The caption follows roomId alone, which is fixed once the layer is

@@ -57,6 +57,9 @@ public:
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // The room the player stands in while this layer shows: the room itself
+    // (a close-up view says the room it lies over).
+    virtual int roomStoodIn() const;
 
     void setBuLiFlag(bool panEnabled, const std::string& base, int state);
     void changeBuLiFlag(bool panEnabled);

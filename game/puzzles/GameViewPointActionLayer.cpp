@@ -67,9 +67,6 @@ void GameViewPointActionLayer::onEnter() {
                              .ended = std::bind_front(&GameViewPointActionLayer::onTouchEnded, this),
                              .swallow = true});
     GameMainBaseLayer::onEnter();
-    // A view may belong to a neighbouring room (2213 opens with room 221
-    // over room 222): a continued game starts in the room the player stands in.
-    if (GameMainBaseLayer* room = owningRoom()) ProgressFlags::setInt(Flag::saveRoomKeyGameEnd, room->roomId);
     if (viewPointId == 2615) {
         // The telescope looks up from the top of the screen.
         background->setAnchorPoint(Vec2(0.5f, 1));
@@ -154,6 +151,15 @@ void GameViewPointActionLayer::teachingMethod() {
         addChild(tutorialBox, GameDialogueLayer::boxZOrder);
         tutorialBox->makeDialogue(DialogueRecord::createWithStr(wordText("01F1A")), false, 0);
     }
+}
+
+// A view may belong to a neighbouring room (2213 opens with room 221 over
+// room 222) or to none (a view opened over another with room 0): the saved
+// room, which a continued game starts in, and the room the map shows are the
+// room the player stands in.
+int GameViewPointActionLayer::roomStoodIn() const {
+    GameMainBaseLayer* room = owningRoom();
+    return room ? room->roomStoodIn() : roomId;
 }
 
 GameMainBaseLayer* GameViewPointActionLayer::owningRoom() const {

@@ -40,6 +40,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    int roomStoodIn() const override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

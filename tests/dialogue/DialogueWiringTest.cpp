@@ -92,6 +92,7 @@ TEST_F(DialogueWiringTest, CloseUpViewsOpenOverTheOpenerAndChangeTheirPicture) {
     // A continue starts where the player stands, under the view.
     frames(1);
     EXPECT_EQ(ProgressFlags::getInt(Flag::saveRoomKeyGameEnd), center->roomId);
+    EXPECT_EQ(ProgressFlags::getInt(Flag::currentRoomId), center->roomId);
 
     GameViewPointActionLayer* band = openView(1711, 1711, 171);
     ProgressFlags::setInt(Flag::lockStatus1, 1);
