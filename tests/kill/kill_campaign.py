@@ -325,8 +325,9 @@ CONTINUE = "launch\ntap 320 700\nwait 0.5\nbutton 12\nwait 1\nsettle 120\n"
 
 def finish(walk, language, player, assets, data, round_dir, log):
     """Continues a killed walkthrough and plays it on to the ending; the
-    problems found and the walkthrough's line the continued game was matched
-    to (None when it was not)."""
+    problems found and where in the walkthrough the continued game was
+    matched (None when it was not): the last line after which the walkthrough
+    had its state, and the checkpoint it was played on from."""
     state, _ = read_state(data)
     saved = state["flags"].get("gameDataIsSave")
     if not saved and state["flags"].get("isFirstGame"):
@@ -352,8 +353,9 @@ def finish(walk, language, player, assets, data, round_dir, log):
             return ["soft lock: the continued game matches no checkpoint (nearest after line %d: %s)" %
                     (line + 1, how)], None
         head = CONTINUE.splitlines()
+        state_line = max(line for line in walk.marks if walk.state[line] == continued)
     else:
-        ways, head = [(walk.lines, -1)], []
+        ways, head, state_line = [(walk.lines, -1)], [], -1
     found = []
     for n, (rest, at) in enumerate(ways):
         # Each way plays on a copy of the continued game's data.
@@ -362,8 +364,8 @@ def finish(walk, language, player, assets, data, round_dir, log):
         found = play_on(walk, rest, at, head, player, assets, copy, os.path.join(round_dir, "way-%d.script" % n),
                         log, lang)
         if not found:
-            return [], at
-    return found, ways[-1][1]
+            return [], (state_line, at)
+    return found, (state_line, ways[-1][1])
 
 
 def play_on(walk, rest, at, head, player, assets, data, path, log, lang):
@@ -479,10 +481,12 @@ class Campaign:
         walk = self.walks.get(result["run"])
         if matched is None:
             where = "no checkpoint"
-        elif matched < 0:
+        elif matched[1] < 0:
             where = "the walkthrough's start"
         else:
-            where = "after line %d (%s)" % (matched + 1, walk.lines[matched].strip())
+            state, at = matched
+            where = "after line %d (%s), its state last seen after line %d" % (at + 1, walk.lines[at].strip(),
+                                                                                state + 1)
         print("seed %d round %d: %s killed at %s, played on from %s: %s" %
               (self.seed, result["round"], result["run"], result["when"], where, "; ".join(result["problems"])))
         print(result["log"])
