@@ -3,6 +3,7 @@
 #include "game/app/NativeInterface.h"
 #include "game/data/ProgressFlags.h"
 #include "game/data/Sound.h"
+#include "game/dialogue/DialogueEndCodes.h"
 #include "game/puzzles/MiniGameLayer.h"
 #include "game/puzzles/RandomSource.h"
 
@@ -15,6 +16,8 @@ namespace {
 const char* const turnSound = "GameMusic/music_word_in.mp3";
 constexpr int tileZOrder = 1;
 constexpr int hintKeyFound = 2;
+// The memo of close-up 2213's thanks.
+constexpr int thanksMemo = 5, thanksMemoValue = 1;
 
 // The tile's picture: frame "Halvard<version>_<tile number>.jpg" of the
 // version's sheet; a placeholder of the tile's size when the frame is missing.
@@ -101,7 +104,10 @@ void MiniGameLayer2::menuGoCallback(Ref*) {
     if (!frame) return;
     bool otherLanguage = ProgressFlags::getBool(Flag::isAnotherLanguage);
     if (isSolved()) {
+        // Solved for good: the memo the thanks of close-up 2213 tell of
+        // (code 500051) is saved with it, as they are never shown again.
         ProgressFlags::setBool(Flag::minigame02, true);
+        DialogueEndCodes::recordMemo(thanksMemo, thanksMemoValue);
         ProgressFlags::setInt(Flag::keyHintStatus, hintKeyFound);
         playGameEffectMusic(otherLanguage ? "GameMusic/tawabo_success_o.mp3"
                                           : "GameMusic/tawabo_success.mp3");

@@ -55,5 +55,21 @@ TEST_F(ViewSavedTogetherTest, TheTelevisionSwitchedOnSavesItsMemo) {
         << "the stamp was owed once";
 }
 
+// The picture puzzle solved records the memo of close-up 2213's thanks at
+// once (the thanks are never shown again); the thanks, read through, still
+// show its stamp.
+TEST_F(ViewSavedTogetherTest, ThePuzzlesThanksShowTheStampOfTheMemoSavedWithIt) {
+    GameViewPointActionLayer* view = open(222, 2213, 0, [] { DialogueEndCodes::recordMemo(5, 1); });
+    ASSERT_NE(view, nullptr);
+    seconds(0.6f);
+    EXPECT_EQ(note(5), 1);
+    engine::RefPtr<GameDialogueLayer> box(lastBox(view));
+    ASSERT_NE(box.get(), nullptr);
+    for (int i = 0; i < 20 && box->getParent(); ++i) tap(320, 600);
+    seconds(0.5f);
+    EXPECT_NE(box->getMemoStamp(), nullptr);
+    EXPECT_EQ(note(5), 1);
+}
+
 } // namespace
 } // namespace viewtest
