@@ -260,7 +260,8 @@ class Walkthrough:
         then with everything it did. On that stretch the checks of the
         screen are left out, slots are tapped where their items lie now (not
         at all if used up; the item a close-up open at that moment shows now,
-        for the slot that opened it), and a move that finds nothing to tap is let pass ("try"):
+        for the slot that opened it; the tap that used an item used up
+        by now is left out too), and a move that finds nothing to tap is let pass ("try"):
         the continued game has done more than the screen then showed. The
         rest of the walkthrough follows as it is."""
         same = [line for line in self.marks if self.state[line] == state]
@@ -282,10 +283,16 @@ class Walkthrough:
         ways = []
         for kinds in (moves, None):
             way, bar, scene = self.selected(start, now), self.slots[start], "main"
+            spent = False  # an item taken in hand that is used up by now
             for i in range(start + 1, after + 1):
                 words = self.lines[i].split()
                 if not words or words[0].startswith("#") or words[0] in ("expect", "shot"):
                     pass
+                elif spent and words[0] in ("tap", "photo"):
+                    # The tap that used it is done already; with an empty
+                    # hand it would do something else (the frame of view
+                    # 1531 opens its close-up).
+                    spent = False
                 elif words[0] in ("slot", "hold-slot"):
                     item = bar[int(words[1])] if int(words[1]) < len(bar) else 0
                     if item and item not in now and i == opens:
@@ -295,6 +302,7 @@ class Walkthrough:
                         item = self.closeup[same[-1]]
                     if item and item in now:
                         way.append(" ".join(["try", words[0], str(now.index(item))] + words[2:]))
+                    spent = words[0] == "slot" and bool(item) and item not in now and i <= same[-1]
                 elif kinds is None or (words[0] in kinds or i > same[-1]) and not (words[0] == "tap" and
                                                                                    scene == "story"):
                     way.append(self.lines[i] if words[0] == "wait" else "try " + self.lines[i])
