@@ -24,6 +24,8 @@ int pictureStateFor(int hotspotId) {
     return 0;
 }
 
+constexpr int fallingBoardView = 262;
+
 } // namespace
 
 GameViewPointActionLayer*
@@ -48,6 +50,11 @@ GameViewPointActionLayer::createGameViewPointActionLayer(int viewPointId, int ho
 void GameViewPointActionLayer::initGameViewPointActionLayer(int v, int h) {
     viewPointId = v;
     hotspotId = h;
+    // View 262 is the board falling behind the glass, made by the figure
+    // spent on its pedestal: the board has fallen for good from then, in the
+    // same save, and its pictures only show it (a game cut before they start
+    // finds the board behind the glass).
+    if (v == fallingBoardView) ProgressFlags::setBool(Flag::isHavingGlassOne, true);
     if (h == 0) {
         runAction(Sequence::create(
             {Wait::create(wordsDelay), Call::create([this] { scheduleShowWord(viewPointId); })}));

@@ -118,7 +118,6 @@ void GameViewPointActionLayer::progressEvent(const char* action) {
 // ---- Falling board (262) ----
 
 void GameViewPointActionLayer::startFallingBoard() {
-    ProgressFlags::setBool(Flag::isHavingGlassOne, true);
     RefPtr<GameViewPointActionLayer> self(this);
     touchShield = TimedSequence::start(boardEndSeconds, [self] {
         self->touchShield = nullptr;

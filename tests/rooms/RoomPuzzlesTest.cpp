@@ -225,6 +225,9 @@ TEST_F(RoomPuzzlesTest, TheFigureOnThePedestalDropsTheBoardBehindTheGlass) {
     forgetSounds();
     tap(tablePlace(room, pedestal));
     EXPECT_FALSE(inBar(12));
+    // The board falls for good in the same tap that spends the figure, before
+    // its pictures start: a game cut now finds it behind the glass.
+    EXPECT_TRUE(ProgressFlags::getBool(Flag::isHavingGlassOne));
     EXPECT_TRUE(played("GameMusic/music_item_stool.mp3"));
     EXPECT_EQ(roomRecord(263)->getStatus(), 2);
     EXPECT_EQ(roomRecord(262)->getStatus(), 1);
