@@ -186,15 +186,29 @@ def difference(a, b):
     return "; ".join(found[:6])
 
 
+# A wait longer than this is played in pieces of it with a dump after each,
+# so that a state the game saves only inside a long wait (the first second
+# of a descent, before its room changes) is one the walkthrough is seen in.
+WAIT_PIECE = 0.5
+
+
 def with_dumps(lines):
-    """The script's lines with a state dump after every wait; the index of
-    the line each dump follows."""
+    """The script's lines with a state dump after every wait and inside long
+    ones; for each dump, the index of the line of the wait and whether it is
+    the wait's end."""
     out, marks = [], []
     for i, line in enumerate(lines):
-        out.append(line)
-        if line.split()[:1] == ["wait"]:
-            out.append("dump")
-            marks.append(i)
+        words = line.split()
+        if words[:1] != ["wait"]:
+            out.append(line)
+            continue
+        left = float(words[1])
+        while left > WAIT_PIECE + 1e-6:
+            out += ["wait %g" % WAIT_PIECE, "dump"]
+            marks.append((i, False))
+            left -= WAIT_PIECE
+        out += ["wait %g" % round(left, 6), "dump"]
+        marks.append((i, True))
     return out, marks
 
 
@@ -211,7 +225,7 @@ class Walkthrough:
         self.name = name
         with open(os.path.join(scripts, name + ".script")) as f:
             self.lines = [line.rstrip("\n") for line in f]
-        script, self.marks = with_dumps(self.lines)
+        script, marks = with_dumps(self.lines)
         base = os.path.join(work, "reference-" + name)
         shutil.rmtree(base, ignore_errors=True)
         os.makedirs(base)
@@ -225,8 +239,16 @@ class Walkthrough:
         with open(frames) as f:
             self.frames = int(f.read().split()[0])
         dumps = dumps_of(out)
-        if rc != 0 or len(dumps) != len(self.marks):
+        if rc != 0 or len(dumps) != len(marks):
             raise RuntimeError("%s does not play through uninterrupted (exit %d, see %s)" % (name, rc, base))
+        # The states inside a wait, by its line; the rest is kept of the end
+        # of every wait.
+        self.inner = {}
+        for (line, end), d in zip(marks, dumps):
+            if not end:
+                self.inner.setdefault(line, []).append(saved_state(d))
+        self.marks = [line for line, end in marks if end]
+        dumps = [d for (line, end), d in zip(marks, dumps) if end]
         self.state = {line: saved_state(d) for line, d in zip(self.marks, dumps)}
         self.slots = {line: d["slots"] for line, d in zip(self.marks, dumps)}
         self.selection = {line: d["selected"] for line, d in zip(self.marks, dumps)}
@@ -260,15 +282,18 @@ class Walkthrough:
         then with everything it did. On that stretch the checks of the
         screen are left out, slots are tapped where their items lie now (not
         at all if used up; the item a close-up open at that moment shows now,
-        for the slot that opened it; the tap that used an item used up
-        by now is left out too), and a move that finds nothing to tap is let pass ("try"):
+        for the slot that opened it; on the first way the tap that used
+        an item used up by now is left out too), and a move that finds nothing to tap is let pass ("try"):
         the continued game has done more than the screen then showed. The
         rest of the walkthrough follows as it is."""
-        same = [line for line in self.marks if self.state[line] == state]
-        rest = [line for line in same if line in self.checkpoints]
+        same = self.lines_with(state)
+        rest = [line for line in same if line in self.checkpoints and self.state[line] == state]
         if rest:
             return [(self.selected(rest[0], self.slots[rest[0]]) + self.lines[rest[0] + 1:], rest[0])]
-        start = max((line for line in self.checkpoints if same and line <= same[0]), default=None)
+        # A state seen only inside the wait of a checkpoint is walked to from
+        # the checkpoint before.
+        start = max((line for line in self.checkpoints
+                     if same and (line < same[0] or line == same[0] and self.state[line] == state)), default=None)
         if start is None:
             return []
         now = self.slots[same[-1]]
@@ -302,7 +327,10 @@ class Walkthrough:
                         item = self.closeup[same[-1]]
                     if item and item in now:
                         way.append(" ".join(["try", words[0], str(now.index(item))] + words[2:]))
-                    spent = words[0] == "slot" and bool(item) and item not in now and i <= same[-1]
+                    # (Only on the first way: the padlock of room 271 takes
+                    # an empty hand again once its key is used.)
+                    spent = kinds is not None and words[0] == "slot" and bool(item) and item not in now and \
+                        i <= same[-1]
                 elif kinds is None or (words[0] in kinds or i > same[-1]) and not (words[0] == "tap" and
                                                                                    scene == "story"):
                     way.append(self.lines[i] if words[0] == "wait" else "try " + self.lines[i])
@@ -312,6 +340,11 @@ class Walkthrough:
                 now = self.slots.get(i, now) if i > same[-1] else now
             ways.append((way + self.lines[after + 1:], after))
         return ways
+
+    def lines_with(self, state):
+        """The lines after which, or inside whose wait, the walkthrough had a
+        state."""
+        return [line for line in self.marks if self.state[line] == state or state in self.inner.get(line, ())]
 
     def selected(self, line, now):
         """The slot tapped again to select what the walkthrough had selected."""
@@ -361,7 +394,7 @@ def finish(walk, language, player, assets, data, round_dir, log):
             return ["soft lock: the continued game matches no checkpoint (nearest after line %d: %s)" %
                     (line + 1, how)], None
         head = CONTINUE.splitlines()
-        state_line = max(line for line in walk.marks if walk.state[line] == continued)
+        state_line = walk.lines_with(continued)[-1]
     else:
         ways, head, state_line = [(walk.lines, -1)], [], -1
     found = []
