@@ -537,7 +537,7 @@ def main():
     player, assets, scripts, work = sys.argv[1:5]
     kills = int(sys.argv[5]) if len(sys.argv) > 5 else int(os.environ.get("HALVARD_KILLS", "20"))
     seed = int(sys.argv[6]) if len(sys.argv) > 6 else int(os.environ.get("HALVARD_KILL_SEED", "1"))
-    workers = int(os.environ.get("HALVARD_KILL_WORKERS", "0")) or min(6, os.cpu_count() or 1)
+    workers = int(os.environ.get("HALVARD_KILL_WORKERS", "0")) or min(6, len(os.sched_getaffinity(0)))
     os.makedirs(work, exist_ok=True)
     campaign = Campaign(player, assets, scripts, work, seed)
     runs = [r for r in RUNS if os.path.exists(os.path.join(scripts, r + ".script"))]
