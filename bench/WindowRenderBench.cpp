@@ -1,7 +1,8 @@
 // Frames of a shown room drawn by the window renderer into a window of the
 // desktop's start size (450 x 800), vsync off, each frame presented: room 111
 // (captions) against room 012 measured in the same run, with the renderer SDL
-// chooses and with its software renderer. Needs a display; under Xvfb:
+// chooses and with its software renderer, and the texture memory it holds
+// there. Needs a display; under Xvfb:
 //     xvfb-run -s "-screen 0 1280x1024x24" build/bench/halvard_bench --benchmark_filter=WindowRender
 // Without one, or when another benchmark of the process has started SDL's
 // video on its dummy driver, the benchmarks end with an error line and
@@ -80,6 +81,11 @@ void BM_WindowRenderRoomWithCaptions(benchmark::State& state, const char* driver
     double own = bench::secondsPerIteration(state, [&] { stage->drawScene(*w->renderer); });
     bench::reportAgainst(state, "room012", reference, own);
     state.counters["frame_ms"] = own * 1e3;
+    // Texture memory once the window has prepared what the cache keeps: the
+    // uploads (at the window's scale) against the pictures' own pixels.
+    constexpr double kMiB = 1 << 20;
+    state.counters["uploaded_MiB"] = double(w->renderer->uploadedBytes()) / kMiB;
+    state.counters["picture_pixels_MiB"] = double(engine::Textures::getInstance()->cachedBytes()) / kMiB;
 }
 BENCHMARK_CAPTURE(BM_WindowRenderRoomWithCaptions, sdl_choice, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowRenderRoomWithCaptions, software, "software")->Unit(benchmark::kMillisecond);

@@ -12,11 +12,21 @@
 
 #include <iostream>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace runner {
 
 int runDesktop(const std::string& dataDir, const std::string& assetDir, const std::string& language,
                bool gles2) {
+#if defined(__GLIBC__)
+    // Decoded pictures (megabytes each, freed once uploaded) get mappings of
+    // their own and give them back when freed; by default the allocator raises
+    // this threshold after the first such free and keeps later ones in the
+    // heap, where a window idle in a room held 20 MB of freed pixels.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (!dataDir.empty()) engine::Files::getInstance()->setWritableDir(dataDir);
     if (!assetDir.empty()) useAssets(assetDir);
     // The window's backends are loaded only now: a headless run maps none.

@@ -282,7 +282,12 @@ std::string StateProbe::dump() const {
     if (auto* map = GameApplication::getRoomMapInstance())
         for (auto& [k, room] : *map) rooms[std::atoi(k.c_str())] = room->getStatus();
     joined(o, rooms, [&](const auto& entry) { o << "\"" << entry.first << "\":" << entry.second; });
-    o << "}}";
+    // What the pictures cost: their pixels as the texture cache counts them,
+    // and the uploads the renderer holds (none when nothing draws).
+    auto* cache = engine::Textures::getInstance();
+    o << "},\"textures\":{\"pictures\":" << cache->textureCount()
+      << ",\"pictureBytes\":" << cache->cachedBytes()
+      << ",\"uploadedBytes\":" << engine::Platform::renderer().uploadedBytes() << "}}";
     return o.str();
 }
 

@@ -77,7 +77,7 @@ public:
     // One line per hotspot and tap area of the shown photograph (the open
     // view's hotspot first, as "spot X Y W H ID").
     std::vector<std::string> reveal() const;
-    // The state as one JSON object.
+    // The state as one JSON object (the texture memory under "textures").
     std::string dump() const;
 };
 

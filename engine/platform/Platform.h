@@ -68,6 +68,8 @@ public:
         return false;
     }
     virtual void endFrame() = 0;
+    // Bytes of the pictures' uploads the renderer holds now (texture memory).
+    virtual size_t uploadedBytes() const { return 0; }
     // A frame went by without drawing (it would have looked like the last
     // one): what the renderer counts per frame goes on, nothing is presented.
     virtual void skipFrame() {}

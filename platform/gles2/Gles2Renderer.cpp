@@ -96,6 +96,7 @@ void Gles2Renderer::setSurfaceSize(int width, int height) {
 
 void Gles2Renderer::contextLost() {
     textures_.clear();
+    uploadedBytes_ = 0;
     white_ = 0;
     batch_.forget();
     uploaded_ = false;
@@ -154,7 +155,7 @@ Gles2Renderer::Upload Gles2Renderer::upload(const engine::Image& image) {
     // A picture with a source is decoded here and its pixels go again once
     // uploaded: the upload is the only copy kept. One that cannot be made is
     // remembered as such, so it is not decoded again every frame.
-    Upload upload{0, 1, 1, frame_, image.weak_from_this()};
+    Upload upload{0, 1, 1, 0, frame_, image.weak_from_this()};
     const int textureWidth = padToPowersOfTwo_ ? powerOfTwoAtLeast(image.width) : image.width;
     const int textureHeight = padToPowersOfTwo_ ? powerOfTwoAtLeast(image.height) : image.height;
     if (textureWidth > maxTextureSize_ || textureHeight > maxTextureSize_) {
@@ -172,6 +173,8 @@ Gles2Renderer::Upload Gles2Renderer::upload(const engine::Image& image) {
     } else {
         upload.texture = makeTexture(image.width, image.height, pixels->data());
     }
+    upload.bytes = size_t(textureWidth) * size_t(textureHeight) * 4;
+    uploadedBytes_ += upload.bytes;
     return upload;
 }
 
@@ -232,6 +235,7 @@ template <class Drop> void Gles2Renderer::dropTextures(Drop drop) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (drop(it->second)) {
             if (it->second.texture) glDeleteTextures(1, &it->second.texture);
+            uploadedBytes_ -= it->second.bytes;
             it = textures_.erase(it);
         } else {
             ++it;

@@ -65,6 +65,7 @@ public:
     bool padsPictures() const { return padToPowersOfTwo_; }
     // Uploaded pictures currently held.
     size_t textureCount() const { return textures_.size(); }
+    size_t uploadedBytes() const override { return uploadedBytes_; }
     // Draw calls the last frame made.
     size_t drawCalls() const { return lastDrawCalls_; }
     // The design area in surface pixels (origin top left) at the last frame.
@@ -80,6 +81,8 @@ private:
         GLuint texture;
         // The picture's share of its texture's width and height.
         float uScale, vScale;
+        // The texture's pixels (padding included).
+        size_t bytes;
         uint64_t lastFrame;
         std::weak_ptr<const engine::Image> image;
     };
@@ -101,6 +104,7 @@ private:
     GLint maxTextureSize_ = 0;
     bool padToPowersOfTwo_ = false;
     std::unordered_map<uint64_t, Upload> textures_;
+    size_t uploadedBytes_ = 0;
     uint64_t frame_ = 0;
     // Frames a picture may go undrawn before its upload is dropped.
     uint64_t idleFrames_;

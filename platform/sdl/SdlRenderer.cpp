@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/ShrinkPixels.h"
 #include "engine/stage/Stage.h"
 
 #include <png.h>
@@ -47,6 +48,9 @@ void SdlRenderer::setUp() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     snap_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // Pictures prepared before the first frame go up at the window's scale too.
+    view_->setFrameSize(outputSize());
+    uploadScale_ = surface_ ? 1.f : std::min(1.f, view_->getScale());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -67,6 +71,11 @@ void SdlRenderer::beginFrame() {
     engine::Size design = engine::Stage::getInstance()->getDesignSize();
     view_->setFrameSize(outputSize());
     view_->setDesignSize(design);
+    // Uploads made for another window size go, to be made again at this one.
+    if (const float scale = surface_ ? 1.f : std::min(1.f, view_->getScale()); scale != uploadScale_) {
+        uploadScale_ = scale;
+        dropTextures([](const Upload&) { return true; });
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -81,35 +90,52 @@ void SdlRenderer::setClip(const engine::Rect* world) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-SDL_Texture* SdlRenderer::textureFor(const engine::Image& image) {
+const SdlRenderer::Upload* SdlRenderer::uploadFor(const engine::Image& image) {
     auto it = textures_.find(image.id);
     if (it != textures_.end()) {
         it->second.lastFrame = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     // A picture with a source is decoded here and its pixels go again once
     // uploaded: the upload is the only copy kept. One that cannot be made is
     // remembered as such, so it is not decoded again every frame.
     engine::Image::Pixels pixels = image.readPixels();
-    SDL_Texture* t = nullptr;
+    Upload upload{nullptr, image.width, image.height, frame_, image.weak_from_this()};
     if (pixels && image.width > 0 && image.height > 0 && pixels->size() >= image.byteSize()) {
+        // A picture of a file on a window smaller than the design goes up at
+        // the window's pixel scale: drawn no larger than that, it looks the
+        // same from a quarter to a half of the texture memory. Pictures made
+        // in memory (texts, video frames) are small or short-lived and go up
+        // as they are.
+        const float scale = uploadScale_;
+        if (image.pixels.empty() && scale < 1) {
+            upload.width = engine::shrunkSide(image.width, scale);
+            upload.height = engine::shrunkSide(image.height, scale);
+        }
         // Uploaded in the target's own format, so blits need no conversion.
-        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                              image.height);
+        upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           upload.width, upload.height);
     }
-    if (t) {
+    if (upload.texture) {
+        std::vector<uint8_t> shrunk;
+        const uint8_t* rgba = pixels->data();
+        if (upload.width != image.width || upload.height != image.height) {
+            shrunk = engine::shrinkPixels(rgba, image.width, image.height, upload.width, upload.height);
+            rgba = shrunk.data();
+        }
         // Converted in a buffer kept for the next upload: a fresh one for each
         // picture costs as much again in page faults.
-        if (argb_.size() < image.byteSize()) argb_.resize(image.byteSize());
-        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels->data(), image.width * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb_.data(), image.width * 4);
-        SDL_UpdateTexture(t, nullptr, argb_.data(), image.width * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        const size_t bytes = upload.byteSize();
+        if (argb_.size() < bytes) argb_.resize(bytes);
+        SDL_ConvertPixels(upload.width, upload.height, SDL_PIXELFORMAT_RGBA32, rgba, upload.width * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb_.data(), upload.width * 4);
+        SDL_UpdateTexture(upload.texture, nullptr, argb_.data(), upload.width * 4);
+        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(upload.texture, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        uploadedBytes_ += bytes;
     }
-    textures_.emplace(image.id, Upload{t, frame_, image.weak_from_this()});
     uploaded_ = true;
-    return t;
+    return &textures_.emplace(image.id, upload).first->second;
 }
 
 bool SdlRenderer::prepare(const engine::Image& image, bool upload) {
@@ -120,7 +146,7 @@ bool SdlRenderer::prepare(const engine::Image& image, bool upload) {
     }
     // One upload a frame at most, none in a frame that uploaded what it drew.
     if (!upload || uploaded_ || !renderer_) return false;
-    textureFor(image);
+    uploadFor(image);
     return true;
 }
 
@@ -170,15 +196,17 @@ void SdlRenderer::drawUpright(SDL_Texture* texture, const SDL_Rect* src, const S
 void SdlRenderer::drawImage(const engine::Image& image, const engine::Rect& src,
                             const engine::Affine& toWorld, float w, float h, engine::Rgba tint) {
     if (!renderer_) return;
-    SDL_Texture* texture = textureFor(image);
-    if (!texture) return;
+    const Upload* upload = uploadFor(image);
+    if (!upload->texture) return;
     float u0 = src.getMinX() / image.width, u1 = src.getMaxX() / image.width;
     float v0 = src.getMinY() / image.height, v1 = src.getMaxY() / image.height;
     // Node space has y up; the picture's rows run top to bottom.
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    int x0 = int(std::lround(src.getMinX())), y0 = int(std::lround(src.getMinY()));
-    SDL_Rect rect{x0, y0, int(std::lround(src.getMaxX())) - x0, int(std::lround(src.getMaxY())) - y0};
-    drawQuad(texture, &rect, uv, toWorld, w, h, tint);
+    // The part in the upload's pixels, which may be fewer than the picture's.
+    int x0 = int(std::lround(u0 * float(upload->width))), y0 = int(std::lround(v0 * float(upload->height)));
+    SDL_Rect rect{x0, y0, int(std::lround(u1 * float(upload->width))) - x0,
+                  int(std::lround(v1 * float(upload->height))) - y0};
+    drawQuad(upload->texture, &rect, uv, toWorld, w, h, tint);
 }
 
 void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engine::Rgba color) {
@@ -190,7 +218,10 @@ void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engi
 template <class Drop> void SdlRenderer::dropTextures(Drop drop) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (drop(it->second)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                uploadedBytes_ -= it->second.byteSize();
+            }
             it = textures_.erase(it);
         } else {
             ++it;

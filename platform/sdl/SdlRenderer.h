@@ -3,7 +3,8 @@
 // on a software surface. Design units (origin lower left) are mapped to the
 // target's pixels with the show-all letterbox: uniform scale, centred, black
 // bars. Pictures are uploaded once per image id (a picture of a file is
-// decoded for it and keeps no pixels of its own) and dropped when freed or not
+// decoded for it and keeps no pixels of its own; on a window smaller than the
+// design it goes up at the window's pixel scale) and dropped when freed or not
 // drawn for a while; a window also uploads the texture cache's pictures ahead
 // of their first draw, one a frame, and keeps them while they are cached.
 
@@ -48,13 +49,24 @@ public:
     bool savePng(const std::string& path) const;
     // Uploaded pictures currently held.
     size_t textureCount() const { return textures_.size(); }
+    size_t uploadedBytes() const override { return uploadedBytes_; }
 
 protected:
     void setClip(const engine::Rect* world) override;
 
 private:
     void setUp();
-    SDL_Texture* textureFor(const engine::Image& image);
+    struct Upload {
+        // nullptr for a picture that cannot be made.
+        SDL_Texture* texture;
+        // The texture's size: the picture's, or less on a small window.
+        int width, height;
+        uint64_t lastFrame;
+        std::weak_ptr<const engine::Image> image;
+        size_t byteSize() const { return size_t(width) * size_t(height) * 4; }
+    };
+    // The picture's upload, made now if it has none.
+    const Upload* uploadFor(const engine::Image& image);
     // The quad (0, 0, w, h) of node space; a null texture fills it.
     void drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
                   const engine::Affine& toWorld, float w, float h, engine::Rgba color);
@@ -67,14 +79,12 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     // Holds the frame size and design size for the show-all mapping.
     engine::RefPtr<engine::Screen> view_;
-    struct Upload {
-        SDL_Texture* texture;
-        uint64_t lastFrame;
-        std::weak_ptr<const engine::Image> image;
-    };
     std::unordered_map<uint64_t, Upload> textures_;
     // Pixels of an upload in the target's format.
     std::vector<uint8_t> argb_;
+    size_t uploadedBytes_ = 0;
+    // The window's pixels per design unit, at most 1, that uploads are made at.
+    float uploadScale_ = 1;
     uint64_t frame_ = 0;
     // Frames a picture may go undrawn before its upload is dropped.
     uint64_t idleFrames_;

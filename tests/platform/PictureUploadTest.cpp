@@ -137,5 +137,39 @@ TEST_F(PictureUploadTest, WindowUploadsTheCachedPicturesOneAFrameAndKeepsThem) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// On a window smaller than the design a picture of a file goes up at the
+// window's pixel scale (a 320 x 568 window: half the pixels each way), and
+// the renderer counts the bytes of what it holds; a picture made in memory
+// goes up whole. Another window size makes the uploads again at its scale.
+TEST_F(PictureUploadTest, ASmallWindowUploadsPicturesOfFilesAtItsScale) {
+    writePicture("photo.png", 40, 20, [](int, int) { return Rgba(30, 120, 200, 255); });
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("scale", 0, 0, 320, 568, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        platform::SdlRenderer renderer(window);
+        engine::Platform::setRenderer(&renderer);
+        engine::Scene* scene = runScene();
+        scene->addChild(engine::Sprite::create("photo.png"));
+        scene->addChild(
+            engine::Sprite::createWithTexture(engine::Texture::createWithImage(engine::Image::make(40, 20))));
+        EXPECT_EQ(renderer.uploadedBytes(), 0u);
+        platform_->step(1);
+        EXPECT_EQ(renderer.textureCount(), 2u);
+        EXPECT_EQ(renderer.uploadedBytes(), 20u * 10 * 4 + 40u * 20 * 4);
+
+        SDL_SetWindowSize(window, 640, 1136);
+        engine::Stage::getInstance()->requestRedraw();
+        platform_->step(1);
+        EXPECT_EQ(renderer.textureCount(), 2u);
+        EXPECT_EQ(renderer.uploadedBytes(), 2 * 40u * 20 * 4) << "the design size: whole again";
+        EXPECT_EQ(loader.decodes, 2);
+        engine::Stage::getInstance()->reset();
+        engine::Platform::setRenderer(nullptr);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 } // namespace
 } // namespace platformtest
