@@ -37,37 +37,53 @@ int shrunkSide(int size, float scale) {
 
 std::vector<uint8_t> shrinkPixels(const uint8_t* rgba, int width, int height, int toWidth, int toHeight) {
     const std::vector<Span> across = spans(width, toWidth), down = spans(height, toHeight);
-    // One row of the target at a time: the source rows it covers are first
-    // narrowed to the target's width (alpha-weighted), then summed downwards.
-    std::vector<float> row(size_t(toWidth) * 4);
-    std::vector<uint8_t> out(size_t(toWidth) * size_t(toHeight) * 4);
-    for (int y = 0; y < toHeight; ++y) {
-        std::fill(row.begin(), row.end(), 0.f);
-        const Span& rows = down[size_t(y)];
-        for (size_t r = 0; r < rows.weights.size(); ++r) {
-            const uint8_t* src = rgba + size_t(rows.first + int(r)) * size_t(width) * 4;
-            for (int x = 0; x < toWidth; ++x) {
-                const Span& cols = across[size_t(x)];
-                float sum[4] = {};
-                for (size_t c = 0; c < cols.weights.size(); ++c) {
-                    const uint8_t* p = src + size_t(cols.first + int(c)) * 4;
-                    const float a = p[3] * cols.weights[c];
-                    sum[0] += p[0] * a;
-                    sum[1] += p[1] * a;
-                    sum[2] += p[2] * a;
-                    sum[3] += a;
-                }
-                for (int k = 0; k < 4; ++k) row[size_t(x) * 4 + size_t(k)] += sum[k] * rows.weights[r];
+    // Each source row is narrowed to the target's width once (alpha-weighted
+    // colours and alpha), and the narrowed rows a target row covers are
+    // summed with their weights. A source row shared by two target rows is
+    // the last of one and the first of the next, so keeping the last one
+    // narrowed is enough.
+    std::vector<float> narrowed(size_t(toWidth) * 4), row(size_t(toWidth) * 4);
+    int narrowedRow = -1;
+    auto narrow = [&](int sy) {
+        if (sy == narrowedRow) return;
+        narrowedRow = sy;
+        const uint8_t* src = rgba + size_t(sy) * size_t(width) * 4;
+        float* out = narrowed.data();
+        for (const Span& cols : across) {
+            float r = 0, g = 0, b = 0, a = 0;
+            const uint8_t* p = src + size_t(cols.first) * 4;
+            for (float w : cols.weights) {
+                const float pa = float(p[3]) * w;
+                r += float(p[0]) * pa;
+                g += float(p[1]) * pa;
+                b += float(p[2]) * pa;
+                a += pa;
+                p += 4;
             }
+            out[0] = r;
+            out[1] = g;
+            out[2] = b;
+            out[3] = a;
+            out += 4;
         }
-        uint8_t* dst = out.data() + size_t(y) * size_t(toWidth) * 4;
-        for (int x = 0; x < toWidth; ++x) {
-            const float* s = &row[size_t(x) * 4];
-            const float a = s[3];
-            for (int k = 0; k < 3; ++k)
-                dst[x * 4 + k] = a > 0 ? uint8_t(std::clamp(std::lround(s[k] / a), 0L, 255L)) : 0;
-            dst[x * 4 + 3] = uint8_t(std::clamp(std::lround(a), 0L, 255L));
+    };
+    std::vector<uint8_t> out(size_t(toWidth) * size_t(toHeight) * 4);
+    uint8_t* dst = out.data();
+    for (const Span& rows : down) {
+        std::fill(row.begin(), row.end(), 0.f);
+        int sy = rows.first;
+        for (float w : rows.weights) {
+            narrow(sy++);
+            for (size_t i = 0; i < row.size(); ++i) row[i] += narrowed[i] * w;
         }
+        for (size_t x = 0; x < row.size(); x += 4) {
+            const float a = row[x + 3];
+            const float unweigh = a > 0 ? 1 / a : 0;
+            for (size_t k = 0; k < 3; ++k)
+                dst[x + k] = uint8_t(std::clamp(row[x + k] * unweigh, 0.f, 255.f) + 0.5f);
+            dst[x + 3] = uint8_t(std::clamp(a, 0.f, 255.f) + 0.5f);
+        }
+        dst += row.size();
     }
     return out;
 }

@@ -117,19 +117,23 @@ const SdlRenderer::Upload* SdlRenderer::uploadFor(const engine::Image& image) {
                                            upload.width, upload.height);
     }
     if (upload.texture) {
-        std::vector<uint8_t> shrunk;
+        // Converted to the target's format in the shrunk copy itself, or in a
+        // buffer kept for the next upload of a picture as it is: a fresh one
+        // for each picture costs as much again in page faults.
+        const size_t bytes = upload.byteSize();
         const uint8_t* rgba = pixels->data();
+        uint8_t* argb = nullptr;
+        std::vector<uint8_t> shrunk;
         if (upload.width != image.width || upload.height != image.height) {
             shrunk = engine::shrinkPixels(rgba, image.width, image.height, upload.width, upload.height);
-            rgba = shrunk.data();
+            rgba = argb = shrunk.data();
+        } else {
+            if (argb_.size() < bytes) argb_.resize(bytes);
+            argb = argb_.data();
         }
-        // Converted in a buffer kept for the next upload: a fresh one for each
-        // picture costs as much again in page faults.
-        const size_t bytes = upload.byteSize();
-        if (argb_.size() < bytes) argb_.resize(bytes);
         SDL_ConvertPixels(upload.width, upload.height, SDL_PIXELFORMAT_RGBA32, rgba, upload.width * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb_.data(), upload.width * 4);
-        SDL_UpdateTexture(upload.texture, nullptr, argb_.data(), upload.width * 4);
+                          SDL_PIXELFORMAT_ARGB8888, argb, upload.width * 4);
+        SDL_UpdateTexture(upload.texture, nullptr, argb, upload.width * 4);
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(upload.texture, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         uploadedBytes_ += bytes;
