@@ -1,6 +1,7 @@
 #include "platform/gles2/Gles2Renderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/ShrinkPixels.h"
 #include "engine/stage/Stage.h"
 
 #include <algorithm>
@@ -122,6 +123,12 @@ void Gles2Renderer::beginFrame() {
     batch_.resetDrawCalls();
     view_->setFrameSize({float(width_), float(height_)});
     view_->setDesignSize(engine::Stage::getInstance()->getDesignSize());
+    // Uploads made for another surface size go, to be made again at this one.
+    const float scale = target_ == Target::surface && width_ > 0 ? std::min(1.f, view_->getScale()) : 1.f;
+    if (scale != uploadScale_) {
+        uploadScale_ = scale;
+        dropTextures([](const Upload&) { return true; });
+    }
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -155,9 +162,16 @@ Gles2Renderer::Upload Gles2Renderer::upload(const engine::Image& image) {
     // A picture with a source is decoded here and its pixels go again once
     // uploaded: the upload is the only copy kept. One that cannot be made is
     // remembered as such, so it is not decoded again every frame.
-    Upload upload{0, 1, 1, 0, frame_, image.weak_from_this()};
-    const int textureWidth = padToPowersOfTwo_ ? powerOfTwoAtLeast(image.width) : image.width;
-    const int textureHeight = padToPowersOfTwo_ ? powerOfTwoAtLeast(image.height) : image.height;
+    Upload upload{0, 1, 1, image.width, image.height, 0, frame_, image.weak_from_this()};
+    // A picture of a file on a surface smaller than the design goes up at the
+    // surface's pixel scale (drawn no larger than that, it looks the same);
+    // pictures made in memory (texts, video frames) go up as they are.
+    if (image.pixels.empty() && uploadScale_ < 1) {
+        upload.width = engine::shrunkSide(image.width, uploadScale_);
+        upload.height = engine::shrunkSide(image.height, uploadScale_);
+    }
+    const int textureWidth = padToPowersOfTwo_ ? powerOfTwoAtLeast(upload.width) : upload.width;
+    const int textureHeight = padToPowersOfTwo_ ? powerOfTwoAtLeast(upload.height) : upload.height;
     if (textureWidth > maxTextureSize_ || textureHeight > maxTextureSize_) {
         engine::logError("gles2", "a picture of " + std::to_string(image.width) + " x " +
                                       std::to_string(image.height) + " is larger than the GPU's textures");
@@ -165,13 +179,18 @@ Gles2Renderer::Upload Gles2Renderer::upload(const engine::Image& image) {
     }
     engine::Image::Pixels pixels = image.readPixels();
     if (!pixels || image.width <= 0 || image.height <= 0 || pixels->size() < image.byteSize()) return upload;
+    std::vector<uint8_t> shrunk;
+    const uint8_t* rgba = pixels->data();
+    if (upload.width != image.width || upload.height != image.height) {
+        shrunk = engine::shrinkPixels(rgba, image.width, image.height, upload.width, upload.height);
+        rgba = shrunk.data();
+    }
     if (padToPowersOfTwo_) {
-        upload.texture =
-            makePaddedTexture(image.width, image.height, textureWidth, textureHeight, pixels->data());
-        upload.uScale = float(image.width) / float(textureWidth);
-        upload.vScale = float(image.height) / float(textureHeight);
+        upload.texture = makePaddedTexture(upload.width, upload.height, textureWidth, textureHeight, rgba);
+        upload.uScale = float(upload.width) / float(textureWidth);
+        upload.vScale = float(upload.height) / float(textureHeight);
     } else {
-        upload.texture = makeTexture(image.width, image.height, pixels->data());
+        upload.texture = makeTexture(upload.width, upload.height, rgba);
     }
     upload.bytes = size_t(textureWidth) * size_t(textureHeight) * 4;
     uploadedBytes_ += upload.bytes;
@@ -222,7 +241,10 @@ void Gles2Renderer::drawImage(const engine::Image& image, const engine::Rect& sr
     float v0 = src.getMinY() * vUnit, v1 = src.getMaxY() * vUnit;
     // Node space has y up; the picture's rows run top to bottom.
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    drawQuad(upload->texture, uv, src.size, toWorld, w, h, tint);
+    // The part's size in the upload's texels, which may be fewer than the picture's pixels.
+    const engine::Size texels{src.size.width * float(upload->width) / float(image.width),
+                              src.size.height * float(upload->height) / float(image.height)};
+    drawQuad(upload->texture, uv, texels, toWorld, w, h, tint);
 }
 
 void Gles2Renderer::fillRect(const engine::Affine& toWorld, float w, float h, engine::Rgba color) {

@@ -4,7 +4,8 @@
 // design units mapped to the surface's pixels with the show-all letterbox
 // (black bars), clipping with the scissor, tint and global alpha, straight
 // alpha blending. Quads of one texture go to the GPU in one draw call.
-// Pictures are uploaded once per image id (clamped to their edges, no
+// Pictures are uploaded once per image id (on a surface smaller than the
+// design, pictures of files at its pixel scale; clamped to their edges, no
 // mipmaps; where the GPU takes no texture of a size other than a power of
 // two, into the corner of one, its last row and column repeated beside it)
 // and dropped when freed or not drawn for a while; on a
@@ -81,6 +82,8 @@ private:
         GLuint texture;
         // The picture's share of its texture's width and height.
         float uScale, vScale;
+        // The picture's size in the texture: its own, or less on a small surface.
+        int width, height;
         // The texture's pixels (padding included).
         size_t bytes;
         uint64_t lastFrame;
@@ -105,6 +108,9 @@ private:
     bool padToPowersOfTwo_ = false;
     std::unordered_map<uint64_t, Upload> textures_;
     size_t uploadedBytes_ = 0;
+    // The surface's pixels per design unit, at most 1, that uploads are made at
+    // (always 1 for shots).
+    float uploadScale_ = 1;
     uint64_t frame_ = 0;
     // Frames a picture may go undrawn before its upload is dropped.
     uint64_t idleFrames_;

@@ -201,5 +201,43 @@ TEST_F(Gles2Test, DrawsTheSameFrameAfterTheContextIsLost) {
     engine::Platform::setImageLoader(nullptr);
 }
 
+// On a surface smaller than the design a picture of a file goes up at the
+// surface's pixel scale (320 x 568: half each way) and still fills its place
+// in its colours; shots keep every picture whole. The bytes held are counted
+// and forgotten with the context.
+TEST_F(Gles2Test, ASmallSurfaceUploadsPicturesOfFilesAtItsScale) {
+    writePicture("photo.png", 40, 20, [](int, int) { return Rgba(30, 120, 200, 255); });
+    auto photo = engine::Textures::getInstance()->load("photo.png")->getImage();
+    auto text = engine::Image::make(40, 20);
+    auto texels = [](int w, int h, bool padded) {
+        auto side = [padded](int n) {
+            int p = 1;
+            while (padded && p < n) p *= 2;
+            return padded ? p : n;
+        };
+        return size_t(side(w)) * size_t(side(h)) * 4;
+    };
+    for (auto target : {platform::Gles2Renderer::Target::surface, platform::Gles2Renderer::Target::shots}) {
+        const bool surface = target == platform::Gles2Renderer::Target::surface;
+        SCOPED_TRACE(surface ? "surface" : "shots");
+        platform::Gles2Renderer gles2(target);
+        gles2.setSurfaceSize(320, 568);
+        gles2.beginFrame();
+        // The photograph over the design's middle, 4 times its size.
+        gles2.drawImage(*photo, {0, 0, 40, 20}, Affine{4, 0, 0, 4, 240, 528}, 40, 20, kWhite);
+        gles2.drawImage(*text, {0, 0, 40, 20}, Affine(), 40, 20, kWhite);
+        gles2.endFrame();
+        const bool padded = gles2.padsPictures();
+        EXPECT_EQ(gles2.uploadedBytes(),
+                  (surface ? texels(20, 10, padded) : texels(40, 20, padded)) + texels(40, 20, padded));
+        auto shot = gles2.readPixels();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(platformtest::pixel(*shot, 160, 284), Rgba(30, 120, 200, 255)) << "the photograph's middle";
+        gles2.contextLost();
+        EXPECT_EQ(gles2.uploadedBytes(), 0u);
+        ASSERT_TRUE(context->recreate());
+    }
+}
+
 } // namespace
 } // namespace gles2test
