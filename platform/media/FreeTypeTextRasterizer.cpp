@@ -196,18 +196,17 @@ FreeTypeTextRasterizer::Font* FreeTypeTextRasterizer::open(const std::string& fi
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
     if (!library_ || file.empty()) return nullptr;
-    // Each font file is read once; every size opens the bytes in memory, so
-    // drawing text never goes back to the disk.
+    // Each font file is opened once (mapped when it is a file of the system,
+    // so only the glyphs drawn take memory); every size opens those bytes,
+    // so drawing text never goes back to the disk.
     auto data = fontData_.find(file);
     if (data == fontData_.end()) {
-        std::vector<uint8_t> bytes;
         std::string why;
-        if (!engine::Files::getInstance()->read(file, bytes, why)) bytes.clear();
-        data = fontData_.emplace(file, std::move(bytes)).first;
+        data = fontData_.emplace(file, engine::FileBytes::open(file, why)).first;
     }
-    if (data->second.empty()) return nullptr;
+    if (!data->second) return nullptr;
     auto font = std::make_unique<Font>();
-    if (FT_New_Memory_Face(library_, data->second.data(), FT_Long(data->second.size()), 0, &font->face) !=
+    if (FT_New_Memory_Face(library_, data->second->data(), FT_Long(data->second->size()), 0, &font->face) !=
         0) {
         font->face = nullptr;
         return nullptr;

@@ -5,10 +5,12 @@
 // baseline at the font's ascent; lines are one line skip apart. System font
 // names ("Arial", "Consolas") and missing font files fall back to the
 // Japanese gothic font; an existing font file is used as it is. Each font
-// file is read once and every size opens it from memory; drawn glyphs are
+// file is opened once (a file of the system mapped, an asset read) and every
+// size opens it from memory; drawn glyphs are
 // kept by font, size and character.
 
 #include "engine/platform/Platform.h"
+#include "engine/storage/FileBytes.h"
 
 #include <cstdint>
 #include <map>
@@ -45,7 +47,7 @@ private:
 
     // FreeType's library (an FT_Library); nullptr when it cannot start.
     ::FT_LibraryRec_* library_ = nullptr;
-    std::map<std::string, std::vector<uint8_t>> fontData_;
+    std::map<std::string, std::shared_ptr<const engine::FileBytes>> fontData_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
 };
 
