@@ -4,6 +4,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/ImageHeader.h"
 #include "engine/platform/LineBreaker.h"
+#include "engine/platform/ShrinkPixels.h"
 #include "engine/stage/Stage.h"
 
 #include <algorithm>
@@ -67,6 +68,11 @@ ImagePtr ImageLoader::open(const std::string& file) {
     int w = 0, h = 0;
     if (readImageSize(file, w, h)) return Image::ofFile(w, h, file);
     return load(file);
+}
+
+std::pair<int, int> Renderer::uploadSize(const Image& image, float scale) {
+    if (!image.pixels.empty() || scale >= 1) return {image.width, image.height};
+    return {shrunkSide(image.width, scale), shrunkSide(image.height, scale)};
 }
 
 void Renderer::pushClip(const Rect& world) {

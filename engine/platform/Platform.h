@@ -7,6 +7,7 @@
 #include "engine/platform/Image.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -82,6 +83,11 @@ public:
     void popClip();
 
 protected:
+    // The size a picture goes up at, `scale` target pixels per design unit: a
+    // picture of a file on a target smaller than the design at that scale
+    // (drawn no larger, it looks the same), a picture made in memory (a text,
+    // a video frame) at its own.
+    static std::pair<int, int> uploadSize(const Image& image, float scale);
     // The rectangle drawing is held to from now on; nullptr: no rectangle.
     virtual void setClip(const Rect* world) { (void)world; }
     float globalAlpha_ = 1;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace platform {
 
@@ -163,13 +164,8 @@ Gles2Renderer::Upload Gles2Renderer::upload(const engine::Image& image) {
     // uploaded: the upload is the only copy kept. One that cannot be made is
     // remembered as such, so it is not decoded again every frame.
     Upload upload{0, 1, 1, image.width, image.height, 0, frame_, image.weak_from_this()};
-    // A picture of a file on a surface smaller than the design goes up at the
-    // surface's pixel scale (drawn no larger than that, it looks the same);
-    // pictures made in memory (texts, video frames) go up as they are.
-    if (image.pixels.empty() && uploadScale_ < 1) {
-        upload.width = engine::shrunkSide(image.width, uploadScale_);
-        upload.height = engine::shrunkSide(image.height, uploadScale_);
-    }
+    // On a surface smaller than the design pictures of files go up at its pixel scale.
+    std::tie(upload.width, upload.height) = uploadSize(image, uploadScale_);
     const int textureWidth = padToPowersOfTwo_ ? powerOfTwoAtLeast(upload.width) : upload.width;
     const int textureHeight = padToPowersOfTwo_ ? powerOfTwoAtLeast(upload.height) : upload.height;
     if (textureWidth > maxTextureSize_ || textureHeight > maxTextureSize_) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace platform {
 
@@ -102,16 +103,9 @@ const SdlRenderer::Upload* SdlRenderer::uploadFor(const engine::Image& image) {
     engine::Image::Pixels pixels = image.readPixels();
     Upload upload{nullptr, image.width, image.height, frame_, image.weak_from_this()};
     if (pixels && image.width > 0 && image.height > 0 && pixels->size() >= image.byteSize()) {
-        // A picture of a file on a window smaller than the design goes up at
-        // the window's pixel scale: drawn no larger than that, it looks the
-        // same from a quarter to a half of the texture memory. Pictures made
-        // in memory (texts, video frames) are small or short-lived and go up
-        // as they are.
-        const float scale = uploadScale_;
-        if (image.pixels.empty() && scale < 1) {
-            upload.width = engine::shrunkSide(image.width, scale);
-            upload.height = engine::shrunkSide(image.height, scale);
-        }
+        // On a window smaller than the design pictures of files go up at its
+        // pixel scale: from a quarter to a half of the texture memory.
+        std::tie(upload.width, upload.height) = uploadSize(image, uploadScale_);
         // Uploaded in the target's own format, so blits need no conversion.
         upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            upload.width, upload.height);
