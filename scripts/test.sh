@@ -33,5 +33,5 @@ env $sanitize_env ctest --output-on-failure -j "$(nproc)"
 # CI: the window tests once more with a display, as on a desktop.
 if [ -n "${CI:-}" ] && command -v xvfb-run >/dev/null; then
     xvfb-run -a -s "-screen 0 1280x1024x24" env $sanitize_env \
-        ctest --output-on-failure -R "DesktopPlatformTest|PictureUploadTest|AudioTest"
+        ctest --output-on-failure -R "DesktopPlatform|PictureUploadTest|AudioTest"
 fi

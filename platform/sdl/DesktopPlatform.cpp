@@ -15,7 +15,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace platform {
 
@@ -27,6 +29,28 @@ constexpr int kStartWidth = 450, kStartHeight = 800;
 constexpr double kMaxFrameSeconds = 0.25;
 
 using KeyMap = std::map<SDL_Keycode, DesktopPlatform::KeyHandler>;
+
+// Whether the machine has a GPU to draw with: a render node of the kernel's
+// display drivers. Without one, OpenGL is a CPU emulation (Mesa's software
+// rasterisers), which maps a shader compiler of some 40 MB and keeps every
+// texture in the process, while SDL's own software renderer draws a frame of
+// the 450 x 800 window as fast and needs none of it.
+bool hasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+
+// SDL's renderer for the window: the GPU's when there is one, else its
+// software renderer with a window surface that is not presented through
+// OpenGL either. Set at default priority, so SDL_RENDER_DRIVER and
+// SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+void chooseSdlRenderDriver() {
+    if (hasGpuDevice()) return;
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
 
 void bindKey(KeyMap& keys, const std::string& keyName, DesktopPlatform::KeyHandler handler) {
     SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
@@ -171,7 +195,10 @@ DesktopPlatform::DesktopPlatform(const std::string& title, Drawing drawing)
         engine::logError("desktop", std::string("no window: ") + SDL_GetError());
         return;
     }
-    if (!impl_->glesRenderer) impl_->sdlRenderer = std::make_unique<SdlRenderer>(impl_->window);
+    if (!impl_->glesRenderer) {
+        chooseSdlRenderDriver();
+        impl_->sdlRenderer = std::make_unique<SdlRenderer>(impl_->window);
+    }
     impl_->audio = std::make_unique<SdlAudio>();
     engine::Platform::setImageLoader(&impl_->images);
     engine::Platform::setTextRasterizer(&impl_->text);

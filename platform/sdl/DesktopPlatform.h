@@ -4,7 +4,8 @@
 // SDL_mixer audio, and key handlers the game runner binds for what the host
 // or the device would do. Minimising the window sends the application to the
 // background, restoring it brings it back. Closing the window or Escape (when
-// no handler is bound to it) quits. The window draws with SDL's renderer, or
+// no handler is bound to it) quits. The window draws with SDL's renderer (on
+// the GPU, or with SDL's software renderer on a machine without one), or
 // with our OpenGL ES 2 renderer when asked (SDL's again, with a warning, when
 // the window gets no OpenGL ES 2 context).
 

@@ -8,6 +8,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace platformtest {
 namespace {
 
@@ -126,6 +131,26 @@ TEST(DesktopPlatformDrawingTest, WithoutAnOpenGlEs2ContextSdlsRendererDraws) {
     platform::DesktopPlatform desktop("test", platform::DesktopPlatform::Drawing::gles2);
     EXPECT_TRUE(desktop.isValid());
     EXPECT_FALSE(desktop.drawsWithGles2());
+}
+
+// On a display, a machine without a GPU draws the window with SDL's software
+// renderer: no OpenGL driver, no shader compiler in the process.
+TEST(DesktopPlatformWindowTest, WithoutAGpuTheWindowLoadsNoOpenGlDriver) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0)
+            GTEST_SKIP() << "this machine has a GPU";
+    engine::setLogQuiet(true);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::DesktopPlatform desktop("test");
+    ASSERT_TRUE(desktop.isValid());
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        for (const char* driver : {"libLLVM", "_dri.so", "libGLX_mesa"})
+            EXPECT_EQ(line.find(driver), std::string::npos) << line;
 }
 
 } // namespace
