@@ -1,6 +1,8 @@
 // Whole scripted runs of the headless game, each as its own process on a fresh
 // data directory: game seconds played per wall second and per CPU second, and
-// the process's peak resident memory. Run on one core:
+// the process's peak resident memory; a script that takes shots is also played
+// without its shot lines, and the ratio of the two wall times is what the
+// shots cost (`shots_x_without`). Run on one core:
 //     taskset -c 0 build/bench/halvard_bench --benchmark_filter=ScriptedRun
 // The three walkthroughs and the tutorial's walk; a script that is missing is
 // left out.
@@ -48,12 +50,31 @@ RunResult playScript(const fs::path& script, const fs::path& work) {
     return result;
 }
 
+// The script without its shot lines, written to `to`; false when it takes no
+// shots.
+bool withoutShots(const fs::path& script, const fs::path& to) {
+    std::ifstream in(script);
+    std::ofstream out(to);
+    bool shots = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("shot ", 0) == 0) {
+            shots = true;
+            continue;
+        }
+        out << line << '\n';
+    }
+    return shots;
+}
+
 void BM_ScriptedRun(benchmark::State& state, const fs::path& script) {
     const fs::path work = fs::temp_directory_path() / ("halvard-bench-" + std::to_string(::getpid()));
-    double game = 0, wall = 0, cpu = 0, rss = 0;
+    const fs::path plain = work.string() + "-no-shots.script";
+    const bool shots = withoutShots(script, plain);
+    double game = 0, wall = 0, cpu = 0, rss = 0, plainWall = 0;
     for (auto _ : state) {
         RunResult r = playScript(script, work);
-        if (!r.ok) {
+        RunResult p = shots ? playScript(plain, work) : r;
+        if (!r.ok || !p.ok) {
             state.SkipWithError("the scripted run failed");
             break;
         }
@@ -62,13 +83,18 @@ void BM_ScriptedRun(benchmark::State& state, const fs::path& script) {
         wall += r.wallSeconds;
         cpu += r.cpuSeconds;
         rss = std::max(rss, r.peakRssMiB);
+        plainWall += p.wallSeconds;
     }
     fs::remove_all(work);
+    fs::remove(plain);
     if (wall <= 0) return;
     state.counters["game_s"] = game / double(state.iterations());
     state.counters["game_s_per_wall_s"] = game / wall;
     state.counters["game_s_per_cpu_s"] = game / cpu;
     state.counters["peak_rss_MiB"] = rss;
+    if (!shots) return;
+    state.counters["without_shots_ms"] = 1000 * plainWall / double(state.iterations());
+    state.counters["shots_x_without"] = wall / plainWall;
 }
 
 const bool registered = [] {
