@@ -83,11 +83,14 @@ GLuint makePaddedTexture(int width, int height, int textureWidth, int textureHei
 
 Gles2Renderer::Gles2Renderer(Target target)
     : target_(target), view_(engine::Screen::create()),
-      idleFrames_(target == Target::surface ? kSurfaceIdleFrames : kShotIdleFrames) {}
+      uploads_(target == Target::surface ? kSurfaceIdleFrames : kShotIdleFrames, deleteTexture) {}
+
+void Gles2Renderer::deleteTexture(Upload& upload) {
+    if (upload.texture) glDeleteTextures(1, &upload.texture);
+}
 
 Gles2Renderer::~Gles2Renderer() {
-    for (auto& [id, upload] : textures_)
-        if (upload.texture) glDeleteTextures(1, &upload.texture);
+    uploads_.dropAll();
     if (white_) glDeleteTextures(1, &white_);
 }
 
@@ -97,11 +100,9 @@ void Gles2Renderer::setSurfaceSize(int width, int height) {
 }
 
 void Gles2Renderer::contextLost() {
-    textures_.clear();
-    uploadedBytes_ = 0;
+    uploads_.forget();
     white_ = 0;
     batch_.forget();
-    uploaded_ = false;
 }
 
 bool Gles2Renderer::ready() {
@@ -128,7 +129,7 @@ void Gles2Renderer::beginFrame() {
     const float scale = target_ == Target::surface && width_ > 0 ? std::min(1.f, view_->getScale()) : 1.f;
     if (scale != uploadScale_) {
         uploadScale_ = scale;
-        dropTextures([](const Upload&) { return true; });
+        uploads_.dropAll();
     }
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
@@ -150,20 +151,16 @@ void Gles2Renderer::setClip(const engine::Rect* world) {
 }
 
 const Gles2Renderer::Upload* Gles2Renderer::uploadFor(const engine::Image& image) {
-    auto it = textures_.find(image.id);
-    if (it == textures_.end()) {
-        it = textures_.emplace(image.id, upload(image)).first;
-        uploaded_ = true;
-    }
-    it->second.lastFrame = frame_;
-    return it->second.texture ? &it->second : nullptr;
+    const Upload& upload =
+        uploads_.get(image, [this](const engine::Image& picture) { return this->upload(picture); });
+    return upload.texture ? &upload : nullptr;
 }
 
 Gles2Renderer::Upload Gles2Renderer::upload(const engine::Image& image) {
     // A picture with a source is decoded here and its pixels go again once
     // uploaded: the upload is the only copy kept. One that cannot be made is
     // remembered as such, so it is not decoded again every frame.
-    Upload upload{0, 1, 1, image.width, image.height, 0, frame_, image.weak_from_this()};
+    Upload upload{0, 1, 1, image.width, image.height, 0, 0, image.weak_from_this()};
     // On a surface smaller than the design pictures of files go up at its pixel scale.
     std::tie(upload.width, upload.height) = uploadSize(image, uploadScale_);
     const int textureWidth = padToPowersOfTwo_ ? powerOfTwoAtLeast(upload.width) : upload.width;
@@ -189,20 +186,12 @@ Gles2Renderer::Upload Gles2Renderer::upload(const engine::Image& image) {
         upload.texture = makeTexture(upload.width, upload.height, rgba);
     }
     upload.bytes = size_t(textureWidth) * size_t(textureHeight) * 4;
-    uploadedBytes_ += upload.bytes;
     return upload;
 }
 
 bool Gles2Renderer::prepare(const engine::Image& image, bool upload) {
-    auto it = textures_.find(image.id);
-    if (it != textures_.end()) {
-        it->second.lastFrame = frame_;
-        return false;
-    }
-    // One upload a frame at most, none in a frame that uploaded what it drew.
-    if (!upload || uploaded_ || !ready()) return false;
-    uploadFor(image);
-    return true;
+    return uploads_.prepare(image, upload && ready(),
+                            [this](const engine::Image& picture) { return this->upload(picture); });
 }
 
 void Gles2Renderer::drawQuad(GLuint texture, const float uv[4][2], engine::Size texels,
@@ -249,18 +238,6 @@ void Gles2Renderer::fillRect(const engine::Affine& toWorld, float w, float h, en
     drawQuad(white_, uv, {}, toWorld, w, h, color);
 }
 
-template <class Drop> void Gles2Renderer::dropTextures(Drop drop) {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (drop(it->second)) {
-            if (it->second.texture) glDeleteTextures(1, &it->second.texture);
-            uploadedBytes_ -= it->second.bytes;
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void Gles2Renderer::endFrame() {
     if (!batch_.isReady()) return;
     batch_.flush();
@@ -269,13 +246,7 @@ void Gles2Renderer::endFrame() {
 }
 
 void Gles2Renderer::skipFrame() {
-    if (uploaded_) {
-        uploaded_ = false;
-        dropTextures([](const Upload& u) { return u.image.expired(); });
-    }
-    if (++frame_ % idleFrames_ == 0)
-        dropTextures(
-            [this](const Upload& u) { return frame_ - u.lastFrame > idleFrames_ || u.image.expired(); });
+    uploads_.endFrame();
 }
 
 std::shared_ptr<engine::Image> Gles2Renderer::readPixels() {

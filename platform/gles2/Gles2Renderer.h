@@ -19,10 +19,10 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/stage/Screen.h"
+#include "platform/TextureUploads.h"
 #include "platform/gles2/QuadBatch.h"
 
 #include <memory>
-#include <unordered_map>
 
 namespace platform {
 
@@ -65,8 +65,8 @@ public:
     // began).
     bool padsPictures() const { return padToPowersOfTwo_; }
     // Uploaded pictures currently held.
-    size_t textureCount() const { return textures_.size(); }
-    size_t uploadedBytes() const override { return uploadedBytes_; }
+    size_t textureCount() const { return uploads_.count(); }
+    size_t uploadedBytes() const override { return uploads_.bytes(); }
     // Draw calls the last frame made.
     size_t drawCalls() const { return lastDrawCalls_; }
     // The design area in surface pixels (origin top left) at the last frame.
@@ -92,11 +92,11 @@ private:
     // The picture's upload, made now if it has none; nullptr when it cannot be made.
     const Upload* uploadFor(const engine::Image& image);
     Upload upload(const engine::Image& image);
+    static void deleteTexture(Upload& upload);
     // The quad (0, 0, w, h) of node space; uv in the corners' order, `texels`
     // the size of the picture's part drawn (0 x 0 for a fill).
     void drawQuad(GLuint texture, const float uv[4][2], engine::Size texels, const engine::Affine& toWorld,
                   float w, float h, engine::Rgba color);
-    template <class Drop> void dropTextures(Drop drop);
 
     Target target_;
     int width_ = 0, height_ = 0;
@@ -106,17 +106,10 @@ private:
     GLuint white_ = 0;
     GLint maxTextureSize_ = 0;
     bool padToPowersOfTwo_ = false;
-    std::unordered_map<uint64_t, Upload> textures_;
-    size_t uploadedBytes_ = 0;
+    TextureUploads<Upload> uploads_;
     // The surface's pixels per design unit, at most 1, that uploads are made at
     // (always 1 for shots).
     float uploadScale_ = 1;
-    uint64_t frame_ = 0;
-    // Frames a picture may go undrawn before its upload is dropped.
-    uint64_t idleFrames_;
-    // A frame that uploads usually replaces a picture (new text, the next
-    // video frame); the textures of freed pictures are dropped after it.
-    bool uploaded_ = false;
     size_t lastDrawCalls_ = 0;
 };
 

@@ -26,7 +26,7 @@ SDL_Color vertexColor(engine::Rgba c, float globalAlpha) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window)
-    : view_(engine::Screen::create()), idleFrames_(kWindowIdleFrames) {
+    : view_(engine::Screen::create()), uploads_(kWindowIdleFrames, destroyTexture) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
@@ -36,7 +36,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window)
 }
 
 SdlRenderer::SdlRenderer(int width, int height)
-    : view_(engine::Screen::create({float(width), float(height)})), idleFrames_(kOffscreenIdleFrames) {
+    : view_(engine::Screen::create({float(width), float(height)})),
+      uploads_(kOffscreenIdleFrames, destroyTexture) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_)
@@ -54,9 +55,12 @@ void SdlRenderer::setUp() {
     uploadScale_ = surface_ ? 1.f : std::min(1.f, view_->getScale());
 }
 
+void SdlRenderer::destroyTexture(Upload& upload) {
+    if (upload.texture) SDL_DestroyTexture(upload.texture);
+}
+
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, upload] : textures_)
-        if (upload.texture) SDL_DestroyTexture(upload.texture);
+    uploads_.dropAll();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -75,7 +79,7 @@ void SdlRenderer::beginFrame() {
     // Uploads made for another window size go, to be made again at this one.
     if (const float scale = surface_ ? 1.f : std::min(1.f, view_->getScale()); scale != uploadScale_) {
         uploadScale_ = scale;
-        dropTextures([](const Upload&) { return true; });
+        uploads_.dropAll();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -91,17 +95,15 @@ void SdlRenderer::setClip(const engine::Rect* world) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-const SdlRenderer::Upload* SdlRenderer::uploadFor(const engine::Image& image) {
-    auto it = textures_.find(image.id);
-    if (it != textures_.end()) {
-        it->second.lastFrame = frame_;
-        return &it->second;
-    }
+const SdlRenderer::Upload& SdlRenderer::uploadFor(const engine::Image& image) {
+    return uploads_.get(image, [this](const engine::Image& picture) { return upload(picture); });
+}
+
+SdlRenderer::Upload SdlRenderer::upload(const engine::Image& image) {
     // A picture with a source is decoded here and its pixels go again once
-    // uploaded: the upload is the only copy kept. One that cannot be made is
-    // remembered as such, so it is not decoded again every frame.
+    // uploaded: the upload is the only copy kept.
     engine::Image::Pixels pixels = image.readPixels();
-    Upload upload{nullptr, image.width, image.height, frame_, image.weak_from_this()};
+    Upload upload{nullptr, image.width, image.height, 0, 0, image.weak_from_this()};
     if (pixels && image.width > 0 && image.height > 0 && pixels->size() >= image.byteSize()) {
         // On a window smaller than the design pictures of files go up at its
         // pixel scale: from a quarter to a half of the texture memory.
@@ -114,7 +116,7 @@ const SdlRenderer::Upload* SdlRenderer::uploadFor(const engine::Image& image) {
         // Converted to the target's format in the shrunk copy itself, or in a
         // buffer kept for the next upload of a picture as it is: a fresh one
         // for each picture costs as much again in page faults.
-        const size_t bytes = upload.byteSize();
+        const size_t bytes = size_t(upload.width) * size_t(upload.height) * 4;
         const uint8_t* rgba = pixels->data();
         uint8_t* argb = nullptr;
         std::vector<uint8_t> shrunk;
@@ -130,22 +132,14 @@ const SdlRenderer::Upload* SdlRenderer::uploadFor(const engine::Image& image) {
         SDL_UpdateTexture(upload.texture, nullptr, argb, upload.width * 4);
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(upload.texture, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        uploadedBytes_ += bytes;
+        upload.bytes = bytes;
     }
-    uploaded_ = true;
-    return &textures_.emplace(image.id, upload).first->second;
+    return upload;
 }
 
 bool SdlRenderer::prepare(const engine::Image& image, bool upload) {
-    auto it = textures_.find(image.id);
-    if (it != textures_.end()) {
-        it->second.lastFrame = frame_;
-        return false;
-    }
-    // One upload a frame at most, none in a frame that uploaded what it drew.
-    if (!upload || uploaded_ || !renderer_) return false;
-    uploadFor(image);
-    return true;
+    return uploads_.prepare(image, upload && renderer_,
+                            [this](const engine::Image& picture) { return this->upload(picture); });
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
@@ -194,37 +188,23 @@ void SdlRenderer::drawUpright(SDL_Texture* texture, const SDL_Rect* src, const S
 void SdlRenderer::drawImage(const engine::Image& image, const engine::Rect& src,
                             const engine::Affine& toWorld, float w, float h, engine::Rgba tint) {
     if (!renderer_) return;
-    const Upload* upload = uploadFor(image);
-    if (!upload->texture) return;
+    const Upload& upload = uploadFor(image);
+    if (!upload.texture) return;
     float u0 = src.getMinX() / image.width, u1 = src.getMaxX() / image.width;
     float v0 = src.getMinY() / image.height, v1 = src.getMaxY() / image.height;
     // Node space has y up; the picture's rows run top to bottom.
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     // The part in the upload's pixels, which may be fewer than the picture's.
-    int x0 = int(std::lround(u0 * float(upload->width))), y0 = int(std::lround(v0 * float(upload->height)));
-    SDL_Rect rect{x0, y0, int(std::lround(u1 * float(upload->width))) - x0,
-                  int(std::lround(v1 * float(upload->height))) - y0};
-    drawQuad(upload->texture, &rect, uv, toWorld, w, h, tint);
+    int x0 = int(std::lround(u0 * float(upload.width))), y0 = int(std::lround(v0 * float(upload.height)));
+    SDL_Rect rect{x0, y0, int(std::lround(u1 * float(upload.width))) - x0,
+                  int(std::lround(v1 * float(upload.height))) - y0};
+    drawQuad(upload.texture, &rect, uv, toWorld, w, h, tint);
 }
 
 void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engine::Rgba color) {
     if (!renderer_) return;
     const SDL_FPoint uv[4] = {};
     drawQuad(nullptr, nullptr, uv, toWorld, w, h, color);
-}
-
-template <class Drop> void SdlRenderer::dropTextures(Drop drop) {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (drop(it->second)) {
-            if (it->second.texture) {
-                SDL_DestroyTexture(it->second.texture);
-                uploadedBytes_ -= it->second.byteSize();
-            }
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 void SdlRenderer::endFrame() {
@@ -235,13 +215,7 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::skipFrame() {
     if (!renderer_) return;
-    if (uploaded_) {
-        uploaded_ = false;
-        dropTextures([](const Upload& u) { return u.image.expired(); });
-    }
-    if (++frame_ % idleFrames_ == 0)
-        dropTextures(
-            [this](const Upload& u) { return frame_ - u.lastFrame > idleFrames_ || u.image.expired(); });
+    uploads_.endFrame();
 }
 
 std::shared_ptr<engine::Image> SdlRenderer::readPixels() const {

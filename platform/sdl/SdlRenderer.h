@@ -11,10 +11,10 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/stage/Screen.h"
+#include "platform/TextureUploads.h"
 
 #include <SDL.h>
 
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -48,8 +48,8 @@ public:
     std::shared_ptr<engine::Image> readPixels() const;
     bool savePng(const std::string& path) const;
     // Uploaded pictures currently held.
-    size_t textureCount() const { return textures_.size(); }
-    size_t uploadedBytes() const override { return uploadedBytes_; }
+    size_t textureCount() const { return uploads_.count(); }
+    size_t uploadedBytes() const override { return uploads_.bytes(); }
 
 protected:
     void setClip(const engine::Rect* world) override;
@@ -61,36 +61,29 @@ private:
         SDL_Texture* texture;
         // The texture's size: the picture's, or less on a small window.
         int width, height;
+        size_t bytes;
         uint64_t lastFrame;
         std::weak_ptr<const engine::Image> image;
-        size_t byteSize() const { return size_t(width) * size_t(height) * 4; }
     };
     // The picture's upload, made now if it has none.
-    const Upload* uploadFor(const engine::Image& image);
+    const Upload& uploadFor(const engine::Image& image);
+    Upload upload(const engine::Image& image);
+    static void destroyTexture(Upload& upload);
     // The quad (0, 0, w, h) of node space; a null texture fills it.
     void drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
                   const engine::Affine& toWorld, float w, float h, engine::Rgba color);
     // A quad upright on the screen (maybe mirrored): a plain copy or fill.
     void drawUpright(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint p[4], SDL_Color c);
-    // Destroys the uploads drop(upload) picks.
-    template <class Drop> void dropTextures(Drop drop);
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     // Holds the frame size and design size for the show-all mapping.
     engine::RefPtr<engine::Screen> view_;
-    std::unordered_map<uint64_t, Upload> textures_;
+    TextureUploads<Upload> uploads_;
     // Pixels of an upload in the target's format.
     std::vector<uint8_t> argb_;
-    size_t uploadedBytes_ = 0;
     // The window's pixels per design unit, at most 1, that uploads are made at.
     float uploadScale_ = 1;
-    uint64_t frame_ = 0;
-    // Frames a picture may go undrawn before its upload is dropped.
-    uint64_t idleFrames_;
-    // A frame that uploads usually replaces a picture (new text, the next
-    // video frame); the textures of freed pictures are dropped after it.
-    bool uploaded_ = false;
     // The software rasteriser truncates vertex positions; rounding them
     // instead makes quad edges fall on the nearest pixel boundary.
     bool snap_ = false;
