@@ -34,6 +34,9 @@ public:
     Size getDesignSize() const;
     void setFrameStatsShown(bool show) { displayStats_ = show; }
     void setFrameInterval(double seconds) { interval_ = seconds; }
+    // The most game time a frame of a real-time loop counts: a longer gap (a
+    // stall, a debugger stop, the GL thread held up) counts as this much.
+    static constexpr double kLongestFrameSeconds = 0.25;
     double getFrameInterval() const { return interval_; }
 
     // ---- Scenes ----

@@ -12,9 +12,6 @@
 namespace hosts {
 
 namespace {
-// A longer gap (the GL thread held up) counts as this much game time.
-constexpr double kMaxFrameSeconds = 0.25;
-
 engine::Stage* stage() {
     return engine::Stage::getInstance();
 }
@@ -55,7 +52,8 @@ bool PhoneFrameLoop::frame() {
     const Clock::time_point now = Clock::now();
     double seconds = stage()->getFrameInterval();
     if (clockRunning_)
-        seconds = std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - lastFrame_).count());
+        seconds = std::min(engine::Stage::kLongestFrameSeconds,
+                           std::chrono::duration<double>(now - lastFrame_).count());
     lastFrame_ = now;
     clockRunning_ = true;
     const uint64_t drawnBefore = stage()->getDrawnFrames();

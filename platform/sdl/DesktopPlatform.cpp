@@ -25,8 +25,6 @@ namespace {
 using Phase = engine::EventDispatcher::TouchPhase;
 
 constexpr int kStartWidth = 450, kStartHeight = 800;
-// A longer gap (a stall, a debugger stop) counts as this much game time.
-constexpr double kMaxFrameSeconds = 0.25;
 
 using KeyMap = std::map<SDL_Keycode, DesktopPlatform::KeyHandler>;
 
@@ -267,7 +265,7 @@ bool DesktopPlatform::runFrame() {
     double freq = double(SDL_GetPerformanceFrequency());
     double dt = impl_->lastFrame ? double(now - impl_->lastFrame) / freq : interval;
     impl_->lastFrame = now;
-    stage->playFrame(float(std::min(dt, kMaxFrameSeconds)));
+    stage->playFrame(float(std::min(dt, engine::Stage::kLongestFrameSeconds)));
     if (!stage->isFrameLoopRunning()) {
         // In the background: wait for the window to come back.
         SDL_WaitEventTimeout(nullptr, 100);

@@ -1,6 +1,7 @@
 #include "platform/video/VideoDrivers.h"
 
 #include "engine/base/Log.h"
+#include "platform/ModuleEntry.h"
 #include "platform/video/VideoModule.h"
 
 #include <cstdlib>
@@ -14,16 +15,11 @@ namespace {
 using engine::ui::VideoDecoder;
 
 VideoDecoder::Factory startModule() {
-    const char* path = std::getenv("HALVARD_VIDEO_MODULE");
-    if (!path || !*path) path = HALVARD_VIDEO_MODULE_PATH;
-    // Never closed: the decoders it makes may live to the end of the process.
-    void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-    void* entry = module ? dlsym(module, kVideoModuleEntry) : nullptr;
+    std::string why;
+    void* entry =
+        openModuleEntry("HALVARD_VIDEO_MODULE", HALVARD_VIDEO_MODULE_PATH, kVideoModuleEntry, RTLD_NOW, why);
     if (!entry) {
-        const char* why = dlerror();
-        engine::logWarning("video", std::string("the decoder module ") + path +
-                                        " cannot be loaded: " + (why ? why : "no entry"));
-        if (module) dlclose(module);
+        engine::logWarning("video", "the decoder module cannot be loaded: " + why);
         return nullptr;
     }
     auto* make = reinterpret_cast<decltype(&halvard_video_new_decoder)>(entry);

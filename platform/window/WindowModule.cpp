@@ -2,27 +2,22 @@
 
 #include "engine/base/Log.h"
 
-#include <dlfcn.h>
+#include "platform/ModuleEntry.h"
 
-#include <cstdlib>
+#include <dlfcn.h>
 
 namespace platform {
 
 const WindowBackends* WindowModule::backends() {
     static const WindowBackends* loaded = []() -> const WindowBackends* {
-        const char* chosen = std::getenv("HALVARD_WINDOW_MODULE");
-        const char* path = chosen && *chosen ? chosen : HALVARD_WINDOW_MODULE_PATH;
-        void* module = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
-        if (!module) {
-            engine::logError("window", std::string("cannot load the window module: ") + dlerror());
-            return nullptr;
-        }
-        auto entry = reinterpret_cast<const WindowBackends* (*)()>(dlsym(module, "halvard_window_backends"));
+        std::string why;
+        void* entry = openModuleEntry("HALVARD_WINDOW_MODULE", HALVARD_WINDOW_MODULE_PATH,
+                                      "halvard_window_backends", RTLD_LAZY, why);
         if (!entry) {
-            engine::logError("window", std::string(path) + " has no halvard_window_backends");
+            engine::logError("window", "cannot load the window module: " + why);
             return nullptr;
         }
-        return entry();
+        return reinterpret_cast<const WindowBackends* (*)()>(entry)();
     }();
     return loaded;
 }
