@@ -2,8 +2,10 @@
 // data directory: game seconds played per wall second and per CPU second, and
 // the process's peak resident memory; a script that takes shots is also played
 // without its shot lines, and the ratio of the two wall times is what the
-// shots cost (`shots_x_without`). Run on one core:
-//     taskset -c 0 build/bench/halvard_bench --benchmark_filter=ScriptedRun
+// shots cost (`shots_x_without`). Shots are decoded, drawn and written on
+// threads of their own, so the figure depends on the cores; run on two, as
+// CI has:
+//     taskset -c 0,1 build/bench/halvard_bench --benchmark_filter=ScriptedRun
 // The three walkthroughs and the tutorial's walk; a script that is missing is
 // left out.
 

@@ -81,8 +81,15 @@ int ScriptPlayer::run(const Script& script) {
         }
         recordTranscript();
     }
+    if (!finishShots()) status = 1;
     reportFrames();
     return status;
+}
+
+bool ScriptPlayer::finishShots() {
+    if (!platform_ || platform_->finishShots()) return true;
+    std::cerr << "shots: not every shot could be written (see above)\n";
+    return false;
 }
 
 void ScriptPlayer::reportFrames() const {
@@ -189,6 +196,7 @@ void ScriptPlayer::launch() {
 }
 
 void ScriptPlayer::restart(const Command& c) {
+    if (!finishShots()) std::exit(1);
     if (transcript_) std::fflush(transcript_);
     std::fflush(stdout);
     reportFrames();
@@ -317,7 +325,7 @@ bool ScriptPlayer::execute(const Command& c) {
             shots_.reset(backends->softwareShots());
             platform_->drawShotsWith(shots_.get());
         }
-        if (!platform_->shot((dir / (c.args[0] + ".png")).string())) return fail(c, "no shot written");
+        if (!platform_->shot((dir / (c.args[0] + ".png")).string())) return fail(c, "no shot taken");
     } else if (n == "dump")
         std::cout << probe_->dump() << std::endl;
     else if (n == "expect")

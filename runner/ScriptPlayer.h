@@ -72,6 +72,9 @@ private:
     bool fail(const Command& c, const std::string& found);
     void recordTranscript();
     void reportFrames() const;
+    // Shots are written on a thread of their own: all are on disk before the
+    // run ends or the process is replaced. False when one could not be.
+    bool finishShots();
 
     PlayerOptions options_;
     // Declared before the platform, which draws shots with it: the window

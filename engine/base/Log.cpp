@@ -19,14 +19,16 @@ enum class Level { debug, warning, error };
 LogSink gSink;
 bool gQuiet = false;
 bool gVerbose = true;
-std::mutex gOnceMutex;
+// Held while the written lines or the sink are touched: shots are drawn and
+// written on threads of their own, and may log from there.
+std::mutex gMutex;
 std::set<std::string> gWritten;
 
 void write(Level level, const std::string& tag, const std::string& line) {
     if (gQuiet) return;
     if (level == Level::debug && !gVerbose) return;
     if (level != Level::debug) {
-        std::lock_guard<std::mutex> lock(gOnceMutex);
+        std::lock_guard<std::mutex> lock(gMutex);
         if (!gWritten.insert(tag + '\n' + line).second) return;
     }
 #ifdef __ANDROID__
@@ -42,7 +44,12 @@ void write(Level level, const std::string& tag, const std::string& line) {
 
 void emit(Level level, const std::string& tag, const std::string& line) {
     write(level, tag, line);
-    if (gSink) gSink(tag, line);
+    LogSink sink;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        sink = gSink;
+    }
+    if (sink) sink(tag, line);
 }
 
 } // namespace
@@ -73,6 +80,7 @@ void logf(const char* tag, const char* fmt, ...) {
 }
 
 void setLogSink(LogSink sink) {
+    std::lock_guard<std::mutex> lock(gMutex);
     gSink = std::move(sink);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -9,22 +10,37 @@ namespace {
 // The text's alpha spread over every offset within the radius, as if the
 // picture were drawn once per offset with the given alpha: each copy covers
 // what is left uncovered, so the covers multiply. White; the shadow's colour
-// tints it.
+// tints it. Summed as logarithms, the product over the square of offsets is a
+// pass along the rows and one down the columns, each of 2r + 1 terms.
 Image::Pixels spreadAlpha(const Image& text, int radius, float copyAlpha) {
     Image::Pixels alpha = text.readPixels();
     if (!alpha) return nullptr;
-    const int w = text.width + 2 * radius, h = text.height + 2 * radius;
+    const int tw = text.width, th = text.height, w = tw + 2 * radius, h = th + 2 * radius;
+    // What one copy leaves uncovered, by the text's alpha.
+    double leftLog[256];
+    for (int a = 0; a < 256; ++a) leftLog[a] = std::log1p(-double(copyAlpha) * a / (255.0 * 255.0));
+    // Row pass: out column x sees the text's columns x - 2r .. x.
+    std::vector<double> rows(size_t(w) * size_t(th));
+    for (int y = 0; y < th; ++y) {
+        const uint8_t* in = alpha->data() + size_t(y) * size_t(tw) * 4 + 3;
+        double* row = rows.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x) {
+            double sum = 0;
+            for (int sx = std::max(0, x - 2 * radius); sx <= std::min(tw - 1, x); ++sx)
+                sum += leftLog[in[sx * 4]];
+            row[x] = sum;
+        }
+    }
     auto out = std::make_shared<std::vector<uint8_t>>(size_t(w) * size_t(h) * 4);
-    const float each = copyAlpha / (255.f * 255.f);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float uncovered = 1;
-            for (int sy = std::max(0, y - 2 * radius); sy <= std::min(text.height - 1, y); ++sy)
-                for (int sx = std::max(0, x - 2 * radius); sx <= std::min(text.width - 1, x); ++sx)
-                    uncovered *= 1 - each * (*alpha)[(size_t(sy) * text.width + sx) * 4 + 3];
+            double sum = 0;
+            for (int sy = std::max(0, y - 2 * radius); sy <= std::min(th - 1, y); ++sy)
+                sum += rows[size_t(sy) * size_t(w) + size_t(x)];
             uint8_t* p = out->data() + (size_t(y) * w + x) * 4;
             p[0] = p[1] = p[2] = 255;
-            p[3] = uint8_t(std::lround(255 * (1 - uncovered)));
+            // Nothing covers it: no logarithm to undo.
+            p[3] = sum == 0 ? 0 : uint8_t(std::lround(-255 * std::expm1(sum)));
         }
     return out;
 }

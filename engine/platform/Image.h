@@ -40,14 +40,18 @@ struct Image : std::enable_shared_from_this<Image> {
     // Nothing to draw: no pixels and no source to make them.
     bool isEmpty() const { return !source_ && pixels.empty(); }
     // The pixels to draw, kept as long as the result is held: the picture's
-    // own, or made by its source now. nullptr when the source fails or makes
-    // pixels of another size.
+    // own, or made by its source now (or the ones it made last, while they
+    // are still held: a shot decodes its pictures ahead on one thread and
+    // draws them on another). nullptr when the source fails or makes pixels
+    // of another size. Safe to call from several threads.
     Pixels readPixels() const;
     // Bytes of the pixels once made.
     size_t byteSize() const { return size_t(width) * size_t(height) * 4; }
 
 private:
     Source source_;
+    // What the source made last, while somebody holds it.
+    mutable std::weak_ptr<const std::vector<uint8_t>> made_;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace engine {
 
@@ -58,8 +59,18 @@ Image::Pixels Image::readPixels() const {
         std::shared_ptr<const Image> self = weak_from_this().lock();
         return self ? Pixels(self, &pixels) : Pixels(Pixels(), &pixels);
     }
+    // One lock for every picture: it is held only to look at what was made.
+    static std::mutex madeLock;
+    {
+        std::lock_guard lock(madeLock);
+        if (Pixels held = made_.lock()) return held;
+    }
     Pixels made = source_();
-    if (made && made->size() == byteSize()) return made;
+    if (made && made->size() == byteSize()) {
+        std::lock_guard lock(madeLock);
+        made_ = made;
+        return made;
+    }
     if (made) logWarning("images", "a picture's pixels came back at another size");
     return nullptr;
 }

@@ -5,10 +5,9 @@
 #include "engine/stage/Application.h"
 #include "engine/stage/Screen.h"
 #include "engine/stage/Stage.h"
+#include "platform/headless/ShotWriter.h"
 #include "platform/media/FreeTypeTextRasterizer.h"
 #include "platform/media/ImageDecoder.h"
-
-#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -28,21 +27,6 @@ void useDesignView() {
 void touch(Phase phase, float x, float y) {
     engine::Stage::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, {x, y});
 }
-
-// Written with the software renderer's settings (light compression, no row
-// filters).
-bool writePng(const engine::Image& image, const std::string& path) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(image.width);
-    png.height = png_uint_32(image.height);
-    png.format = PNG_FORMAT_RGBA;
-    png.flags = PNG_IMAGE_FLAG_FAST;
-    if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), image.width * 4, nullptr))
-        return true;
-    engine::logError("headless", "cannot write " + path + ": " + png.message);
-    return false;
-}
 } // namespace
 
 struct HeadlessPlatform::Impl {
@@ -50,6 +34,7 @@ struct HeadlessPlatform::Impl {
     FreeTypeTextRasterizer text;
     RecordingAudio audio;
     ShotRenderer* shotRenderer = nullptr;
+    ShotWriter shots;
 };
 
 HeadlessPlatform::HeadlessPlatform() {
@@ -66,6 +51,8 @@ HeadlessPlatform::HeadlessPlatform() {
 
 HeadlessPlatform::~HeadlessPlatform() {
     using engine::Platform;
+    // The last shots still decode their pictures with the platform's loader.
+    impl_->shots.finish();
     if (&Platform::images() == &impl_->images) Platform::setImageLoader(nullptr);
     if (&Platform::text() == &impl_->text) Platform::setTextRasterizer(nullptr);
     if (&Platform::audio() == &impl_->audio) Platform::setAudioBackend(nullptr);
@@ -121,17 +108,34 @@ void HeadlessPlatform::accelerate(double x, double y, double z) {
 }
 
 void HeadlessPlatform::drawShotsWith(ShotRenderer* renderer) {
+    // The shots taken are drawn by the renderer they were taken for.
+    impl_->shots.finish();
     impl_->shotRenderer = renderer;
 }
 
 bool HeadlessPlatform::shot(const std::string& pngPath) {
-    if (ShotRenderer* other = impl_->shotRenderer) {
-        engine::Stage::getInstance()->drawScene(other->renderer());
-        auto pixels = other->readPixels();
-        return pixels && writePng(*pixels, pngPath);
+    ShotRenderer* other = impl_->shotRenderer;
+    if (!other) {
+        engine::logError("headless", "no renderer to draw the shot " + pngPath + " with");
+        return false;
     }
-    engine::logError("headless", "no renderer to draw the shot " + pngPath + " with");
-    return false;
+    auto* stage = engine::Stage::getInstance();
+    if (other->drawsOnAnyThread()) {
+        auto frame = std::make_unique<DrawList>();
+        stage->drawScene(*frame);
+        return impl_->shots.write(std::move(frame), *other, pngPath);
+    }
+    stage->drawScene(other->renderer());
+    auto pixels = other->readPixels();
+    if (!pixels) {
+        engine::logError("headless", "cannot read back the frame of the shot " + pngPath);
+        return false;
+    }
+    return impl_->shots.write(std::move(pixels), pngPath);
+}
+
+bool HeadlessPlatform::finishShots() {
+    return impl_->shots.finish();
 }
 
 RecordingAudio& HeadlessPlatform::audio() {

@@ -1,11 +1,10 @@
 #pragma once
 // The platform for tests and scripted play: no window, a fixed clock of 1/60 s
 // per frame, input injected at design coordinates, recorded audio, and PNG
-// shots of the current frame on demand. Frames draw through the null renderer
-// so they stay cheap; only a shot renders, offscreen at 640 x 1136, through
-// the shot renderer it is given (the headless platform links no renderer).
-// Pictures and text are real (libpng, libjpeg, FreeType), so sizes are the files';
-// a picture's pixels are decoded only when a shot draws it.
+// shots of the current frame on demand (written on a thread of their own). Frames draw through the null
+// renderer so they stay cheap; only a shot renders, offscreen at 640 x 1136, through the shot renderer it is
+// given (the headless platform links no renderer). Pictures and text are real (libpng, libjpeg, FreeType), so
+// sizes are the files'; a picture's pixels are decoded only when a shot draws it.
 
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/ShotRenderer.h"
@@ -43,9 +42,13 @@ public:
     // One accelerometer sample in g.
     void accelerate(double x, double y, double z);
 
-    // Renders the current frame with the shot renderer and writes it as a
-    // PNG; false on failure or when no shot renderer is set.
+    // Renders the current frame with the shot renderer and has it written as
+    // a PNG on the shot writer's thread; false when no shot renderer is set,
+    // the frame cannot be read back or the file cannot be created.
     bool shot(const std::string& pngPath);
+    // Waits until every shot taken is written; false when one could not be
+    // since the last call. The platform's end waits too.
+    bool finishShots();
     // Shots are drawn by the given renderer from now on (the caller keeps
     // it; SoftwareShots or Gles2Shots of the window module); nullptr: none.
     void drawShotsWith(ShotRenderer* renderer);

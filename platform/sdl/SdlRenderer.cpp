@@ -4,10 +4,9 @@
 #include "engine/platform/ShrinkPixels.h"
 #include "engine/stage/Stage.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 namespace platform {
@@ -19,6 +18,25 @@ namespace {
 // shot), so what the last one did not draw goes.
 constexpr uint64_t kWindowIdleFrames = 600;
 constexpr uint64_t kOffscreenIdleFrames = 1;
+
+// True when every pixel's alpha is full: the pixels are read a word of two
+// at a time, their alpha bytes ANDed together.
+bool isOpaque(const uint8_t* rgba, size_t pixels) {
+    uint64_t all = ~uint64_t(0);
+    size_t i = 0;
+    for (; i + 2 <= pixels; i += 2) {
+        uint64_t two;
+        std::memcpy(&two, rgba + i * 4, 8);
+        all &= two;
+    }
+    uint8_t alpha = 255;
+    if (i < pixels) alpha = rgba[i * 4 + 3];
+    // Alpha is the last byte of each RGBA pixel: bits 24-31 and 56-63 of a
+    // little-endian word, bits 0-7 and 32-39 of a big-endian one.
+    const uint64_t alphaBits =
+        SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xFF000000FF000000ull : 0x000000FF000000FFull;
+    return alpha == 255 && (all & alphaBits) == alphaBits;
+}
 
 SDL_Color vertexColor(engine::Rgba c, float globalAlpha) {
     return SDL_Color{c.r, c.g, c.b, Uint8(std::lround(c.a * std::clamp(globalAlpha, 0.f, 1.f)))};
@@ -37,8 +55,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window)
 
 SdlRenderer::SdlRenderer(int width, int height)
     : view_(engine::Screen::create({float(width), float(height)})),
-      uploads_(kOffscreenIdleFrames, destroyTexture) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+      uploads_(kOffscreenIdleFrames, destroyTexture), format_(SDL_PIXELFORMAT_RGBA32) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format_);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_)
         engine::logError("render", std::string("no offscreen renderer: ") + SDL_GetError());
@@ -109,27 +127,34 @@ SdlRenderer::Upload SdlRenderer::upload(const engine::Image& image) {
         // pixel scale: from a quarter to a half of the texture memory.
         std::tie(upload.width, upload.height) = uploadSize(image, uploadScale_);
         // Uploaded in the target's own format, so blits need no conversion.
-        upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           upload.width, upload.height);
+        upload.texture =
+            SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, upload.width, upload.height);
     }
     if (upload.texture) {
         // Converted to the target's format in the shrunk copy itself, or in a
         // buffer kept for the next upload of a picture as it is: a fresh one
-        // for each picture costs as much again in page faults.
+        // for each picture costs as much again in page faults. Offscreen the
+        // pictures are in the target's format already.
         const size_t bytes = size_t(upload.width) * size_t(upload.height) * 4;
         const uint8_t* rgba = pixels->data();
-        uint8_t* argb = nullptr;
         std::vector<uint8_t> shrunk;
         if (upload.width != image.width || upload.height != image.height) {
             shrunk = engine::shrinkPixels(rgba, image.width, image.height, upload.width, upload.height);
-            rgba = argb = shrunk.data();
-        } else {
-            if (argb_.size() < bytes) argb_.resize(bytes);
-            argb = argb_.data();
+            rgba = shrunk.data();
         }
-        SDL_ConvertPixels(upload.width, upload.height, SDL_PIXELFORMAT_RGBA32, rgba, upload.width * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb, upload.width * 4);
-        SDL_UpdateTexture(upload.texture, nullptr, argb, upload.width * 4);
+        const uint8_t* converted = rgba;
+        if (format_ != SDL_PIXELFORMAT_RGBA32) {
+            uint8_t* to = shrunk.empty() ? nullptr : shrunk.data();
+            if (!to) {
+                if (converted_.size() < bytes) converted_.resize(bytes);
+                to = converted_.data();
+            }
+            SDL_ConvertPixels(upload.width, upload.height, SDL_PIXELFORMAT_RGBA32, rgba, upload.width * 4,
+                              format_, to, upload.width * 4);
+            converted = to;
+        }
+        SDL_UpdateTexture(upload.texture, nullptr, converted, upload.width * 4);
+        upload.opaque = isOpaque(rgba, size_t(upload.width) * size_t(upload.height));
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(upload.texture, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         upload.bytes = bytes;
@@ -142,10 +167,14 @@ bool SdlRenderer::prepare(const engine::Image& image, bool upload) {
                             [this](const engine::Image& picture) { return this->upload(picture); });
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
+void SdlRenderer::drawQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* src, const SDL_FPoint uv[4],
                            const engine::Affine& toWorld, float w, float h, engine::Rgba color) {
     SDL_Color c = vertexColor(color, globalAlpha_);
     if (c.a == 0 || w == 0 || h == 0) return;
+    // An opaque picture drawn at full alpha covers what lies under it: it is
+    // copied, not blended, several times faster in software.
+    if (texture)
+        SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const engine::Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
@@ -198,13 +227,13 @@ void SdlRenderer::drawImage(const engine::Image& image, const engine::Rect& src,
     int x0 = int(std::lround(u0 * float(upload.width))), y0 = int(std::lround(v0 * float(upload.height)));
     SDL_Rect rect{x0, y0, int(std::lround(u1 * float(upload.width))) - x0,
                   int(std::lround(v1 * float(upload.height))) - y0};
-    drawQuad(upload.texture, &rect, uv, toWorld, w, h, tint);
+    drawQuad(upload.texture, upload.opaque, &rect, uv, toWorld, w, h, tint);
 }
 
 void SdlRenderer::fillRect(const engine::Affine& toWorld, float w, float h, engine::Rgba color) {
     if (!renderer_) return;
     const SDL_FPoint uv[4] = {};
-    drawQuad(nullptr, nullptr, uv, toWorld, w, h, color);
+    drawQuad(nullptr, false, nullptr, uv, toWorld, w, h, color);
 }
 
 void SdlRenderer::endFrame() {
@@ -228,27 +257,6 @@ std::shared_ptr<engine::Image> SdlRenderer::readPixels() const {
                           surface_->pitch, SDL_PIXELFORMAT_RGBA32, image->pixels.data(), surface_->w * 4);
     SDL_UnlockSurface(surface_);
     return converted == 0 ? image : nullptr;
-}
-
-bool SdlRenderer::savePng(const std::string& path) const {
-    if (!surface_ || !renderer_) return false;
-    SDL_RenderFlush(renderer_);
-    // The fast setting (light compression, no row filters) writes a shot in
-    // about a quarter of the default's time, for files about 15 % larger.
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(surface_->w);
-    png.height = png_uint_32(surface_->h);
-    // ARGB8888 is a 32-bit word: B, G, R, A in memory on a little-endian machine.
-    png.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    png.flags = PNG_IMAGE_FLAG_FAST;
-    SDL_LockSurface(surface_);
-    const bool written =
-        png_image_write_to_file(&png, path.c_str(), 0, surface_->pixels, surface_->pitch, nullptr);
-    SDL_UnlockSurface(surface_);
-    if (written) return true;
-    engine::logError("render", "cannot write " + path + ": " + png.message);
-    return false;
 }
 
 } // namespace platform

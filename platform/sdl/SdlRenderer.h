@@ -44,9 +44,8 @@ public:
     engine::Size outputSize() const;
     // The design area in target pixels (origin top left) at the last frame.
     engine::Rect viewport() const { return view_->getViewportInFrame(); }
-    // Offscreen only: the drawn pixels, and the same written as a PNG.
+    // Offscreen only: the drawn pixels.
     std::shared_ptr<engine::Image> readPixels() const;
-    bool savePng(const std::string& path) const;
     // Uploaded pictures currently held.
     size_t textureCount() const { return uploads_.count(); }
     size_t uploadedBytes() const override { return uploads_.bytes(); }
@@ -64,13 +63,15 @@ private:
         size_t bytes;
         uint64_t lastFrame;
         std::weak_ptr<const engine::Image> image;
+        // Every pixel's alpha is full.
+        bool opaque = false;
     };
     // The picture's upload, made now if it has none.
     const Upload& uploadFor(const engine::Image& image);
     Upload upload(const engine::Image& image);
     static void destroyTexture(Upload& upload);
     // The quad (0, 0, w, h) of node space; a null texture fills it.
-    void drawQuad(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint uv[4],
+    void drawQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* src, const SDL_FPoint uv[4],
                   const engine::Affine& toWorld, float w, float h, engine::Rgba color);
     // A quad upright on the screen (maybe mirrored): a plain copy or fill.
     void drawUpright(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint p[4], SDL_Color c);
@@ -80,8 +81,12 @@ private:
     // Holds the frame size and design size for the show-all mapping.
     engine::RefPtr<engine::Screen> view_;
     TextureUploads<Upload> uploads_;
-    // Pixels of an upload in the target's format.
-    std::vector<uint8_t> argb_;
+    // The target's and the textures' pixel format: ARGB on a window (the
+    // screen's own), RGBA offscreen (the pictures' own, so that neither an
+    // upload nor the read-back converts).
+    Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
+    // Pixels of an upload converted to the target's format.
+    std::vector<uint8_t> converted_;
     // The window's pixels per design unit, at most 1, that uploads are made at.
     float uploadScale_ = 1;
     // The software rasteriser truncates vertex positions; rounding them

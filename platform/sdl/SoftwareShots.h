@@ -12,6 +12,7 @@ public:
     SoftwareShots();
     engine::Renderer& renderer() override { return renderer_; }
     std::shared_ptr<engine::Image> readPixels() override { return renderer_.readPixels(); }
+    bool drawsOnAnyThread() const override { return true; }
 
 private:
     SdlRenderer renderer_;

@@ -2,6 +2,7 @@
 
 #include "TestScene.h"
 
+#include <cmath>
 #include <vector>
 
 using namespace engine;
@@ -13,6 +14,21 @@ public:
     ImagePtr render(const std::string&, const TextStyle&) override {
         auto img = Image::make(10, 10);
         std::fill(img->pixels.begin(), img->pixels.end(), 255);
+        return img;
+    }
+    int countLines(const std::string&, const TextStyle&) override { return 1; }
+};
+
+// A 23 x 9 text of uneven alpha, the same every time.
+class SpeckledText : public TextRasterizer {
+public:
+    ImagePtr render(const std::string&, const TextStyle&) override {
+        auto img = Image::make(23, 9);
+        uint32_t seed = 7;
+        for (size_t i = 3; i < img->pixels.size(); i += 4) {
+            seed = seed * 1103515245u + 12345u;
+            img->pixels[i] = uint8_t(seed >> 24);
+        }
         return img;
     }
     int countLines(const std::string&, const TextStyle&) override { return 1; }
@@ -87,6 +103,39 @@ TEST_F(LabelShadowTest, TheBlurIsSolidInsideAndFadesTowardsTheRim) {
     EXPECT_LT(alphaAt(shadow, 1, 7), alphaAt(shadow, 2, 7));
     EXPECT_LT(alphaAt(shadow, 0, 0), alphaAt(shadow, 0, 7));
     EXPECT_EQ(alphaAt(shadow, 0, 7), alphaAt(shadow, 13, 7)) << "symmetric";
+}
+
+TEST_F(LabelShadowTest, TheBlurIsTheTextDrawnOncePerOffsetOfTheRadius) {
+    SpeckledText speckled;
+    Platform::setTextRasterizer(&speckled);
+    for (int radius : {1, 2, 3}) {
+        auto* label = Label::create("x", "Arial", 20);
+        label->enableShadow(Rgba(0, 0, 0, 200), Size(0, 0), radius);
+        DrawLog log;
+        label->visit(log, Affine(), 255);
+        const Image& shadow = *log.draws[0].image;
+        const Image& text = *log.draws[1].image;
+        ASSERT_EQ(shadow.width, text.width + 2 * radius);
+        // Each of the (2r + 1)^2 copies drawn with the alpha that makes them
+        // add up to the shadow's, one over the other.
+        const float copies = float((2 * radius + 1) * (2 * radius + 1));
+        const double each = std::round(255.f * (1 - std::pow(1 - 200 / 256.f, 1.f / copies)));
+        int worst = 0;
+        for (int y = 0; y < shadow.height; ++y)
+            for (int x = 0; x < shadow.width; ++x) {
+                double uncovered = 1;
+                for (int dy = -radius; dy <= radius; ++dy)
+                    for (int dx = -radius; dx <= radius; ++dx) {
+                        const int tx = x - radius + dx, ty = y - radius + dy;
+                        if (tx >= 0 && ty >= 0 && tx < text.width && ty < text.height)
+                            uncovered *= 1 - each * alphaAt(text, tx, ty) / (255.0 * 255.0);
+                    }
+                worst = std::max(worst,
+                                 std::abs(alphaAt(shadow, x, y) - int(std::lround(255 * (1 - uncovered)))));
+            }
+        EXPECT_LE(worst, 1) << "radius " << radius;
+    }
+    Platform::setTextRasterizer(&text);
 }
 
 TEST_F(LabelShadowTest, TheBlurredPictureIsMadeAgainOnlyWhenTheTextOrShadowChanges) {

@@ -145,7 +145,7 @@ TEST_F(TextureBudgetTest, HeldPicturesStayEvenPastTheBudget) {
     EXPECT_FALSE(cached("d.png"));
 }
 
-TEST_F(TextureBudgetTest, PicturesAreDecodedOnlyWhenTheirPixelsAreAskedForAndEachTime) {
+TEST_F(TextureBudgetTest, PicturesAreDecodedOnlyWhenTheirPixelsAreAskedForAndUnlessHeld) {
     Scene* scene = runScene();
     auto* sprite = Sprite::create("a.png");
     scene->addChild(sprite);
@@ -159,6 +159,8 @@ TEST_F(TextureBudgetTest, PicturesAreDecodedOnlyWhenTheirPixelsAreAskedForAndEac
     Image::Pixels first = image->readPixels();
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, std::vector<uint8_t>(kPicture, 'a'));
+    EXPECT_EQ(image->readPixels(), first) << "asked again while held: the pixels made, shared";
+    EXPECT_EQ(loader.decodes["a.png"], 1);
     first = nullptr;
     EXPECT_EQ(*image->readPixels(), std::vector<uint8_t>(kPicture, 'a')) << "decoded again, the same pixels";
     EXPECT_EQ(loader.decodes["a.png"], 2);

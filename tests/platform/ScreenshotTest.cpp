@@ -3,6 +3,8 @@
 // checked at a few pixels of the written PNG.
 
 #include "PlatformTest.h"
+#include "engine/stage/FrameHash.h"
+#include "platform/headless/DrawList.h"
 #include "platform/media/ImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SoftwareShots.h"
@@ -27,6 +29,7 @@ protected:
         engine::Stage::getInstance()->runFirstScene(scene);
         platform_->step(1);
         EXPECT_TRUE(platform_->shot(path(name)));
+        EXPECT_TRUE(platform_->finishShots());
         return platform::ImageDecoder().load(path(name));
     }
 };
@@ -133,9 +136,81 @@ TEST_F(ScreenshotTest, FramesDrawNothingUntilAShotIsTaken) {
     runScene();
     platform_->step(3);
     ASSERT_TRUE(platform_->shot(path("a.png")));
+    ASSERT_TRUE(platform_->finishShots());
     EXPECT_EQ(&engine::Platform::renderer(), before);
     EXPECT_TRUE(std::filesystem::exists(path("a.png")));
     EXPECT_FALSE(platform_->shot(path("no/such/dir/b.png")));
+}
+
+// Shots are drawn and written while the game goes on: each file shows the
+// frame of its moment, also when its picture is let go before the shot is
+// drawn, and more shots than may wait for the threads are all written.
+TEST_F(ScreenshotTest, EachShotShowsTheFrameOfItsMoment) {
+    const Rgba blue(0, 0, 255, 255), white(255, 255, 255, 255);
+    writePicture("white.png", 10, 10, [&](int, int) { return white; });
+    auto* scene = runScene();
+    scene->addChild(engine::ColorLayer::create(blue));
+    auto* square = engine::Sprite::create("white.png");
+    square->setAnchorPoint({0, 0});
+    square->setScale(4); // 40 x 40
+    scene->addChild(square);
+    constexpr int kShots = 12;
+    auto name = [](int i) { return "moment" + std::to_string(i) + ".png"; };
+    for (int i = 0; i < kShots; ++i) {
+        square->setPosition(float(i * 50), 500);
+        platform_->step(1);
+        ASSERT_TRUE(platform_->shot(path(name(i))));
+    }
+    square->removeFromParent();
+    engine::Textures::getInstance()->clear();
+    platform_->step(1);
+    ASSERT_TRUE(platform_->finishShots());
+    for (int i = 0; i < kShots; ++i) {
+        auto shot = platform::ImageDecoder().load(path(name(i)));
+        ASSERT_TRUE(shot) << name(i);
+        EXPECT_EQ(at(*shot, float(i * 50 + 20), 520), white) << name(i);
+        EXPECT_EQ(at(*shot, float(i * 50 + 45), 520), blue) << name(i);
+        EXPECT_EQ(at(*shot, float(i * 50 - 5), 520), blue) << name(i);
+    }
+}
+
+// A frame kept for a later shot draws what the scene drew at its moment:
+// the same pictures, places, clips and global alpha, here in the middle of a
+// cross-fade into a scene with a clipping scroll view.
+TEST_F(ScreenshotTest, AKeptFrameDrawsWhatTheSceneDrew) {
+    writePicture("white.png", 10, 10, [](int, int) { return Rgba(255, 255, 255, 255); });
+    runScene()->addChild(engine::Sprite::create("white.png"));
+    auto* next = engine::Scene::create();
+    auto* view = engine::ui::ScrollView::create();
+    view->setContentSize({200, 200});
+    view->setPosition({100, 100});
+    auto* across = engine::Sprite::create("white.png");
+    across->setScale(30);
+    view->addChild(across);
+    next->addChild(view);
+    auto* stage = engine::Stage::getInstance();
+    stage->replaceScene(engine::Transition::crossFade(1, next));
+    platform_->step(30);
+    engine::FrameHash direct, kept;
+    stage->drawScene(direct);
+    platform::DrawList frame;
+    stage->drawScene(frame);
+    EXPECT_GT(frame.size(), 3u);
+    frame.drawInto(kept);
+    EXPECT_EQ(kept.value(), direct.value());
+    engine::FrameHash later;
+    platform_->step(40);
+    stage->drawScene(later);
+    EXPECT_NE(later.value(), direct.value()) << "the fade moved on";
+}
+
+// A shot whose file can be made but not written (a full disk) is found out
+// when the shots are finished, once.
+TEST_F(ScreenshotTest, AShotThatCannotBeWrittenFailsTheFinish) {
+    runScene();
+    ASSERT_TRUE(platform_->shot("/dev/full"));
+    EXPECT_FALSE(platform_->finishShots());
+    EXPECT_TRUE(platform_->finishShots());
 }
 
 class OrientationTest : public PlatformTest, public ::testing::WithParamInterface<float> {};

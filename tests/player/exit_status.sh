@@ -136,6 +136,14 @@ rm -rf data-settings-dir
 mkdir -p data-settings-dir/settings.plist
 expect_run recovery_logged_once 0 "[settings] warning: unreadable settings file (a directory, not a file)" \
     --script short.script --data data-settings-dir
+# Shots are written after the line that takes them: one that cannot be (a
+# full disk, here a shot's file that is /dev/full) fails the run at its end.
+printf 'launch\nshot full\nwait 1\n' > full.script
+rm -rf shots-full
+mkdir -p shots-full
+ln -s /dev/full shots-full/full.png
+expect_run shot_not_written 1 "shots: not every shot could be written" --script full.script --data data-full \
+    --shots shots-full
 # The device's language given on the command line is ja or en, nothing else.
 expect_run language_unknown 2 "--language takes ja or en, not 'fr'" --language fr --script short.script
 
