@@ -166,7 +166,14 @@ bool createAndSeedTables(sqlite3* db, bool reset) {
 }
 
 bool createDBTable(sqlite3* db, bool reset) {
-    const bool seeding = !tableExists(db, "room") || tableIsNull("room", db);
+    const bool fresh = !tableExists(db, "room");
+    const bool seeding = fresh || tableIsNull("room", db);
+    // A database made just now holds nothing but the seed rows, which a start
+    // writes again whenever they are missing: it is made without waiting on
+    // the disk (its journal still keeps a kill from tearing it), four syncs
+    // that cost a first start more than the rest of its title. The first save
+    // that syncs makes it durable.
+    if (fresh && !reset) exec(db, "PRAGMA synchronous = OFF");
     bool created = false;
     {
         SaveTransaction transaction(db);
