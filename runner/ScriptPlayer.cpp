@@ -27,6 +27,9 @@
 #include <iostream>
 #include <string>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace runner {
 
@@ -38,6 +41,17 @@ bool isInteger(const std::string& s) {
     char* end = nullptr;
     std::strtol(s.c_str(), &end, 10);
     return *end == '\0';
+}
+
+// Shots decode, draw and write pictures of megabytes several times a shot, on
+// threads of their own: freed, such buffers stay in the heap for the next
+// shot instead of going back to the system and coming again as fresh pages,
+// each faulted in and zeroed.
+void keepLargeBuffers() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
 }
 } // namespace
 
@@ -60,6 +74,7 @@ int ScriptPlayer::run(const Script& script) {
         const platform::WindowBackends* backends = platform::WindowModule::backends();
         std::string error = "the window module cannot be loaded";
         if (backends) shots_.reset(backends->gles2Shots(error));
+        keepLargeBuffers();
         if (!shots_) {
             std::cerr << "halvard: no OpenGL ES 2 renderer for the shots: " << error << "\n";
             return 2;
@@ -324,6 +339,7 @@ bool ScriptPlayer::execute(const Command& c) {
             if (!backends) return fail(c, "no renderer for shots");
             shots_.reset(backends->softwareShots());
             platform_->drawShotsWith(shots_.get());
+            keepLargeBuffers();
         }
         if (!platform_->shot((dir / (c.args[0] + ".png")).string())) return fail(c, "no shot taken");
     } else if (n == "dump")

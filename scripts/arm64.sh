@@ -12,7 +12,7 @@
 set -e
 cd "$(dirname "$0")/.."
 
-PACKAGES="g++-12-aarch64-linux-gnu qemu-user libsdl2-dev:arm64 libsdl2-image-dev:arm64 libpng-dev:arm64 libjpeg-dev:arm64 libdeflate-dev:arm64 libfreetype-dev:arm64 \
+PACKAGES="g++-12-aarch64-linux-gnu qemu-user libsdl2-dev:arm64 libsdl2-image-dev:arm64 libpng-dev:arm64 libjpeg-dev:arm64 libfreetype-dev:arm64 \
 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64 libplist-dev:arm64 libsqlite3-dev:arm64 libzip-dev:arm64 libgtest-dev:arm64 \
 libgmock-dev:arm64 libbenchmark-dev:arm64 libavformat-dev:arm64 libavcodec-dev:arm64 libswscale-dev:arm64 \
 libegl-dev:arm64 libgles-dev:arm64 \

@@ -5,7 +5,7 @@ set -e
 cd "$(dirname "$0")/.."
 
 PACKAGES="build-essential cmake ninja-build pkg-config fontconfig python3 \
-libsdl2-dev libsdl2-image-dev libpng-dev libjpeg-dev libdeflate-dev libfreetype-dev libsdl2-ttf-dev libsdl2-mixer-dev libplist-dev libsqlite3-dev libzip-dev \
+libsdl2-dev libsdl2-image-dev libpng-dev libjpeg-dev libfreetype-dev libsdl2-ttf-dev libsdl2-mixer-dev libplist-dev libsqlite3-dev libzip-dev \
 fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless \
 ffmpeg sox libavformat-dev libavcodec-dev libswscale-dev clang-14 libclang-rt-14-dev \
 libcairo2-dev librsvg2-dev libpango1.0-dev nlohmann-json3-dev xvfb xauth \

@@ -3,7 +3,7 @@
 // one thread a step: a shot is taken as a kept frame (DrawList); the
 // pictures its renderer does not hold are decoded ahead on the first thread,
 // the frame is drawn by the shot renderer on the second and compressed to a
-// PNG file on the third. A renderer that must draw where it was made (an
+// PNG file on the third (PngEncoder). A renderer that must draw where it was made (an
 // OpenGL context) draws the frame where the shot is taken, and only the
 // writing is left to the threads. The file is created at once, so a path that
 // cannot be written is known when the shot is taken; a shot that fails later
