@@ -1,10 +1,12 @@
 #pragma once
 // The platform for tests and scripted play: no window, a fixed clock of 1/60 s
 // per frame, input injected at design coordinates, recorded audio, and PNG
-// shots of the current frame on demand (written on a thread of their own). Frames draw through the null
-// renderer so they stay cheap; only a shot renders, offscreen at 640 x 1136, through the shot renderer it is
-// given (the headless platform links no renderer). Pictures and text are real (libpng, libjpeg, FreeType), so
-// sizes are the files'; a picture's pixels are decoded only when a shot draws it.
+// shots of the current frame on demand. Frames draw through the null
+// renderer so they stay cheap; only a shot renders, offscreen at 640 x 1136,
+// through the shot renderer it is given (the headless platform links no
+// renderer), drawn and written on the shot writer's threads while the game
+// plays on. Pictures and text are real (libpng, libjpeg, FreeType), so sizes
+// are the files'; a picture's pixels are decoded only when a shot draws it.
 
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/ShotRenderer.h"

@@ -1,11 +1,8 @@
 #include "platform/headless/ShotWriter.h"
 
 #include "engine/base/Log.h"
-#include "platform/headless/PngEncoder.h"
 
 namespace platform {
-
-ShotWriter::ShotWriter() = default;
 
 ShotWriter::~ShotWriter() {
     finish();
@@ -95,14 +92,15 @@ bool ShotWriter::doStep(Step step, Shot& shot) {
         shot.pixels = shot.renderer->readPixels();
         shot.frame.reset();
         return shot.pixels != nullptr;
-    case kWrite:
+    case kWrite: {
+        const bool ok = png_.write(*shot.pixels, shot.file);
+        shot.pixels.reset();
+        return ok;
+    }
     case kSteps:
         break;
     }
-    if (!png_) png_ = std::make_unique<PngEncoder>();
-    const bool ok = png_->write(*shot.pixels, shot.file);
-    shot.pixels.reset();
-    return ok;
+    return false;
 }
 
 void ShotWriter::done(Shot& shot, bool ok) {

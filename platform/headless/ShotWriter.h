@@ -2,16 +2,17 @@
 // Draws and writes shots on threads of their own while the game plays on,
 // one thread a step: a shot is taken as a kept frame (DrawList); the
 // pictures its renderer does not hold are decoded ahead on the first thread,
-// the frame is drawn by the shot renderer on the second and compressed to a
-// PNG file on the third (PngEncoder). A renderer that must draw where it was made (an
-// OpenGL context) draws the frame where the shot is taken, and only the
-// writing is left to the threads. The file is created at once, so a path that
+// the frame is drawn by the shot renderer on the second and written as a PNG
+// file on the third (PngEncoder). A renderer that must draw where it was
+// made (an OpenGL context) draws the frame where the shot is taken, and only
+// the writing is left to the threads. The file is created at once, so a path that
 // cannot be written is known when the shot is taken; a shot that fails later
 // is reported by finish(). Few shots wait for each step (kMostWaiting), the
 // fewest where they hold the most: decoded pictures before the drawing.
 
 #include "engine/platform/Image.h"
 #include "platform/headless/DrawList.h"
+#include "platform/headless/PngEncoder.h"
 #include "platform/headless/ShotRenderer.h"
 
 #include <condition_variable>
@@ -26,11 +27,9 @@
 
 namespace platform {
 
-class PngEncoder;
-
 class ShotWriter {
 public:
-    ShotWriter();
+    ShotWriter() = default;
     // Draws and writes what is still waiting first.
     ~ShotWriter();
     ShotWriter(const ShotWriter&) = delete;
@@ -77,7 +76,7 @@ private:
     // Touched by the decoding thread only: the pictures the last shot drew.
     std::unordered_set<uint64_t> lastDrawn_;
     // Touched by the writing thread only.
-    std::unique_ptr<PngEncoder> png_;
+    PngEncoder png_;
 };
 
 } // namespace platform
