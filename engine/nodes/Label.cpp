@@ -9,10 +9,11 @@ namespace engine {
 namespace {
 // The text's alpha spread over every offset within the radius, as if the
 // picture were drawn once per offset with the given alpha: each copy covers
-// what is left uncovered, so the covers multiply. White; the shadow's colour
-// tints it. Summed as logarithms, the product over the square of offsets is a
+// what is left uncovered, so the covers multiply. In the shadow's colour, so
+// that it is drawn untinted (a software renderer blends a tinted picture
+// several times slower). Summed as logarithms, the product over the square of offsets is a
 // pass along the rows and one down the columns, each of 2r + 1 terms.
-Image::Pixels spreadAlpha(const Image& text, int radius, float copyAlpha) {
+Image::Pixels spreadAlpha(const Image& text, int radius, float copyAlpha, Rgb colour) {
     Image::Pixels alpha = text.readPixels();
     if (!alpha) return nullptr;
     const int tw = text.width, th = text.height, w = tw + 2 * radius, h = th + 2 * radius;
@@ -38,7 +39,7 @@ Image::Pixels spreadAlpha(const Image& text, int radius, float copyAlpha) {
             for (int sy = std::max(0, y - 2 * radius); sy <= std::min(th - 1, y); ++sy)
                 sum += rows[size_t(sy) * size_t(w) + size_t(x)];
             uint8_t* p = out->data() + (size_t(y) * w + x) * 4;
-            p[0] = p[1] = p[2] = 255;
+            p[0] = colour.r, p[1] = colour.g, p[2] = colour.b;
             // Nothing covers it: no logarithm to undo.
             p[3] = sum == 0 ? 0 : uint8_t(std::lround(-255 * std::expm1(sum)));
         }
@@ -108,7 +109,7 @@ void Label::setTextColor(const Rgba& c) {
 
 void Label::enableShadow(const Rgba& color, const Size& offset, int blurRadius) {
     blurRadius = std::max(0, blurRadius);
-    if (shadowColor_.a != color.a || shadowBlur_ != blurRadius) blurredShadow_.reset();
+    if (shadowColor_ != color || shadowBlur_ != blurRadius) blurredShadow_.reset();
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
@@ -123,8 +124,10 @@ const Image& Label::blurredShadow() {
         float each = std::round(255.f * (1 - std::pow(1 - shadowColor_.a / 256.f, 1.f / copies)));
         // Spread when a renderer first draws it (never for the null one).
         const int r = shadowBlur_;
-        blurredShadow_ = Image::withSource(image_->width + 2 * r, image_->height + 2 * r,
-                                           [text = image_, r, each] { return spreadAlpha(*text, r, each); });
+        const Rgb colour{shadowColor_.r, shadowColor_.g, shadowColor_.b};
+        blurredShadow_ = Image::withSource(
+            image_->width + 2 * r, image_->height + 2 * r,
+            [text = image_, r, each, colour] { return spreadAlpha(*text, r, each, colour); });
     }
     return *blurredShadow_;
 }
@@ -163,7 +166,7 @@ void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t opacity) {
             float r = float(shadowBlur_), bw = float(blurred.width), bh = float(blurred.height);
             renderer.drawImage(blurred, Rect(0, 0, bw, bh),
                                toWorld.concat(Affine{1, 0, 0, 1, sx - r, sy - r}), bw, bh,
-                               Rgba(shadowColor_.r, shadowColor_.g, shadowColor_.b, opacity));
+                               Rgba(255, 255, 255, opacity));
         }
     }
     renderer.drawImage(*image_, src, toWorld.concat(Affine{1, 0, 0, 1, x, y}), w, h, Rgba(color_, opacity));

@@ -91,11 +91,17 @@ TEST_F(LabelShadowTest, AShadowIsOnePictureAtTheOffsetSpreadOverTheBlurRadius) {
 
 TEST_F(LabelShadowTest, TheBlurIsSolidInsideAndFadesTowardsTheRim) {
     auto* label = Label::create("x", "Arial", 20);
-    label->enableShadow(Rgba(0, 0, 0, 255), Size(2, -2), 2);
+    label->enableShadow(Rgba(10, 20, 30, 255), Size(2, -2), 2);
     DrawLog log;
     label->visit(log, Affine(), 255);
     const Image& shadow = *log.draws[0].image;
     ASSERT_EQ(shadow.width, 14);
+    // In the shadow's colour, drawn untinted.
+    EXPECT_EQ(log.draws[0].tint, Rgba(255, 255, 255, 255));
+    Image::Pixels pixels = shadow.readPixels();
+    ASSERT_TRUE(pixels);
+    const size_t middle = (7u * 14u + 7u) * 4u;
+    EXPECT_EQ(Rgb({(*pixels)[middle], (*pixels)[middle + 1], (*pixels)[middle + 2]}), Rgb({10, 20, 30}));
     // Row 7 crosses the middle: a corner pixel sees one copy of the square,
     // the middle all 25 of them.
     EXPECT_GE(alphaAt(shadow, 7, 7), 250);
@@ -154,7 +160,10 @@ TEST_F(LabelShadowTest, TheBlurredPictureIsMadeAgainOnlyWhenTheTextOrShadowChang
     uint64_t second = shadowId();
     EXPECT_NE(second, first) << "new text";
     label->enableShadow(Rgba(0, 0, 0, 128), Size(-2, -4), 2);
-    EXPECT_NE(shadowId(), second) << "a fainter shadow";
+    const uint64_t fainter = shadowId();
+    EXPECT_NE(fainter, second) << "a fainter shadow";
+    label->enableShadow(Rgba(60, 0, 0, 128), Size(-2, -4), 2);
+    EXPECT_NE(shadowId(), fainter) << "another colour";
 }
 
 } // namespace
