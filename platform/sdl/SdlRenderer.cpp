@@ -199,6 +199,9 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* sr
 void SdlRenderer::drawUpright(SDL_Texture* texture, const SDL_Rect* src, const SDL_FPoint p[4], SDL_Color c) {
     SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::abs(p[2].x - p[0].x),
                   std::abs(p[2].y - p[0].y)};
+    // A quad scaled to nothing on the screen (a folded menu's buttons) covers
+    // no pixel: SDL would still fill one row or column of it.
+    if (dst.w <= 0 || dst.h <= 0) return;
     if (!texture) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);

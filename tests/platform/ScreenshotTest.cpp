@@ -213,6 +213,36 @@ TEST_F(ScreenshotTest, AShotThatCannotBeWrittenFailsTheFinish) {
     EXPECT_TRUE(platform_->finishShots());
 }
 
+// A picture or a filled rectangle scaled to nothing in one direction (a
+// folded menu's buttons) leaves no line on the screen.
+TEST_F(ScreenshotTest, WhatIsScaledToNothingDrawsNothing) {
+    const Rgba blue(0, 0, 255, 255), white(255, 255, 255, 255);
+    writePicture("white.png", 10, 10, [&](int, int) { return white; });
+    auto* scene = engine::Scene::create();
+    scene->addChild(engine::ColorLayer::create(blue));
+    struct Folded {
+        float x, y, scaleX, scaleY;
+    } folded[] = {{100, 800, 9, 0}, {300, 800, 0, 9}};
+    for (const Folded& f : folded) {
+        auto* picture = engine::Sprite::create("white.png");
+        picture->setPosition(f.x, f.y);
+        picture->setScale(f.scaleX, f.scaleY);
+        scene->addChild(picture);
+        auto* fill = engine::ColorLayer::create(white);
+        fill->setContentSize({90, 90});
+        fill->setPosition(f.x, f.y - 300);
+        fill->setScale(f.scaleX == 0 ? 0 : 1, f.scaleY == 0 ? 0 : 1);
+        scene->addChild(fill);
+    }
+    auto shot = shoot(scene, "folded.png");
+    ASSERT_TRUE(shot);
+    int notBlue = 0;
+    for (int y = 0; y < shot->height; ++y)
+        for (int x = 0; x < shot->width; ++x)
+            if (pixel(*shot, x, y) != blue) ++notBlue;
+    EXPECT_EQ(notBlue, 0);
+}
+
 class OrientationTest : public PlatformTest, public ::testing::WithParamInterface<float> {};
 
 // A picture with four coloured quarters keeps each quarter at the corner of
