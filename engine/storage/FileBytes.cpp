@@ -13,7 +13,7 @@ namespace engine {
 
 std::shared_ptr<const FileBytes> FileBytes::open(const std::string& name, std::string& why) {
     std::shared_ptr<FileBytes> bytes(new FileBytes());
-    if (name.empty() || name.front() != '/') {
+    if (!Files::isPath(name)) {
         if (!Files::getInstance()->read(name, bytes->read_, why)) return nullptr;
     } else {
         const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);

@@ -51,13 +51,9 @@ void Files::setAssetSource(std::shared_ptr<AssetSource> source) {
     source_ = std::move(source);
 }
 
-namespace {
-
-bool isPath(const std::string& name) {
+bool Files::isPath(const std::string& name) {
     return !name.empty() && name.front() == '/';
 }
-
-} // namespace
 
 void Files::setWritableDir(const std::string& dir) {
     // Kept absolute: a relative path would otherwise be read under the asset
@@ -77,7 +73,7 @@ std::string Files::getWritableDir() const {
 
 std::string Files::fullPath(const std::string& name) const {
     if (name.empty()) return "";
-    if (name.front() == '/') return name;
+    if (isPath(name)) return name;
     return assetRoot_ + name;
 }
 

@@ -31,6 +31,9 @@ public:
 
     // An absolute path stays as it is; anything else is under the asset root.
     std::string fullPath(const std::string& name) const;
+    // True for an absolute path (read from the file system), false for an
+    // asset name (read through the asset source).
+    static bool isPath(const std::string& name);
     // The lookups and readers below take an asset name, read through the
     // asset source, or an absolute path, read from the file system.
     bool exists(const std::string& name) const;

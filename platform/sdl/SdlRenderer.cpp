@@ -131,10 +131,6 @@ SdlRenderer::Upload SdlRenderer::upload(const engine::Image& image) {
             SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, upload.width, upload.height);
     }
     if (upload.texture) {
-        // Converted to the target's format in the shrunk copy itself, or in a
-        // buffer kept for the next upload of a picture as it is: a fresh one
-        // for each picture costs as much again in page faults. Offscreen the
-        // pictures are in the target's format already.
         const size_t bytes = size_t(upload.width) * size_t(upload.height) * 4;
         const uint8_t* rgba = pixels->data();
         std::vector<uint8_t> shrunk;
@@ -142,19 +138,20 @@ SdlRenderer::Upload SdlRenderer::upload(const engine::Image& image) {
             shrunk = engine::shrinkPixels(rgba, image.width, image.height, upload.width, upload.height);
             rgba = shrunk.data();
         }
-        const uint8_t* converted = rgba;
+        upload.opaque = isOpaque(rgba, size_t(upload.width) * size_t(upload.height));
+        // Converted to the target's format in the shrunk copy itself, or in a
+        // buffer kept for the next upload of a picture as it is: a fresh one
+        // for each picture costs as much again in page faults. Offscreen the
+        // pictures are in the target's format already.
+        const uint8_t* texels = rgba;
         if (format_ != SDL_PIXELFORMAT_RGBA32) {
-            uint8_t* to = shrunk.empty() ? nullptr : shrunk.data();
-            if (!to) {
-                if (converted_.size() < bytes) converted_.resize(bytes);
-                to = converted_.data();
-            }
+            if (shrunk.empty() && converted_.size() < bytes) converted_.resize(bytes);
+            uint8_t* to = shrunk.empty() ? converted_.data() : shrunk.data();
             SDL_ConvertPixels(upload.width, upload.height, SDL_PIXELFORMAT_RGBA32, rgba, upload.width * 4,
                               format_, to, upload.width * 4);
-            converted = to;
+            texels = to;
         }
-        SDL_UpdateTexture(upload.texture, nullptr, converted, upload.width * 4);
-        upload.opaque = isOpaque(rgba, size_t(upload.width) * size_t(upload.height));
+        SDL_UpdateTexture(upload.texture, nullptr, texels, upload.width * 4);
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(upload.texture, snap_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         upload.bytes = bytes;
